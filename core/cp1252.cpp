@@ -1,0 +1,151 @@
+#include "core/cp1252.h"
+
+#include <array>
+#include <cstdint>
+
+namespace festorin {
+namespace {
+
+// Code points of the bytes 0x80 to 0x9F.
+constexpr std::array<char32_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+void appendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out.push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+}
+
+// Decodes one code point at `pos`, advancing it; returns -1 for an invalid sequence (one byte
+// consumed).
+long decodeUtf8(std::string_view s, std::size_t& pos) {
+  const auto b0 = static_cast<std::uint8_t>(s[pos]);
+  if (b0 < 0x80) {
+    ++pos;
+    return b0;
+  }
+  int length = 0;
+  char32_t c = 0;
+  char32_t minimum = 0;
+  if ((b0 & 0xE0) == 0xC0) {
+    length = 2;
+    c = b0 & 0x1F;
+    minimum = 0x80;
+  } else if ((b0 & 0xF0) == 0xE0) {
+    length = 3;
+    c = b0 & 0x0F;
+    minimum = 0x800;
+  } else if ((b0 & 0xF8) == 0xF0) {
+    length = 4;
+    c = b0 & 0x07;
+    minimum = 0x10000;
+  } else {
+    ++pos;
+    return -1;
+  }
+  if (pos + length > s.size()) {
+    ++pos;
+    return -1;
+  }
+  for (int i = 1; i < length; ++i) {
+    const auto b = static_cast<std::uint8_t>(s[pos + i]);
+    if ((b & 0xC0) != 0x80) {
+      ++pos;
+      return -1;
+    }
+    c = (c << 6) | (b & 0x3F);
+  }
+  if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+    ++pos;
+    return -1;
+  }
+  pos += length;
+  return static_cast<long>(c);
+}
+
+// The Windows-1252 byte of a code point, or -1.
+int cp1252Byte(long c) {
+  if (c < 0)
+    return -1;
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+    return static_cast<int>(c);
+  for (std::size_t i = 0; i < kHighControls.size(); ++i)
+    if (kHighControls[i] == static_cast<char32_t>(c))
+      return static_cast<int>(0x80 + i);
+  return -1;
+}
+
+} // namespace
+
+std::string cp1252ToUtf8(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size() + bytes.size() / 8);
+  for (char ch : bytes) {
+    const auto b = static_cast<std::uint8_t>(ch);
+    if (b < 0x80)
+      out.push_back(ch);
+    else if (b < 0xA0)
+      appendUtf8(out, kHighControls[b - 0x80]);
+    else
+      appendUtf8(out, b);
+  }
+  return out;
+}
+
+std::string utf8ToCp1252(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    if (static_cast<std::uint8_t>(utf8[pos]) < 0x80) {
+      out.push_back(utf8[pos++]);
+      continue;
+    }
+    const int b = cp1252Byte(decodeUtf8(utf8, pos));
+    out.push_back(b < 0 ? '?' : static_cast<char>(b));
+  }
+  return out;
+}
+
+std::string toStorableText(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    const std::size_t start = pos;
+    const long c = decodeUtf8(utf8, pos);
+    if (cp1252Byte(c) < 0)
+      out.push_back('?');
+    else
+      out.append(utf8.substr(start, pos - start));
+  }
+  return out;
+}
+
+std::size_t characterCount(std::string_view utf8) {
+  std::size_t count = 0;
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    decodeUtf8(utf8, pos);
+    ++count;
+  }
+  return count;
+}
+
+std::string_view leftCharacters(std::string_view utf8, std::size_t count) {
+  std::size_t pos = 0;
+  for (std::size_t n = 0; n < count && pos < utf8.size(); ++n)
+    decodeUtf8(utf8, pos);
+  return utf8.substr(0, pos);
+}
+
+} // namespace festorin

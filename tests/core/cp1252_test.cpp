@@ -1,0 +1,40 @@
+#include "core/cp1252.h"
+
+#include <gtest/gtest.h>
+
+using namespace festorin;
+
+TEST(Cp1252, EveryByteRoundTripsThroughUtf8) {
+  for (int b = 0; b < 256; ++b) {
+    const std::string byte(1, static_cast<char>(b));
+    const std::string utf8 = cp1252ToUtf8(byte);
+    EXPECT_EQ(utf8ToCp1252(utf8), byte) << "byte " << b;
+    EXPECT_EQ(characterCount(utf8), 1u) << "byte " << b;
+    EXPECT_EQ(toStorableText(utf8), utf8) << "byte " << b;
+  }
+}
+
+TEST(Cp1252, KnownCharacters) {
+  EXPECT_EQ(cp1252ToUtf8("\x80"), "\u20AC");
+  EXPECT_EQ(cp1252ToUtf8("M\xFC"
+                         "ller"),
+            "M\u00FCller");
+  EXPECT_EQ(cp1252ToUtf8("\x9F"), "\u0178");
+  EXPECT_EQ(utf8ToCp1252("Stra\u00DFe \u201Ez\u201C"), "Stra\xDF"
+                                                       "e \x84z\x93");
+}
+
+TEST(Cp1252, UnrepresentableAndInvalidBecomeQuestionMarks) {
+  EXPECT_EQ(utf8ToCp1252("a\u4E2Db\U0001F600c"), "a?b?c");
+  EXPECT_EQ(toStorableText("a\u4E2Db\U0001F600c\u00E9"), "a?b?c\u00E9");
+  EXPECT_EQ(utf8ToCp1252("x\xC3"), "x?");         // cut sequence
+  EXPECT_EQ(utf8ToCp1252("\xC0\xAF"), "??");      // overlong form
+  EXPECT_EQ(utf8ToCp1252("\xED\xA0\x80"), "???"); // surrogate
+  EXPECT_EQ(toStorableText("\xFF"), "?");
+}
+
+TEST(Cp1252, CharactersNotBytes) {
+  EXPECT_EQ(characterCount("\u00E4\u00F6\u00FC"), 3u);
+  EXPECT_EQ(leftCharacters("\u00E4\u00F6\u00FC", 2), "\u00E4\u00F6");
+  EXPECT_EQ(leftCharacters("ab", 5), "ab");
+}

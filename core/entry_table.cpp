@@ -1,0 +1,112 @@
+#include "core/entry_table.h"
+
+#include <utility>
+
+namespace festorin {
+
+void Grid::notifyCell(int column, int row) {
+  if (observer_)
+    observer_->cellChanged(column, row);
+}
+
+void Grid::setCell(int column, int row, std::string text) {
+  std::string& cell = rows_[index(row)][column];
+  if (cell == text)
+    return;
+  cell = std::move(text);
+  notifyCell(column, row);
+}
+
+void Grid::setRowCount(int count) {
+  const int old = rowCount();
+  if (count == old)
+    return;
+  if (observer_)
+    observer_->rowCountAboutToChange(old, count);
+  rows_.resize(static_cast<std::size_t>(count));
+  if (observer_)
+    observer_->rowCountChanged(old, count);
+}
+
+void Grid::setRow(int r, Row cells) {
+  Row& target = rows_[index(r)];
+  for (int c = 0; c < kColumnCount; ++c) {
+    if (target[c] != cells[c]) {
+      target[c] = std::move(cells[c]);
+      notifyCell(c, r);
+    }
+  }
+}
+
+EntryTable::EntryTable() {
+  visible_.setCell(ColMarker, 1, "*");
+}
+
+void EntryTable::setObserver(TableObserver* observer) {
+  observer_ = observer;
+  visible_.observer_ = observer; // the parked grid is never shown
+}
+
+void EntryTable::appendEntry(const Row& cells) {
+  const int last = newEntryRow();
+  for (int c = ColFirstName; c < kColumnCount; ++c)
+    visible_.setCell(c, last, cells[c]);
+  visible_.setRowCount(last + 2);
+}
+
+void EntryTable::deleteEntry(int row) {
+  const int last = newEntryRow();
+  if (row < 1 || row >= last)
+    return;
+  for (int r = row; r < last; ++r)
+    for (int c = ColFirstName; c < kColumnCount; ++c)
+      visible_.setCell(c, r, visible_.cell(c, r + 1));
+  visible_.setCell(ColMarker, last - 1, "*");
+  visible_.setRowCount(last);
+}
+
+void EntryTable::numberRows() {
+  const int last = newEntryRow();
+  for (int r = 1; r < last; ++r)
+    visible_.setCell(ColMarker, r, std::to_string(r));
+  visible_.setCell(ColMarker, last, "*");
+}
+
+void EntryTable::clear() {
+  TableBatch batch(*this);
+  visible_.rows_.resize(2); // the header row keeps its texts and the marker
+  visible_.rows_[1] = Row{};
+  visible_.rows_[1][ColMarker] = "*";
+  parked_.rows_.assign(1, Row{});
+}
+
+void EntryTable::setModify(bool flag) {
+  if (flag)
+    state_ = ModifiedState::Modified;
+  else if (state_ == ModifiedState::Clean)
+    state_ = ModifiedState::Pending;
+  visible_.setCell(ColMarker, 0, "*");
+}
+
+void EntryTable::clearModified() {
+  setState(ModifiedState::Clean);
+}
+
+void EntryTable::setState(ModifiedState state) {
+  state_ = state;
+  visible_.setCell(ColMarker, 0, state == ModifiedState::Clean ? "" : "*");
+}
+
+TableBatch::TableBatch(EntryTable& table) : table_(table), observer_(table.observer()) {
+  if (observer_)
+    observer_->resetAboutToStart();
+  table_.setObserver(nullptr);
+}
+
+TableBatch::~TableBatch() {
+  table_.setObserver(observer_);
+  if (observer_)
+    observer_->resetFinished();
+}
+
+} // namespace festorin

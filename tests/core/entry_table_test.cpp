@@ -1,0 +1,123 @@
+#include "core/entry_table.h"
+
+#include <gtest/gtest.h>
+
+using namespace festorin;
+
+namespace {
+
+Row entry(std::string first, std::string internalDate, std::string category = "G") {
+  Row r;
+  r[ColFirstName] = std::move(first);
+  r[ColInternalDate] = std::move(internalDate);
+  r[ColCategory] = std::move(category);
+  return r;
+}
+
+// Records what the observer hears, to check that views are told of every change.
+struct RecordingObserver : TableObserver {
+  int cells = 0, countChanges = 0, resets = 0, open = 0;
+  void cellChanged(int, int) override { ++cells; }
+  void rowCountAboutToChange(int, int) override { ++open; }
+  void rowCountChanged(int, int) override {
+    --open;
+    ++countChanges;
+  }
+  void resetAboutToStart() override { ++open; }
+  void resetFinished() override {
+    --open;
+    ++resets;
+  }
+};
+
+} // namespace
+
+TEST(EntryTable, EmptyTableHasHeaderAndNewEntryRow) {
+  EntryTable t;
+  EXPECT_EQ(t.visible().rowCount(), 2);
+  EXPECT_EQ(t.parked().rowCount(), 1);
+  EXPECT_EQ(t.visibleEntryCount(), 0);
+  EXPECT_EQ(t.visible().cell(ColMarker, 1), "*");
+  EXPECT_FALSE(t.markerShown());
+}
+
+TEST(EntryTable, AppendDeleteAndNumber) {
+  EntryTable t;
+  t.appendEntry(entry("Anna", "01.02.1970"));
+  t.appendEntry(entry("Bert", "03.04.0004"));
+  t.appendEntry(entry("Cora", "05.06.1980"));
+  t.numberRows();
+  ASSERT_EQ(t.visibleEntryCount(), 3);
+  EXPECT_EQ(t.visible().cell(ColMarker, 1), "1");
+  EXPECT_EQ(t.visible().cell(ColMarker, 3), "3");
+  EXPECT_EQ(t.visible().cell(ColMarker, 4), "*");
+  EXPECT_EQ(t.visible().cell(ColFirstName, 4), "");
+
+  t.deleteEntry(2);
+  ASSERT_EQ(t.visibleEntryCount(), 2);
+  EXPECT_EQ(t.visible().cell(ColFirstName, 2), "Cora");
+  EXPECT_EQ(t.visible().cell(ColInternalDate, 2), "05.06.1980");
+  EXPECT_EQ(t.visible().cell(ColMarker, 3), "*");
+  EXPECT_EQ(t.visible().cell(ColFirstName, 3), "");
+
+  t.deleteEntry(3); // the new-entry row is not an entry
+  t.deleteEntry(0);
+  EXPECT_EQ(t.visibleEntryCount(), 2);
+}
+
+TEST(EntryTable, ShrinkThenGrowGivesAnEmptyRow) {
+  EntryTable t;
+  t.appendEntry(entry("Anna", "01.02.1970"));
+  t.visible().setRowCount(2);
+  t.visible().setRowCount(3);
+  for (int c = 0; c < kColumnCount; ++c)
+    EXPECT_EQ(t.visible().cell(c, 2), "") << c;
+}
+
+TEST(EntryTable, ClearKeepsHeaderTextsAndEmptiesEverythingElse) {
+  EntryTable t;
+  t.visible().setCell(ColFirstName, 0, "Vorname");
+  t.appendEntry(entry("Anna", "01.02.1970"));
+  t.parked().setCell(ColFirstName, 0, "Parked");
+  t.parked().setRowCount(3);
+  t.clear();
+  EXPECT_EQ(t.visible().rowCount(), 2);
+  EXPECT_EQ(t.parked().rowCount(), 1);
+  EXPECT_EQ(t.visible().cell(ColFirstName, 0), "Vorname");
+  EXPECT_EQ(t.visible().cell(ColFirstName, 1), "");
+  EXPECT_EQ(t.parked().cell(ColFirstName, 0), "");
+}
+
+TEST(EntryTable, ModifiedStateFollowsSetModify) {
+  EntryTable t;
+  t.setModify(false);
+  EXPECT_EQ(t.state(), ModifiedState::Pending);
+  EXPECT_TRUE(t.markerShown());
+  t.setModify(true);
+  EXPECT_EQ(t.state(), ModifiedState::Modified);
+  t.setModify(false); // a modified table stays modified
+  EXPECT_EQ(t.state(), ModifiedState::Modified);
+  t.clearModified();
+  EXPECT_EQ(t.state(), ModifiedState::Clean);
+  EXPECT_FALSE(t.markerShown());
+}
+
+TEST(EntryTable, ObserverHearsChangesAndBatchesSilenceSingleNotifications) {
+  EntryTable t;
+  RecordingObserver o;
+  t.setObserver(&o);
+  t.appendEntry(entry("Anna", "01.02.1970"));
+  EXPECT_GT(o.cells, 0);
+  EXPECT_EQ(o.countChanges, 1);
+  const int cellsBefore = o.cells;
+  {
+    TableBatch batch(t);
+    TableBatch nested(t);
+    t.visible().setCell(ColFirstName, 1, "Berta");
+    t.visible().setRowCount(5);
+  }
+  EXPECT_EQ(o.cells, cellsBefore);
+  EXPECT_EQ(o.resets, 1);
+  EXPECT_EQ(o.open, 0);
+  EXPECT_EQ(t.observer(), &o);
+}

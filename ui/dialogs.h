@@ -1,0 +1,60 @@
+#pragma once
+// The one seam for every modal message box and common dialog, so tests can answer them and
+// read what was shown. Production code asks Dialogs; a test installs answers beforehand.
+
+#include <QColor>
+#include <QFont>
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <optional>
+#include <variant>
+#include <vector>
+
+class QPrintDialog;
+class QWidget;
+
+namespace festorin::ui {
+
+enum class MessageKind { Error, Warning, Information, Confirmation };
+
+// What a box showed; tests read these back.
+struct ShownMessage {
+  MessageKind kind;
+  QString caption;
+  QString text;
+  QMessageBox::StandardButtons buttons;
+};
+
+class Dialogs {
+public:
+  static QMessageBox::StandardButton
+  message(QWidget* parent, MessageKind kind, const QString& caption, const QString& text,
+          QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+          QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+
+  // Empty when cancelled.
+  static QString openFileName(QWidget* parent, const QString& caption, const QString& dir,
+                              const QString& filter);
+  static QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,
+                              const QString& filter);
+  static std::optional<QFont> font(QWidget* parent, const QFont& initial);
+  static std::optional<QColor> color(QWidget* parent, const QColor& initial);
+  // Runs the print dialog; true when the user accepted it.
+  static bool print(QPrintDialog& dialog);
+
+  // --- for tests: answers are taken in order; with none queued the real dialog runs.
+  using Answer = std::variant<QMessageBox::StandardButton, QString, std::optional<QFont>,
+                              std::optional<QColor>, bool>;
+  static void pushAnswer(Answer answer);
+  static int pendingAnswers();
+  static const std::vector<ShownMessage>& shownMessages();
+  static void reset();
+
+private:
+  static std::deque<Answer>& answers();
+  static std::vector<ShownMessage>& shown();
+};
+
+} // namespace festorin::ui

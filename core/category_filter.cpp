@@ -71,42 +71,39 @@ int Filter(EntryTable& table, char viewLetter) {
   const std::size_t shownEntries = shown.size() - 2;
   const std::size_t parkedEntries = parked.size() - 1;
 
+  // Parked rows first, then the shown ones: the order in which the view takes them.
+  auto eachEntry = [&](auto&& visit) {
+    for (std::size_t r = 0; r < parkedEntries; ++r)
+      visit(parked[r]);
+    for (std::size_t r = 1; r <= shownEntries; ++r)
+      visit(shown[r]);
+  };
   // The category occurs in the match text: "G" and "P" show in the view Alles, so does "PG".
+  auto shows = [&](const Row& row) { return match.find(row[ColCategory]) != std::string::npos; };
+
   int categoriesGiven = 0;
   std::size_t matching = 0;
-  auto classify = [&](Row& row) {
-    std::string& category = row[ColCategory];
-    if (category.empty()) {
-      category = fallback;
+  eachEntry([&](Row& row) {
+    if (row[ColCategory].empty()) {
+      row[ColCategory] = fallback;
       ++categoriesGiven;
     }
-    const bool shows = match.find(category) != std::string::npos;
-    matching += shows;
-    return shows;
-  };
-  std::vector<char> shows(parkedEntries + shownEntries);
-  for (std::size_t r = 0; r < parkedEntries; ++r)
-    shows[r] = classify(parked[r]);
-  for (std::size_t r = 1; r <= shownEntries; ++r)
-    shows[parkedEntries + r - 1] = classify(shown[r]);
+    matching += shows(row);
+  });
 
   std::vector<Row> nowShown;
   std::vector<Row> nowParked;
   nowShown.reserve(matching + 2);
-  nowParked.reserve(shows.size() - matching + 1);
+  nowParked.reserve(parkedEntries + shownEntries - matching + 1);
   nowShown.push_back(std::move(shown.front()));
-  auto place = [&](Row& row, bool show) {
-    if (show) {
+  eachEntry([&](Row& row) {
+    if (shows(row)) {
       nowShown.push_back(std::move(row));
     } else {
       row[ColMarker].clear();
       nowParked.push_back(std::move(row));
     }
-  };
-  for (std::size_t r = 0; r < parkedEntries; ++r)
-    place(parked[r], shows[r]);
-  for (std::size_t r = 1; r <= shownEntries; ++r)
-    place(shown[r], shows[parkedEntries + r - 1]);
+  });
   nowShown.emplace_back(); // the new-entry row
   nowParked.emplace_back();
   shown = std::move(nowShown);

@@ -68,11 +68,6 @@ std::string hostName() {
   return name;
 }
 
-std::string signature(const LockOwner& owner) {
-  return "user=" + owner.user + "\nhost=" + owner.host + "\npid=" + std::to_string(owner.pid) +
-         "\nstarted=" + std::to_string(owner.started) + "\n";
-}
-
 // The owner a lock file names, or nullopt while it is not completely written.
 std::optional<LockOwner> parseSignature(const std::string& text) {
   if (text.empty() || text.back() != '\n')
@@ -113,6 +108,11 @@ bool processGone(const LockOwner& owner) {
 
 } // namespace
 
+std::string lockSignature(const LockOwner& owner) {
+  return "user=" + owner.user + "\nhost=" + owner.host + "\npid=" + std::to_string(owner.pid) +
+         "\nstarted=" + std::to_string(owner.started) + "\n";
+}
+
 LockOwner thisProcess() {
   LockOwner me;
   me.user = userName();
@@ -152,7 +152,7 @@ WriterLock::Outcome WriterLock::tryTake() {
       device_ = st.st_dev;
       inode_ = st.st_ino;
       fd_ = std::move(fd);
-      if (!writeAll(fd_.get(), signature(me_))) {
+      if (!writeAll(fd_.get(), lockSignature(me_))) {
         error_ = errno;
         release();
         return Outcome::Failed;

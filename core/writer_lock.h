@@ -23,6 +23,10 @@ struct LockOwner {
 // This process as it signs a lock.
 LockOwner thisProcess();
 
+// The text of a lock file: one "key=value" line each for user, host, pid and start; a lock
+// whose last line has no line end is not completely written.
+std::string lockSignature(const LockOwner& owner);
+
 // Where a saver signed `owner` writes the new content before renaming it over `dataPath`.
 // Recovering a dead saver's lock removes this file too.
 std::string temporaryPath(const std::string& dataPath, const LockOwner& owner);

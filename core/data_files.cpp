@@ -88,8 +88,8 @@ bool exists(const std::string& path) {
 DataFiles::DataFiles(EntryTable& table, Settings& settings, DateFormat& dateFormat,
                      const StartContext& context, const Clock& clock, MessageSink messages,
                      DataFileOptions options)
-    : table_(table), settings_(settings), dateFormat_(dateFormat), context_(context),
-      clock_(clock), messages_(std::move(messages)), options_(options) {}
+    : table_(table), settings_(settings), dateFormat_(dateFormat), context_(context), clock_(clock),
+      messages_(std::move(messages)), options_(options) {}
 
 const std::string& DataFiles::privateFile() const {
   return context_.privateFile(settings_.Profile1 != 0 && !context_.profilePrivateFile.empty());
@@ -168,17 +168,15 @@ void DataFiles::requireWritable() const {
 
 void DataFiles::writePrivateFile() {
   const std::string path = privateFile();
-  const SaveResult saved =
-      saveDataFile(path,
-                   privateFileText(table_, settings_, dateFormat_, context_.userName,
-                                   context_.executablePath),
-                   std::nullopt, options_.retry);
+  const SaveResult saved = saveDataFile(
+      path,
+      privateFileText(table_, settings_, dateFormat_, context_.userName, context_.executablePath),
+      std::nullopt, options_.retry);
   if (saved.status != FileStatus::Ok)
     fail(path, saved.status, saved.error, -1);
   // The file moves when Profile1 changed: the other location goes only once this one is safe.
-  const std::string& other = path == context_.profilePrivateFile
-                                 ? context_.programFolderPrivateFile
-                                 : context_.profilePrivateFile;
+  const std::string& other = path == context_.profilePrivateFile ? context_.programFolderPrivateFile
+                                                                 : context_.profilePrivateFile;
   if (!other.empty())
     removeDataFile(other);
 }

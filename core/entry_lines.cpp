@@ -1,8 +1,8 @@
 #include "core/entry_lines.h"
 
 #include "core/cp1252.h"
-#include "core/date_format.h"
 #include "core/data_file_lines.h"
+#include "core/date_format.h"
 #include "core/internal_date.h"
 #include "core/text_ends.h"
 

@@ -54,8 +54,7 @@ TEST(DataFileLines, AnyLineEndAndNoEmptyLines) {
 
 TEST(DataFileLines, ALongLineReadsWhole) {
   const std::string longLine(100000, 'x');
-  EXPECT_EQ(linesOf("a\r\n" + longLine + "\r\nb"),
-            (std::vector<std::string>{"a", longLine, "b"}));
+  EXPECT_EQ(linesOf("a\r\n" + longLine + "\r\nb"), (std::vector<std::string>{"a", longLine, "b"}));
 }
 
 TEST(LineFields, SplitAtEachTabThenEmpty) {
@@ -70,5 +69,6 @@ TEST(DataFileFormat, TabAnywhereBeforeCtrlZMeansTabFormat) {
   EXPECT_FALSE(usesTabFormat(dataFileText("Anna=24.12.1970\x1A\t")));
   // A field of 4000 characters in the first entry puts the first tab far behind the first
   // 4000 bytes; the file is still read in the tab format.
-  EXPECT_TRUE(usesTabFormat(dataFileText(";Hans\r\n" + std::string(5000, 'x') + "\tB\t01.01.2000")));
+  EXPECT_TRUE(
+      usesTabFormat(dataFileText(";Hans\r\n" + std::string(5000, 'x') + "\tB\t01.01.2000")));
 }

@@ -89,9 +89,8 @@ TEST(ReadDataFileText, PrivateFileEntriesAndOptions) {
                                              DataFileKind::Private);
   EXPECT_EQ(result.lastSaver, "");
   EXPECT_FALSE(result.holidaysFound);
-  EXPECT_EQ(reading.rows(),
-            (std::vector<std::string>{"Vor|dem Kopf|01.02.|P|||01.02.0004",
-                                      "Anna|Grünwald|24.12.1970|P|||24.12.1970"}));
+  EXPECT_EQ(reading.rows(), (std::vector<std::string>{"Vor|dem Kopf|01.02.|P|||01.02.0004",
+                                                      "Anna|Grünwald|24.12.1970|P|||24.12.1970"}));
   EXPECT_EQ(reading.settings.ZurueckTage, 3);
   EXPECT_EQ(reading.settings.Profile1, 1);
 }
@@ -140,15 +139,15 @@ TEST(ReadDataFileText, InvalidDatesAndRulesAreReportedAndLeftOut) {
   EXPECT_EQ(entriesOf(reading.table, "G", ColDate), (std::vector<std::string>{"01.02.1990"}));
   EXPECT_EQ(entriesOf(reading.table, "F"), (std::vector<std::string>{"Ostern"}));
   const std::string path(kPath);
-  EXPECT_EQ(reading.messages,
-            (std::vector<Message>{
-                {Severity::Error,
-                 path + ":\r\nZeile: Max Muster\r\n ist kein gültiges (german) Datum!"},
-                {Severity::Error,
-                 path + ":\r\nZeile: Eva Muster\r\n31.02.1990 ist kein gültiges (german) Datum!"},
-                {Severity::Error, path + ":\r\nZeile: Irgendwas x+1\r\n ist keine gültige Formel!"},
-                {Severity::Error, path + ":\r\nZeile: Kein Datum o\r\n ist kein gültiges (german) "
-                                         "Datum!"}}));
+  EXPECT_EQ(
+      reading.messages,
+      (std::vector<Message>{
+          {Severity::Error, path + ":\r\nZeile: Max Muster\r\n ist kein gültiges (german) Datum!"},
+          {Severity::Error,
+           path + ":\r\nZeile: Eva Muster\r\n31.02.1990 ist kein gültiges (german) Datum!"},
+          {Severity::Error, path + ":\r\nZeile: Irgendwas x+1\r\n ist keine gültige Formel!"},
+          {Severity::Error, path + ":\r\nZeile: Kein Datum o\r\n ist kein gültiges (german) "
+                                   "Datum!"}}));
 }
 
 TEST(ReadDataFileText, LegacyLineFormat) {

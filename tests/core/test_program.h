@@ -17,14 +17,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
 #include <utility>
 #include <vector>
-#include <fcntl.h>
-#include <sys/stat.h>
 
 namespace festorin::test {
 
@@ -70,12 +70,12 @@ inline constexpr DataFileOptions kQuickRetries{false, {5, std::chrono::milliseco
 struct TestProgram {
   explicit TestProgram(const TestFolder& folder, const std::string& user = "Hans",
                        DataFileOptions options = kQuickRetries)
-      : context(contextIn(folder, user)),
-        files(table, settings, dateFormat, context, clock,
-              [this](Severity severity, const std::string& text) {
-                messages.push_back({severity, text});
-              },
-              options) {
+      : context(contextIn(folder, user)), files(
+                                              table, settings, dateFormat, context, clock,
+                                              [this](Severity severity, const std::string& text) {
+                                                messages.push_back({severity, text});
+                                              },
+                                              options) {
     dateFormat.InitDateFormat("dd.MM.yy", ".");
   }
 

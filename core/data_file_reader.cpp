@@ -13,6 +13,7 @@ namespace festorin {
 namespace {
 
 constexpr std::size_t kLastSaverLength = 4000;
+constexpr std::size_t kDefaultHolidayCount = 30;
 
 enum class Section { Entries, Options, Ignored };
 
@@ -26,6 +27,7 @@ public:
   TextReadResult read(std::string_view bytes) {
     const std::string_view text = dataFileText(bytes);
     tabFormat_ = usesTabFormat(text);
+    reserveRows(text);
     DataFileLines lines(text);
     std::string_view line;
     while (lines.next(line))
@@ -36,6 +38,18 @@ public:
   }
 
 private:
+  // Growing the table one row at a time would move every row again and again.
+  void reserveRows(std::string_view text) {
+    std::size_t lines = 0;
+    DataFileLines counter(text);
+    for (std::string_view line; counter.next(line);)
+      ++lines;
+    if (kind_ == DataFileKind::Group)
+      lines += kDefaultHolidayCount;
+    auto& rows = target_.table.visible().rows();
+    rows.reserve(rows.size() + lines);
+  }
+
   void readLine(std::string_view line) {
     if (line.front() == '[')
       return readHeader(line);

@@ -17,10 +17,6 @@ std::string_view dataFileText(std::string_view bytes) {
   return bytes.substr(0, bytes.find(kEndOfText));
 }
 
-bool usesTabFormat(std::string_view text) {
-  return text.find('\t') != std::string_view::npos;
-}
-
 std::size_t DataFileLines::nextOf(char c, std::size_t& found, std::size_t from) const {
   if (found < from)
     found = text_.find(c, from); // npos, once there is none left, is never passed

@@ -10,10 +10,6 @@ namespace festorin {
 // The bytes up to the first Ctrl-Z.
 std::string_view dataFileText(std::string_view bytes);
 
-// Whether the entry lines are in the tab format: the text holds a tab anywhere. Files of the
-// older line format hold none.
-bool usesTabFormat(std::string_view text);
-
 class DataFileLines {
 public:
   explicit DataFileLines(std::string_view text)

@@ -169,10 +169,15 @@ void TStringGridX::setSelection(GridRect range) {
 }
 
 int TStringGridX::topRow() const {
-  return markerColumn_->logicalIndexAt(0) + 1;
+  // At the end of the table the view aligns the last row with the bottom, which may cut the
+  // top one; the first fully visible row counts.
+  const int first = markerColumn_->logicalIndexAt(0);
+  const bool cut = first >= 0 && markerColumn_->sectionViewportPosition(first) < 0;
+  return first + (cut ? 1 : 0) + 1;
 }
 
 void TStringGridX::setTopRow(int row) {
+  executeDelayedItemsLayout(); // the scroll range follows the row count only then
   verticalScrollBar()->setValue(EntryTableModel::modelRow(row));
 }
 

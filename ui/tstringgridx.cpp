@@ -9,7 +9,6 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScrollBar>
-#include <QToolTip>
 #include <algorithm>
 #include <climits>
 
@@ -415,27 +414,9 @@ bool TStringGridX::fixedCellEvent(QWidget* source, QEvent* event) {
   case QEvent::ContextMenu:
     contextMenuEvent(static_cast<QContextMenuEvent*>(event));
     return true;
-  case QEvent::ToolTip:
-    showHint(static_cast<QHelpEvent*>(event));
-    return true;
   default:
     return false;
   }
-}
-
-bool TStringGridX::viewportEvent(QEvent* event) {
-  if (event->type() == QEvent::ToolTip) {
-    showHint(static_cast<QHelpEvent*>(event));
-    return true;
-  }
-  return QTableView::viewportEvent(event);
-}
-
-void TStringGridX::showHint(QHelpEvent* event) {
-  if (toolTip().isEmpty())
-    QToolTip::hideText();
-  else
-    QToolTip::showText(event->globalPos(), toolTip(), this);
 }
 
 void TStringGridX::mousePressEvent(QMouseEvent* event) {

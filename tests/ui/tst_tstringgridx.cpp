@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QtTest>
 
 using festorin::ColCategory;
@@ -209,6 +210,46 @@ private slots:
     QCOMPARE(grid->mode(), TStringGridX::Mode::Cell);
     QCOMPARE(grid->popupMenu(), &cellMenu);
     QCOMPARE(grid->selection(), (GridRect{3, 5, 3, 5}));
+  }
+
+  void rightClickOpensTheMenuOfItsRegion_data() {
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("data cell") << 2 << 3 << "cell";
+    QTest::newRow("marker column") << 0 << 3 << "row";
+    QTest::newRow("header row") << 2 << 0 << "";
+  }
+
+  void rightClickOpensTheMenuOfItsRegion() {
+    QFETCH(int, col);
+    QFETCH(int, row);
+    QFETCH(QString, menu);
+    QMenu cellMenu, rowMenu;
+    cellMenu.addAction("Bearbeiten");
+    rowMenu.addAction("Kopieren");
+    grid->setCellMenu(&cellMenu);
+    grid->setRowMenu(&rowMenu);
+    const QPoint at = middleOf(*grid, col, row);
+    click(*grid, at, Qt::RightButton);
+    const QPoint inGrid = at + QPoint(grid->verticalHeader()->x(), grid->horizontalHeader()->y());
+    QWidget* target = grid->childAt(inGrid);
+    const QPoint local = target->mapFrom(grid, inGrid);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, local, target->mapToGlobal(local));
+    QApplication::sendEvent(target, &event);
+    QCOMPARE(cellMenu.isVisible(), menu == "cell");
+    QCOMPARE(rowMenu.isVisible(), menu == "row");
+  }
+
+  // The hint the main window sets shows over every part of the grid.
+  void hintShowsOverHeaderAndCells() {
+    grid->setToolTip("Sortieren nach Name");
+    for (QWidget* part : {grid->horizontalHeader()->viewport(), grid->viewport()}) {
+      QToolTip::hideText();
+      QHelpEvent event(QEvent::ToolTip, {30, 10}, part->mapToGlobal(QPoint(30, 10)));
+      QApplication::sendEvent(part, &event);
+      QTRY_COMPARE(QToolTip::text(), QString("Sortieren nach Name"));
+    }
   }
 
   void draggingOverTheMarkerColumnGrowsTheSelection() {

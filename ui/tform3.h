@@ -10,8 +10,8 @@ namespace festorin::ui {
 class TForm3 : public QWidget {
   Q_OBJECT
 public:
-  // Shows the help window of mainWindow, creating it on the first call, and brings it to the
-  // front. Returns the one window.
+  // Shows the help window of mainWindow (not null), creating it on the first call, and brings
+  // it to the front. Returns the one window.
   static TForm3* showHelp(QWidget* mainWindow);
 
   explicit TForm3(QWidget* mainWindow);

@@ -120,10 +120,10 @@ private:
     const int gW = gridRight - gridLeft;
     for (int i = 1; i <= 7; ++i) {
       const int left = gridLeft + (i - 1) * gW / 7;
-      const int qtDay = i; // Monday first
+      // Qt counts Monday as day 1, which is the calendar's first column here.
       p.drawText(QRect(QPoint(left, T + m), QPoint(left + gW / 7, m + 2 * T)),
                  Qt::AlignHCenter | Qt::AlignTop,
-                 german.standaloneDayName(qtDay, QLocale::ShortFormat).left(3));
+                 german.standaloneDayName(i, QLocale::ShortFormat).left(3));
     }
     p.setPen(shadow);
     p.drawLine(m, 2 * T + m - 3, 182 - 2 * m, 2 * T + m - 3);

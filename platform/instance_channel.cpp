@@ -1,5 +1,7 @@
 #include "platform/instance_channel.h"
 
+#include "platform/start_inputs.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLocalServer>
@@ -8,7 +10,6 @@
 #include <QUrl>
 #include <cerrno>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -17,13 +18,6 @@ namespace {
 
 constexpr char kActivate[] = "activate\n";
 constexpr int kTimeoutMs = 2000;
-
-QString userName() {
-  if (const passwd* entry = ::getpwuid(::geteuid()); entry && entry->pw_name && *entry->pw_name)
-    return QString::fromLocal8Bit(entry->pw_name);
-  const QString fromEnvironment = qEnvironmentVariable("USER");
-  return fromEnvironment.isEmpty() ? QString::number(::geteuid()) : fromEnvironment;
-}
 
 QString desktopName() {
   const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
@@ -74,7 +68,8 @@ QString InstanceChannel::socketPath() {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   if (folder.isEmpty())
     folder = QDir::tempPath();
-  return QDir(folder).filePath("FestorinProgramm-" + namePart(userName()) + "-" +
+  return QDir(folder).filePath("FestorinProgramm-" +
+                               namePart(QString::fromStdString(logonUserName())) + "-" +
                                namePart(desktopName()));
 }
 

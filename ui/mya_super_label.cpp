@@ -219,27 +219,27 @@ void TmyaSuperLabel::paintEvent(QPaintEvent*) {
   draw(isEnabled() ? FontColor() : palette().color(QPalette::Disabled, QPalette::WindowText), 0, 0);
 }
 
-void TmyaSuperLabel::enterEvent(QEnterEvent* event) {
-  if (isLink() && effect98_ && !hoverApplied_) {
+void TmyaSuperLabel::showHover(bool on) {
+  if (on == hoverApplied_)
+    return;
+  if (on)
     colorBeforeHover_ = FontColor();
-    setFontColor(colorSelected_);
-    QFont underlined = font();
-    underlined.setUnderline(true);
-    setFont(underlined);
-    hoverApplied_ = true;
-  }
+  setFontColor(on ? colorSelected_ : colorBeforeHover_);
+  QFont look = font();
+  look.setUnderline(on);
+  setFont(look);
+  hoverApplied_ = on;
+}
+
+void TmyaSuperLabel::enterEvent(QEnterEvent* event) {
+  if (isLink() && effect98_)
+    showHover(true);
   emit mouseEntered();
   QWidget::enterEvent(event);
 }
 
 void TmyaSuperLabel::leaveEvent(QEvent* event) {
-  if (hoverApplied_) {
-    setFontColor(colorBeforeHover_);
-    QFont plain = font();
-    plain.setUnderline(false);
-    setFont(plain);
-    hoverApplied_ = false;
-  }
+  showHover(false);
   emit mouseLeft();
   QWidget::leaveEvent(event);
 }

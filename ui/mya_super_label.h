@@ -93,6 +93,7 @@ private:
   QRect textRect() const;
   void fitFont();
   void followText();
+  void showHover(bool on);
   void openTarget();
 
   QString caption_;

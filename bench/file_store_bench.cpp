@@ -3,12 +3,12 @@
 
 #include "core/file_store.h"
 
+#include "tests/core/test_folder.h"
+
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <stdexcept>
-
 using namespace festorin;
+using festorin::test::TestFolder;
 
 namespace {
 
@@ -19,27 +19,13 @@ std::string entries(int count) {
   return text;
 }
 
-class Folder {
-public:
-  Folder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "festorin-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-      throw std::runtime_error("cannot create a temporary folder");
-    path_ = pattern;
-  }
-  ~Folder() { std::filesystem::remove_all(path_); }
-  std::string file() const { return path_ + "/Festori0.INI"; }
-
-private:
-  std::string path_;
-};
-
 void BM_SaveDataFile(benchmark::State& state) {
   const std::string content = entries(100000);
-  Folder folder;
-  auto stamp = saveDataFile(folder.file(), content, std::nullopt).stamp;
+  TestFolder folder;
+  const std::string file = folder.path("Festori0.INI");
+  auto stamp = saveDataFile(file, content, std::nullopt).stamp;
   for (auto _ : state) {
-    const auto result = saveDataFile(folder.file(), content, stamp);
+    const auto result = saveDataFile(file, content, stamp);
     if (result.status != FileStatus::Ok)
       state.SkipWithError("save failed");
     stamp = result.stamp;
@@ -50,10 +36,11 @@ BENCHMARK(BM_SaveDataFile)->Unit(benchmark::kMillisecond);
 
 void BM_ReadDataFile(benchmark::State& state) {
   const std::string content = entries(100000);
-  Folder folder;
-  saveDataFile(folder.file(), content, std::nullopt);
+  TestFolder folder;
+  const std::string file = folder.path("Festori0.INI");
+  saveDataFile(file, content, std::nullopt);
   for (auto _ : state) {
-    const auto result = readDataFile(folder.file());
+    const auto result = readDataFile(file);
     if (result.bytes.size() != content.size())
       state.SkipWithError("read failed");
     benchmark::DoNotOptimize(result.bytes.data());

@@ -6,6 +6,7 @@ if ! mount -t tmpfs -o size=1m tmpfs "$work/data" 2>/dev/null; then
   # Without the right to mount here, a mount namespace of its own may still allow it.
   if [[ -z ${FESTORIN_IN_NAMESPACE:-} ]] && command -v unshare >/dev/null &&
     unshare --user --map-root-user --mount true 2>/dev/null; then
+    rm -rf "$work"
     FESTORIN_IN_NAMESPACE=1 exec unshare --user --map-root-user --mount bash "$0" "$@"
   fi
   skip "cannot mount a tmpfs here"

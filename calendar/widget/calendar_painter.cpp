@@ -335,9 +335,19 @@ void CalendarPainter::zodiacLine() {
   const int tw = QFontMetrics(p_.font(), &canvas_).horizontalAdvance(name);
   Rect r{(cell.left + cell.right - tw) / 2, cell.top, 0, cell.bottom};
   r.right = r.left + tw;
+  // A wide font must not let the name spill onto the days of row 6 or the today button.
+  const Layout& l = model_.layout();
+  QRegion free(QRect(l.grid.left, cell.top, l.grid.width(), cell.height()));
+  for (int c = 36; c <= 42; ++c)
+    if (model_.isDayOfMonth(c))
+      free -= qrect(l.cellRect(c));
+  if (model_.ShowToday())
+    free -= qrect(l.today);
+  p_.setClipRegion(free);
   if (zodiac_.rect.left < r.left)
     fill(zodiac_.rect, face_); // the wider name drawn before
   text(r, name, value(model_.Colors().ColorDates()));
+  p_.setClipping(false);
   zodiac_.rect = r;
   std::array<std::string, 12> months;
   for (int m = 1; m <= 12; ++m)

@@ -1,0 +1,176 @@
+#include "core/category_filter.h"
+
+#include <utility>
+#include <vector>
+
+namespace festorin {
+
+char viewLetterOfNode(int nodeIndex) {
+  switch (nodeIndex) {
+  case 1:
+    return 'G';
+  case 2:
+    return 'P';
+  case 3:
+    return 'F';
+  default:
+    return ' ';
+  }
+}
+
+int nodeOfViewLetter(char viewLetter) {
+  switch (viewLetter) {
+  case 'G':
+    return 1;
+  case 'P':
+    return 2;
+  case 'F':
+    return 3;
+  default:
+    return 0;
+  }
+}
+
+std::string defaultCategory(char viewLetter) {
+  return nodeOfViewLetter(viewLetter) == 0 ? "P" : std::string(1, viewLetter);
+}
+
+std::string_view headerText(int column, char viewLetter) {
+  const bool holidays = viewLetter == 'F';
+  switch (column) {
+  case ColFirstName:
+    return holidays ? "Feiertag" : "Vorname";
+  case ColName:
+    return holidays ? "Formel" : "Name";
+  case ColDate:
+    return "Datum";
+  case ColCategory:
+    return "Aktiv";
+  case ColEvent:
+    return holidays ? "Farbe" : "Ereignis";
+  case ColInfo:
+    return "Info";
+  default:
+    return {};
+  }
+}
+
+void setHeaderTexts(EntryTable& table, char viewLetter) {
+  for (int c = ColFirstName; c <= ColInfo; ++c)
+    table.visible().setCell(c, 0, std::string(headerText(c, viewLetter)));
+}
+
+int Filter(EntryTable& table, char viewLetter) {
+  TableBatch batch(table);
+  setHeaderTexts(table, viewLetter);
+  const std::string match = nodeOfViewLetter(viewLetter) == 0 ? "PG" : std::string(1, viewLetter);
+  const std::string fallback = defaultCategory(viewLetter);
+
+  std::vector<Row>& shown = table.visible().rows();
+  std::vector<Row>& parked = table.parked().rows();
+  const std::size_t shownEntries = shown.size() - 2;
+  const std::size_t parkedEntries = parked.size() - 1;
+
+  // Parked rows first, then the shown ones: the order in which the view takes them.
+  auto eachEntry = [&](auto&& visit) {
+    for (std::size_t r = 0; r < parkedEntries; ++r)
+      visit(parked[r]);
+    for (std::size_t r = 1; r <= shownEntries; ++r)
+      visit(shown[r]);
+  };
+  // The category occurs in the match text: "G" and "P" show in the view Alles, so does "PG".
+  auto shows = [&](const Row& row) { return match.find(row[ColCategory]) != std::string::npos; };
+
+  int categoriesGiven = 0;
+  std::size_t matching = 0;
+  eachEntry([&](Row& row) {
+    if (row[ColCategory].empty()) {
+      row[ColCategory] = fallback;
+      ++categoriesGiven;
+    }
+    matching += shows(row);
+  });
+
+  std::vector<Row> nowShown;
+  std::vector<Row> nowParked;
+  nowShown.reserve(matching + 2);
+  nowParked.reserve(parkedEntries + shownEntries - matching + 1);
+  nowShown.push_back(std::move(shown.front()));
+  eachEntry([&](Row& row) {
+    if (shows(row)) {
+      nowShown.push_back(std::move(row));
+    } else {
+      row[ColMarker].clear();
+      nowParked.push_back(std::move(row));
+    }
+  });
+  nowShown.emplace_back(); // the new-entry row
+  nowParked.emplace_back();
+  shown = std::move(nowShown);
+  parked = std::move(nowParked);
+  table.numberRows();
+  return categoriesGiven;
+}
+
+GridPosition filterAndSort(EntryTable& table, char viewLetter, int sortCode, GridPosition before) {
+  TableBatch batch(table);
+  Filter(table, viewLetter);
+  return Sort(table, sortCode, before);
+}
+
+ViewSwitch switchView(EntryTable& table, CategoryViews& views, int sortCode, int nodeIndex,
+                      ViewCell current, int topRow) {
+  views.rememberedFor(views.viewLetter) = current;
+  views.viewLetter = viewLetterOfNode(nodeIndex);
+  const GridPosition sorted =
+      filterAndSort(table, views.viewLetter, sortCode, {current.row, topRow});
+  ViewCell cell = views.rememberedFor(views.viewLetter);
+  if (cell.row > table.newEntryRow())
+    cell.row = table.newEntryRow();
+  return {cell, sorted.topRow};
+}
+
+int ViewCounts::ofNode(int nodeIndex) const {
+  switch (nodeIndex) {
+  case 0:
+    return group + privateEntries;
+  case 1:
+    return group;
+  case 2:
+    return privateEntries;
+  case 3:
+    return holidays;
+  default:
+    return 0;
+  }
+}
+
+ViewCounts ViewAnzahl(const EntryTable& table) {
+  ViewCounts counts;
+  auto count = [&](const Row& row) {
+    const std::string& category = row[ColCategory];
+    if (category == "G")
+      ++counts.group;
+    else if (category == "P")
+      ++counts.privateEntries;
+    else if (category == "F")
+      ++counts.holidays;
+  };
+  const Grid& shown = table.visible();
+  for (int r = 1; r < shown.rowCount() - 1; ++r)
+    count(shown.row(r));
+  const Grid& parked = table.parked();
+  for (int r = 0; r < parked.rowCount() - 1; ++r)
+    count(parked.row(r));
+
+  const int entries = table.visibleEntryCount();
+  counts.printEnabled = entries > 0;
+  counts.markerColumnText = entries > 0 ? "  " + shown.cell(ColMarker, entries) : " * ";
+  return counts;
+}
+
+std::string countedNodeText(std::string_view nodeText, int count) {
+  return std::string(nodeText.substr(0, nodeText.find('('))) + "(" + std::to_string(count) + ")";
+}
+
+} // namespace festorin

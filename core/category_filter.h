@@ -1,0 +1,85 @@
+#pragma once
+// The category views of the table: which rows the visible grid shows, the parked rest, the
+// headers of the holiday view, the cell remembered per view and the counts of the tree.
+
+#include "core/entry_table.h"
+#include "core/sort_order.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace festorin {
+
+// View letters: ' ' all persons' entries (G and P), 'G' group, 'P' private, 'F' holidays.
+inline constexpr int kViewCount = 4;
+// The view of tree node 0 to 3, and back; unknown nodes and letters give the view Alles.
+char viewLetterOfNode(int nodeIndex);
+int nodeOfViewLetter(char viewLetter);
+
+// The category a new entry gets in a view: the view letter, "P" in the view Alles.
+std::string defaultCategory(char viewLetter);
+
+// Header texts of columns 1 to 6 for a view; the holiday view names its own columns 1, 2, 5.
+std::string_view headerText(int column, char viewLetter);
+void setHeaderTexts(EntryTable& table, char viewLetter);
+
+// Rebuilds the visible grid for the view: the matching rows, parked ones first in their parked
+// order, then those that were visible; every other row is parked in its order. Sets the headers
+// and numbers column 0; the order is left to Sort. A row without a category takes the default
+// category of the view so it is neither lost nor hidden; returns how many rows got one.
+int Filter(EntryTable& table, char viewLetter);
+
+// The filter for the view followed by the sort: the table part of refreshing the view.
+GridPosition filterAndSort(EntryTable& table, char viewLetter, int sortCode, GridPosition before);
+
+// A grid cell as remembered for a view.
+struct ViewCell {
+  int column = 1;
+  int row = 1;
+  bool operator==(const ViewCell&) const = default;
+};
+
+// The current view letter and the cell remembered for each of the four views.
+struct CategoryViews {
+  char viewLetter = ' ';
+  std::array<ViewCell, kViewCount> remembered{};
+
+  ViewCell& rememberedFor(char letter) { return remembered[nodeOfViewLetter(letter)]; }
+};
+
+// Where the view switch leaves the grid: the cell to make current and the first visible row.
+struct ViewSwitch {
+  ViewCell cell;
+  int topRow = 1;
+};
+
+// Switching the tree to node `nodeIndex`: remembers `current` for the old view, filters and
+// sorts for the new one and returns its remembered cell, a row past the new-entry row taken
+// as the new-entry row.
+ViewSwitch switchView(EntryTable& table, CategoryViews& views, int sortCode, int nodeIndex,
+                      ViewCell current, int topRow);
+
+// The counts over both grids (whole category cells "G", "P", "F") and what the view shows.
+struct ViewCounts {
+  int group = 0;
+  int privateEntries = 0;
+  int holidays = 0;
+  // The text whose width, in the grid's font, column 0 takes.
+  std::string markerColumnText;
+  // Printing needs a data row.
+  bool printEnabled = false;
+
+  // The count shown on tree node 0 to 3.
+  int ofNode(int nodeIndex) const;
+};
+ViewCounts ViewAnzahl(const EntryTable& table);
+
+// A node text with a new count: its part before the first "(", then "(" count ")".
+std::string countedNodeText(std::string_view nodeText, int count);
+
+// The node texts of the tree as designed, before the first count.
+inline constexpr std::array<std::string_view, kViewCount> kViewNodeTexts = {
+    "Alles (", "Gruppe (", "Privat (", "Feiertage ("};
+
+} // namespace festorin

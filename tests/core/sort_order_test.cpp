@@ -1,0 +1,231 @@
+#include "core/sort_order.h"
+
+#include "tests/core/test_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace festorin;
+using festorin::test::entry;
+using festorin::test::fill;
+using festorin::test::shownColumn;
+
+namespace {
+
+Row dated(std::string first, std::string internalDate) {
+  return entry(std::move(first), "G", std::move(internalDate));
+}
+
+// The exchange sort the order is defined by, kept literally: for each position the first row
+// with the smallest (largest) key among the rest is exchanged into it, the tracked row
+// following its entry. Keys travel with their rows, as reading them afresh gives the same.
+int referenceSort(EntryTable& table, int code, int tracked) {
+  std::vector<Row>& rows = table.visible().rows();
+  const int n = table.visibleEntryCount();
+  std::vector<std::string> keys(static_cast<std::size_t>(n + 1));
+  for (int r = 1; r <= n; ++r)
+    keys[r] = sortKey(rows[r], code);
+  for (int p = 1; p <= n - 1; ++p) {
+    int bestRow = p;
+    for (int q = p + 1; q <= n; ++q) {
+      if (code >= 0 ? keys[q] < keys[bestRow] : keys[q] > keys[bestRow])
+        bestRow = q;
+    }
+    if (bestRow != p) {
+      std::swap(rows[p], rows[bestRow]);
+      std::swap(keys[p], keys[bestRow]);
+      if (tracked == bestRow)
+        tracked = p;
+      else if (tracked == p)
+        tracked = bestRow;
+    }
+  }
+  table.numberRows();
+  return tracked;
+}
+
+// Few distinct values per column, so most keys tie; case variants, umlauts, year-less, empty
+// and malformed dates included.
+void fillRandom(EntryTable& table, int size, unsigned seed, int idColumn) {
+  static const std::vector<std::string> names = {"anna", "Anna", "ANNA", "Bert",  "Ärger",
+                                                 "Zora", "",     "zora", "Émile", "b"};
+  static const std::vector<std::string> dates = {"24.12.1960", "24.12.0004", "25.12.1930",
+                                                 "01.01.2000", "",           "1.2.1990",
+                                                 "24.12.1930", "29.02.0004", "01.01.1999"};
+  static const std::vector<std::string> categories = {"G", "P", "F"};
+  std::mt19937 random(seed);
+  auto pick = [&](const std::vector<std::string>& pool) {
+    return pool[std::uniform_int_distribution<std::size_t>(0, pool.size() - 1)(random)];
+  };
+  for (int i = 0; i < size; ++i) {
+    Row r;
+    for (int c = ColFirstName; c <= ColInfo; ++c)
+      r[c] = pick(names);
+    r[ColCategory] = pick(categories);
+    r[ColInternalDate] = pick(dates);
+    r[idColumn] = "#" + std::to_string(i);
+    table.appendEntry(r);
+  }
+  table.numberRows();
+}
+
+struct SortCase {
+  std::vector<Row> rows;
+  int code;
+  std::vector<std::string> expected;
+};
+
+} // namespace
+
+TEST(SortKey, ColumnsAndDates) {
+  const Row r = [] {
+    Row row = entry("anna Ärger", "p", "24.12.1960", "Zora-b");
+    row[ColInfo] = "x\xE2\x82\xAC"; // the euro sign is byte 0x80 in Windows-1252
+    return row;
+  }();
+  EXPECT_EQ(sortKey(r, 1), "ANNA \xC4RGER");
+  EXPECT_EQ(sortKey(r, -2), "ZORA-B");
+  EXPECT_EQ(sortKey(r, 4), "P");
+  EXPECT_EQ(sortKey(r, 6), "X\x80");
+  EXPECT_EQ(sortKey(r, 0), "12241960");
+  EXPECT_EQ(sortKey(r, 3), "19601224");
+  EXPECT_EQ(sortKey(r, -3), "19601224");
+  EXPECT_EQ(sortKey(dated("a", "1.2.1990"), 0), "1.2.1990"); // too short to be a date
+  EXPECT_EQ(sortKey(dated("a", ""), 3), "");
+}
+
+TEST(Sort, OrdersAsTheExchangeSortDoes) {
+  const std::vector<SortCase> cases = {
+      // B1 and B2 tie: position 1 takes A from position 3, so B1 passes B2.
+      {{entry("B1", "G", "", "B"), entry("B2", "G", "", "B"), entry("A", "G", "", "A")},
+       2,
+       {"A", "B2", "B1"}},
+      {{dated("Zora", ""), dated("Ärger", ""), dated("anna", ""), dated("Anna", "")},
+       1,
+       {"anna", "Anna", "Zora", "Ärger"}},
+      {{dated("25.12.1930", "25.12.1930"), dated("24.12.1960", "24.12.1960"),
+        dated("jedes Jahr", "24.12.0004"), dated("ohne", "")},
+       0,
+       {"ohne", "jedes Jahr", "24.12.1960", "25.12.1930"}},
+      {{dated("1960", "24.12.1960"), dated("ohne", ""), dated("jedes Jahr", "01.01.0004")},
+       3,
+       {"ohne", "jedes Jahr", "1960"}},
+      {{dated("ohne", ""), dated("1960", "24.12.1960"), dated("jedes Jahr", "01.01.0004")},
+       -3,
+       {"1960", "jedes Jahr", "ohne"}},
+  };
+  for (const SortCase& c : cases) {
+    EntryTable table;
+    fill(table, c.rows);
+    Sort(table, c.code, {1, 1});
+    EXPECT_EQ(shownColumn(table), c.expected) << "code " << c.code;
+  }
+}
+
+TEST(Sort, SmallTablesKeepTheirRowsAndAreNumbered) {
+  for (int size : {0, 1}) {
+    EntryTable table;
+    if (size == 1)
+      table.appendEntry(dated("Anna", "01.02.1970")); // not numbered yet
+    Sort(table, 0, {1, 1});
+    ASSERT_EQ(table.visibleEntryCount(), size);
+    if (size == 1) {
+      EXPECT_EQ(table.visible().cell(ColMarker, 1), "1");
+      EXPECT_EQ(table.visible().cell(ColFirstName, 1), "Anna");
+    }
+    EXPECT_EQ(table.visible().cell(ColMarker, table.newEntryRow()), "*");
+    EXPECT_EQ(table.visible().cell(ColFirstName, table.newEntryRow()), "");
+  }
+}
+
+TEST(Sort, MatchesTheExchangeSortOnRandomTables) {
+  struct Run {
+    std::vector<int> sizes;
+    std::vector<int> codes;
+    std::vector<unsigned> seeds;
+  };
+  const std::vector<Run> runs = {
+      {{2, 3, 5, 17, 200, 1000}, {0, 1, -1, 2, -2, 3, -3, 4, 5, -6}, {1, 2, 3, 4}},
+      {{3000, 4000}, {0, -2, 3}, {7}},
+  };
+  for (const Run& run : runs) {
+    for (int size : run.sizes) {
+      for (int code : run.codes) {
+        for (unsigned seed : run.seeds) {
+          SCOPED_TRACE(testing::Message()
+                       << "size " << size << " code " << code << " seed " << seed);
+          const int idColumn = std::abs(code) == ColInfo ? ColEvent : ColInfo;
+          EntryTable fast, reference;
+          fillRandom(fast, size, seed, idColumn);
+          fillRandom(reference, size, seed, idColumn);
+          const int current = 1 + static_cast<int>(seed * 7919u % static_cast<unsigned>(size));
+          const GridPosition after = Sort(fast, code, {current, 1});
+          const int expectedRow = referenceSort(reference, code, current);
+          ASSERT_EQ(fast.visible().rows(), reference.visible().rows());
+          EXPECT_EQ(after.row, expectedRow);
+        }
+      }
+    }
+  }
+}
+
+TEST(Sort, KeepsTheCurrentEntryAtItsHeight) {
+  EntryTable table;
+  fill(table, {dated("D", "04.01.2000"), dated("C", "03.01.2000"), dated("B", "02.01.2000"),
+               dated("A", "01.01.2000"), dated("E", "05.01.2000")});
+  // C is current in row 2, one row below the top row.
+  GridPosition after = Sort(table, 0, {2, 1});
+  EXPECT_EQ(table.visible().cell(ColFirstName, after.row), "C");
+  EXPECT_EQ(after.row, 3);
+  EXPECT_EQ(after.topRow, 2);
+
+  // D moves to row 4; three rows above the top row is beyond the first row.
+  after = Sort(table, -1, {4, 1});
+  EXPECT_EQ(table.visible().cell(ColFirstName, after.row), "D");
+  EXPECT_EQ(after.row, 2);
+  EXPECT_EQ(after.topRow, 1);
+
+  // The new-entry row stays current.
+  after = Sort(table, 1, {6, 4});
+  EXPECT_EQ(after.row, 6);
+  EXPECT_EQ(after.topRow, 4);
+}
+
+TEST(Sort, ViewsHearOneReset) {
+  EntryTable table;
+  fill(table, {dated("B", ""), dated("A", "")});
+  festorin::test::CountingObserver observer;
+  table.setObserver(&observer);
+  Sort(table, 1, {1, 1});
+  EXPECT_EQ(observer.resetsStarted, 1);
+  EXPECT_EQ(observer.resetsFinished, 1);
+  EXPECT_EQ(observer.cells + observer.rowCounts, 0);
+  EXPECT_EQ(table.observer(), &observer);
+  EXPECT_EQ(shownColumn(table), (std::vector<std::string>{"A", "B"}));
+}
+
+TEST(SortCode, HeaderAndMenuCycles) {
+  auto cycle = [](int (*next)(int, int), int column) {
+    std::vector<int> codes;
+    int code = 0;
+    for (int i = 0; i < 4; ++i)
+      codes.push_back(code = next(code, column));
+    return codes;
+  };
+  EXPECT_EQ(cycle(nextSortCodeForHeader, 2), (std::vector<int>{2, -2, 0, 2}));
+  EXPECT_EQ(cycle(nextSortCodeForHeader, 3), (std::vector<int>{3, -3, 0, 3}));
+  EXPECT_EQ(cycle(nextSortCodeForMenu, 2), (std::vector<int>{2, -2, 2, -2}));
+  EXPECT_EQ(cycle(nextSortCodeForMenu, 3), (std::vector<int>{3, -3, 0, 3}));
+  // Another column starts ascending, whatever the current order.
+  EXPECT_EQ(nextSortCodeForHeader(-2, 5), 5);
+  EXPECT_EQ(nextSortCodeForMenu(-2, 5), 5);
+}
+
+TEST(SortCode, Mark) {
+  EXPECT_EQ(sortMark(0).column, -1);
+  EXPECT_EQ(sortMark(4).column, 4);
+  EXPECT_TRUE(sortMark(4).ascending);
+  EXPECT_EQ(sortMark(-4).column, 4);
+  EXPECT_FALSE(sortMark(-4).ascending);
+}

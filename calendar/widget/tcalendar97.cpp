@@ -1,7 +1,7 @@
 #include "calendar/widget/tcalendar97.h"
 
 #include "calendar/model/calendar_dates.h"
-#include "calendar/widget/regional_week.h"
+#include "calendar/widget/locale_week.h"
 #include "platform/system_color.h"
 
 #include <QDate>
@@ -55,8 +55,7 @@ bool on(const Rect& r, const QPoint& p) {
 } // namespace
 
 TCalendar97::TCalendar97(QWidget* parent)
-    : QWidget(parent), model_(LocaleFirstDayOfWeek(regionalFirstDayDigit()),
-                              LocaleFirstWeekMinDays(regionalFirstWeekDigit())),
+    : QWidget(parent), model_(LocaleFirstDayOfWeek(), LocaleFirstWeekMinDays()),
       todayBitmap_(QStringLiteral(":/calendar/today.png")), repeatTimer_(new QTimer(this)),
       monthYearMenu_(new QMenu(this)) {
   model_.setListener(this);
@@ -469,11 +468,9 @@ void TCalendar97::openMonthYearMenu(bool years, const QPoint& globalPos) {
 }
 
 void TCalendar97::contextMenuEvent(QContextMenuEvent* e) {
-  if (!popupMenu_) {
-    e->ignore();
-    return;
-  }
-  popupMenu_->popup(e->globalPos());
+  // Taken even without a menu: a right click on a day belongs to the calendar's owner.
+  if (popupMenu_)
+    popupMenu_->popup(e->globalPos());
   e->accept();
 }
 

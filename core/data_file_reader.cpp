@@ -128,8 +128,8 @@ private:
     Row row = tabFormatRow(line, category);
     row[ColDate] = target_.dateFormat.InternalToDisplay(row[ColInternalDate]);
     if (row[ColDate].empty()) {
-      messages_(Severity::Error, invalidDateMessage(path_, row[ColFirstName], row[ColName],
-                                                    row[ColInternalDate]));
+      messages_(Severity::Error,
+                invalidDateMessage(path_, row[ColFirstName], row[ColName], row[ColInternalDate]));
       return;
     }
     if (category == "F" && !isAcceptedRule(row[ColName], row[ColInternalDate])) {

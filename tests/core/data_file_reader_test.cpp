@@ -214,11 +214,14 @@ TEST(ReadDataFileText, OnlyEntryLinesDecideTheFormat) {
     std::vector<std::string> firstNames;
   } cases[] = {
       {"older format with a tab in an option value",
-       "Anna Beispiel=24.12.1970\r\n[Festorin-Option]\r\nUserRun=a\tb\r\n", {"Anna"}},
+       "Anna Beispiel=24.12.1970\r\n[Festorin-Option]\r\nUserRun=a\tb\r\n",
+       {"Anna"}},
       {"older format with a tab in an ignored section and a comment",
-       ";\t\r\nAnna Beispiel=24.12.1970\r\n[Sonstiges]\r\na\tb\r\n", {"Anna"}},
+       ";\t\r\nAnna Beispiel=24.12.1970\r\n[Sonstiges]\r\na\tb\r\n",
+       {"Anna"}},
       {"tab format whose first tab lies far behind the first 4000 bytes",
-       tabLessLines + "Max\tMuster\t01.01.2000\r\n", {"Max"}},
+       tabLessLines + "Max\tMuster\t01.01.2000\r\n",
+       {"Max"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

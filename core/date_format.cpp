@@ -1,0 +1,160 @@
+#include "core/date_format.h"
+
+#include "core/cp1252.h"
+#include "core/text_ends.h"
+
+#include <utility>
+
+namespace festorin {
+namespace {
+
+std::string_view trimBlanks(std::string_view s) {
+  while (!s.empty() && s.front() == ' ')
+    s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ')
+    s.remove_suffix(1);
+  return s;
+}
+
+std::string displayOf(std::string_view internal, const DatePattern& compiled,
+                      std::string_view pattern, const DateNames& names) {
+  int day, month, year;
+  if (!splitInternalDate(internal, day, month, year) || !isValidDate(year, month, day))
+    return {};
+  std::string display = compiled.format({year, month, day}, names);
+  if (year == kYearlessYear)
+    display = stripYear(pattern, display);
+  return display;
+}
+
+std::string internalOf(std::string_view display, DateOrder order, std::string_view separator,
+                       int currentYear) {
+  if (display.empty())
+    return {};
+  // Blanks around the text do not hide a separator at its end: "17. 12. " has no year.
+  std::string text(display);
+  bool yearless = false;
+  if (!separator.empty() && trimBlanks(text).starts_with(separator)) {
+    text.insert(0, "4");
+    yearless = true;
+  }
+  if (!separator.empty() && trimBlanks(text).ends_with(separator)) {
+    text += "4";
+    yearless = true;
+  }
+  std::optional<CivilDate> date = readDateText(text, order, separator, currentYear);
+  if (!date)
+    throw dtEConvertError(text + " ist kein gültiges Datum!");
+  if (yearless)
+    date->year = kYearlessYear;
+  return DateToInternal(dayNumber(*date));
+}
+
+} // namespace
+
+DateFormat::DateFormat(const Clock& clock, DateNames names)
+    : clock_(clock), names_(std::move(names)), compiled_(kFallbackPattern, kFallbackSeparator) {}
+
+int DateFormat::currentYear() const {
+  return civilDate(clock_.today()).year;
+}
+
+void DateFormat::setActive(std::string pattern, std::string separator) {
+  compiled_ = DatePattern(pattern, separator);
+  order_ = dateOrderOf(pattern);
+  activePattern_ = std::move(pattern);
+  activeSeparator_ = std::move(separator);
+}
+
+void DateFormat::setActiveOrFallback(std::string pattern, std::string separator) {
+  if (CheckDateFormat(pattern, separator))
+    setActive(std::move(pattern), std::move(separator));
+  else
+    setActive(std::string(kFallbackPattern), std::string(kFallbackSeparator));
+}
+
+void DateFormat::InitDateFormat(std::string systemPattern, std::string systemSeparator) {
+  systemPattern_ = std::move(systemPattern);
+  systemSeparator_ = std::move(systemSeparator);
+  setActiveOrFallback(FourDigitYear(systemPattern_, systemSeparator_), systemSeparator_);
+}
+
+void DateFormat::ApplyUserDateFormat(std::string_view storedValue) {
+  std::string separator = SeparatorOf(storedValue);
+  if (characterCount(storedValue) > 2 && CheckDateFormat(storedValue, separator)) {
+    userFormat_ = true;
+    setActive(std::string(storedValue), std::move(separator));
+    return;
+  }
+  // A later line overrides an earlier valid one completely, so the state stays one that is
+  // written back as it was read.
+  userFormat_ = false;
+  fourDigitYear_ = false;
+  setActiveOrFallback(systemPattern_, systemSeparator_);
+}
+
+std::string DateFormat::InternalToDisplay(std::string_view internal) const {
+  return displayOf(internal, compiled_, activePattern_, names_);
+}
+
+std::string DateFormat::DisplayToInternal(std::string_view display) const {
+  return internalOf(display, order_, activeSeparator_, currentYear());
+}
+
+int DateFormat::InternalToDate(std::string_view internal) const {
+  return festorin::InternalToDate(internal, currentYear());
+}
+
+std::string DateFormat::StripYear(std::string_view display) const {
+  return stripYear(activePattern_, display);
+}
+
+std::string DateFormat::SeparatorOf(std::string_view pattern) const {
+  const std::string_view separator = separatorIn(pattern);
+  return separator.empty() ? systemSeparator_ : std::string(separator);
+}
+
+bool DateFormat::CheckDateFormat(std::string_view pattern, std::string_view separator) const {
+  if (pattern.empty() || separator.empty())
+    return false;
+  if (firstCharacter(pattern) == separator || lastCharacter(pattern) == separator)
+    return false;
+  // "/" stands for the separator, so a "/" beside another separator would hide a second
+  // separator character.
+  if (separator != "/" && pattern.find('/') != std::string_view::npos)
+    return false;
+  int yearLetters = 0;
+  for (const char c : pattern)
+    yearLetters += c == 'y' || c == 'Y';
+  if (yearLetters != 2 && yearLetters != 4)
+    return false;
+
+  // 17 December: a day above 12 shows day and month swapped.
+  const int year = currentYear();
+  const DatePattern compiled(pattern, separator);
+  const DateOrder order = dateOrderOf(pattern);
+  const CivilDate testDate{year, 12, 17};
+  const std::optional<CivilDate> back =
+      readDateText(compiled.format(testDate, names_), order, separator, year);
+  if (!back || *back != testDate)
+    return false;
+
+  // Entries without a year must keep it that way when their shown text is read back.
+  const std::string yearless = "17.12.0004";
+  try {
+    return internalOf(displayOf(yearless, compiled, pattern, names_), order, separator, year) ==
+           yearless;
+  } catch (const dtEConvertError&) {
+    return false;
+  }
+}
+
+std::optional<std::string> storedUserDateFormat(const DateFormat& format) {
+  if (format.userFormat())
+    return format.activePattern();
+  if (!format.fourDigitYear())
+    return std::string();
+  return std::nullopt;
+}
+
+} // namespace festorin

@@ -29,7 +29,6 @@ struct DateNames {
 // A pattern taken apart once, so that formatting many dates does not read it again.
 class DatePattern {
 public:
-  DatePattern() = default;
   DatePattern(std::string_view pattern, std::string_view separator);
 
   // The date must be valid (year 1..9999).

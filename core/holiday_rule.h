@@ -34,4 +34,8 @@ std::optional<std::string> EvalRule(std::string_view rule, std::string_view refe
 // Rules from a user or a file are accepted when they evaluate for this year.
 inline constexpr int kRuleTestYear = 2004;
 
+inline bool isAcceptedRule(std::string_view rule, std::string_view referenceDate) {
+  return evalRuleDay(rule, referenceDate, kRuleTestYear).has_value();
+}
+
 } // namespace festorin

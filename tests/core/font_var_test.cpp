@@ -27,7 +27,7 @@ TEST(FontVar, ReadsPartsUntilOneFails) {
       {"  12     65535   1X", {12, 65535, 1, "Times"}},           // 19 characters: no name
       {"  12     65535   1XY", {12, 65535, 1, "XY"}},             // 20 characters: name
       {"abcd     65535   1Arial", kTimes},                        // size fails: nothing
-      {"  14   1234567xxxxArial", {14, 1234567, 3, "Times"}},     // style fails: no name either
+      {"  14   1234567zzzzArial", {14, 1234567, 3, "Times"}},     // style fails: no name either
       {"  14  12 45678   0Arial", {14, 255, 3, "Times"}},         // colour fails
       {"  14 $8000000D   0Arial", {14, -2147483635, 0, "Arial"}}, // hexadecimal colour
       {"", kTimes},

@@ -93,7 +93,7 @@ TEST_F(HolidayRowsTest, DefaultTableIsAppendedAfterTheRowsRead) {
     EXPECT_EQ(row[ColInfo], "");
     EXPECT_EQ(row[ColDate], format.InternalToDisplay(row[ColInternalDate]));
     // Every default rule passes the test a rule from a file must pass.
-    EXPECT_TRUE(EvalRule(row[ColName], row[ColInternalDate], kRuleTestYear)) << row[ColName];
+    EXPECT_TRUE(isAcceptedRule(row[ColName], row[ColInternalDate])) << row[ColName];
     EXPECT_LE(characterCount(kDefaultTableTexts[i]), 38u);
   }
   EXPECT_EQ(table.visible().cell(ColDate, 2), "01.01.");

@@ -118,6 +118,13 @@ TEST(EvalRule, Failures) {
         << '"' << c.rule << "\" \"" << c.reference << "\" " << c.year;
 }
 
+TEST(EvalRule, AcceptedRulesEvaluateIn2004) {
+  EXPECT_TRUE(isAcceptedRule("", "29.02.0004"));
+  EXPECT_TRUE(isAcceptedRule("o+1", ""));
+  EXPECT_FALSE(isAcceptedRule("x+1", "01.01.0004"));
+  EXPECT_FALSE(isAcceptedRule("", "30.02.0004")); // no such day in 2004
+}
+
 TEST(EvalRule, DayNumberAndEasterTest) {
   EXPECT_EQ(evalRuleDay("o", "", 2001), dayNumber(2001, 4, 15));
   EXPECT_TRUE(isEasterRule("O-2"));

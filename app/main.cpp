@@ -1,18 +1,17 @@
+// The program's entry: terminal commands run here, a window start loads the window module.
+
 #include "core/clock.h"
 #include "core/command_line.h"
 #include "core/terminal_commands.h"
-#include "platform/display.h"
 #include "platform/regional_settings.h"
 #include "platform/start_inputs.h"
 
-#include <QApplication>
-#include <QMainWindow>
 #include <cstdio>
+#include <dlfcn.h>
 #include <iostream>
 
 namespace {
 
-// The terminal commands run before anything of the window system is touched.
 int runTerminalCommand(const festorin::CommandLine& line) {
   using festorin::CommandAction;
   if (line.action != CommandAction::Report && line.action != CommandAction::Holidays)
@@ -23,6 +22,19 @@ int runTerminalCommand(const festorin::CommandLine& line) {
                                   std::cerr);
 }
 
+// The module lies beside the program (found through the program's run path).
+int runWindow(int argc, char* argv[]) {
+  void* module = ::dlopen("festorin-window.so", RTLD_NOW | RTLD_LOCAL);
+  using Entry = int (*)(int, char*[]);
+  const auto entry =
+      module ? reinterpret_cast<Entry>(::dlsym(module, "festorin_window_main")) : nullptr;
+  if (!entry) {
+    std::fprintf(stderr, "festorin: %s\n", ::dlerror());
+    return 1;
+  }
+  return entry(argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -30,16 +42,5 @@ int main(int argc, char* argv[]) {
       std::vector<std::string_view>(argv + std::min(argc, 1), argv + argc));
   if (line.action != festorin::CommandAction::Window)
     return runTerminalCommand(line);
-
-  std::string why;
-  if (!festorin::platform::displayAvailable(why)) {
-    std::fprintf(stderr, "festorin: %s\n", why.c_str());
-    return 1;
-  }
-  QApplication app(argc, argv);
-  QApplication::setApplicationName("FestorinProgramm");
-  QMainWindow window;
-  window.setWindowTitle("Festorin");
-  window.show();
-  return QApplication::exec();
+  return runWindow(argc, argv);
 }

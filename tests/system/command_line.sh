@@ -50,6 +50,12 @@ for wrong in "--bogus" "--report --date 2001-02-29" "--report --date" "--holiday
 done
 [[ -z $(ls -A "$folder" | grep -v '^festorin$') ]] || fail "a wrong command line left files"
 
+# --- a window start loads the window module, also from a copy of the program placed elsewhere;
+# without a display it says so
+run
+expect_status 1 "a window start without a display"
+[[ -z $out && $err == "festorin: keine Anzeige"* ]] || fail "window start without a display: $err"
+
 # What the program's folder holds: names, sizes and modification times.
 snapshot() { (cd "$folder" && find . -printf '%p %s %T@\n' | sort); }
 place() { # group fixture, private fixture (either may be "-" for no file)

@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/command_line.h"
+#include "core/start_context.h"
 #include "core/terminal_commands.h"
 #include "platform/regional_settings.h"
 #include "platform/start_inputs.h"
@@ -22,9 +23,18 @@ int runTerminalCommand(const festorin::CommandLine& line) {
                                   std::cerr);
 }
 
-// The module lies beside the program (found through the program's run path).
+// The module beside the program; a copy of the program in another folder uses the one of the
+// build tree it came from.
+void* loadWindowModule(const std::string& programPath) {
+  const std::string beside =
+      festorin::joinPath(festorin::parentFolder(programPath), "festorin-window.so");
+  if (void* module = ::dlopen(beside.c_str(), RTLD_NOW | RTLD_LOCAL))
+    return module;
+  return ::dlopen(FESTORIN_BUILT_WINDOW_MODULE, RTLD_NOW | RTLD_LOCAL);
+}
+
 int runWindow(int argc, char* argv[]) {
-  void* module = ::dlopen("festorin-window.so", RTLD_NOW | RTLD_LOCAL);
+  void* module = loadWindowModule(festorin::platform::startInputs().executablePath);
   using Entry = int (*)(int, char*[]);
   const auto entry =
       module ? reinterpret_cast<Entry>(::dlsym(module, "festorin_window_main")) : nullptr;

@@ -77,8 +77,9 @@ diff <(echo "$out") "$data/report_2001-12-17.txt" >&2 || fail "--report --date: 
 [[ $err != *$'\r'* ]] || fail "--report: carriage returns on stderr"
 [[ $(snapshot) == "$before" ]] || fail "--report created, stamped or changed a file"
 
-# Without --date the report is today's.
+# Without --date the report is today's. (A sanitizer build must let faketime load first.)
 env -u DISPLAY -u QT_QPA_PLATFORM HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" \
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
   faketime '2001-12-17 08:30:00' "$folder/festorin" --report >"$work/out" 2>/dev/null
 diff "$work/out" "$data/report_2001-12-17.txt" >&2 || fail "--report: not today's report"
 

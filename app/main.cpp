@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <dlfcn.h>
 #include <iostream>
+#include <malloc.h>
 
 namespace {
 
@@ -17,6 +18,10 @@ int runTerminalCommand(const festorin::CommandLine& line) {
   using festorin::CommandAction;
   if (line.action != CommandAction::Report && line.action != CommandAction::Holidays)
     return festorin::runInformationCommand(line, std::cout, std::cerr);
+  // A short run over a large table frees and takes whole grids again: kept in the heap instead
+  // of handed back to the system, their pages are not faulted in anew each time.
+  ::mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+  ::mallopt(M_TRIM_THRESHOLD, 1 << 30);
   const festorin::SystemClock clock;
   return festorin::runDataCommand(line, festorin::platform::startInputs(),
                                   festorin::platform::readRegionalSettings(), clock, std::cout,

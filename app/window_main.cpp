@@ -2,9 +2,10 @@
 // so the terminal commands start without Qt's GUI libraries.
 
 #include "platform/display.h"
+#include "ui/german_translation.h"
+#include "ui/tform1.h"
 
 #include <QApplication>
-#include <QMainWindow>
 #include <cstdio>
 
 extern "C" __attribute__((visibility("default"))) int festorin_window_main(int argc, char* argv[]) {
@@ -15,8 +16,9 @@ extern "C" __attribute__((visibility("default"))) int festorin_window_main(int a
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName("FestorinProgramm");
-  QMainWindow window;
-  window.setWindowTitle("Festorin");
+  if (!festorin::ui::installGermanTranslation(app))
+    std::fprintf(stderr, "festorin: Qt's German texts are missing (qt6-translations-l10n)\n");
+  festorin::ui::TForm1 window;
   window.show();
   return QApplication::exec();
 }

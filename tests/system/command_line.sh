@@ -56,8 +56,8 @@ run
 expect_status 1 "a window start without a display"
 [[ -z $out && $err == "festorin: keine Anzeige"* ]] || fail "window start without a display: $err"
 
-# What the program's folder holds: names, sizes and modification times.
-snapshot() { (cd "$folder" && find . -printf '%p %s %T@\n' | sort); }
+# What the program's folder and the home folder hold: names, sizes and modification times.
+snapshot() { (cd "$work" && find program home -printf '%p %s %T@\n' | sort); }
 place() { # group fixture, private fixture (either may be "-" for no file)
   rm -f "$group" "$private"
   [[ $1 == - ]] || cp "$data/$1" "$group"

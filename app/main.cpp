@@ -14,7 +14,7 @@
 
 namespace {
 
-int runTerminalCommand(const festorin::CommandLine& line) {
+int runCommand(const festorin::CommandLine& line) {
   using festorin::CommandAction;
   if (line.action != CommandAction::Report && line.action != CommandAction::Holidays)
     return festorin::runInformationCommand(line, std::cout, std::cerr);
@@ -26,6 +26,17 @@ int runTerminalCommand(const festorin::CommandLine& line) {
   return festorin::runDataCommand(line, festorin::platform::startInputs(),
                                   festorin::platform::readRegionalSettings(), clock, std::cout,
                                   std::cerr);
+}
+
+// A full disk or a closed pipe must not pass for a printed report.
+int runTerminalCommand(const festorin::CommandLine& line) {
+  const int status = runCommand(line);
+  std::cout.flush();
+  if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fprintf(stderr, "festorin: die Ausgabe ließ sich nicht schreiben\n");
+    return status == festorin::kExitDone ? festorin::kExitFailure : status;
+  }
+  return status;
 }
 
 // The module beside the program; a copy of the program in another folder uses the one of the

@@ -63,7 +63,7 @@ int runDataCommand(const CommandLine& line, const StartInputs& inputs,
     files.ReadDate(1);
   } catch (const DataFileFailure& failure) {
     err << terminalText(failure.what());
-    return kExitDataFileFailure;
+    return kExitFailure;
   }
 
   std::string text;

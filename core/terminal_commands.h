@@ -15,7 +15,8 @@ struct StartInputs;
 
 // Exit statuses of the terminal commands.
 inline constexpr int kExitDone = 0;
-inline constexpr int kExitDataFileFailure = 1; // where a start would end after its message
+// A data file could not be opened (where a start ends after its message), or the output failed.
+inline constexpr int kExitFailure = 1;
 inline constexpr int kExitWrongUsage = 2;
 
 // --help, --version and a wrong command line; they need nothing of the system.
@@ -23,7 +24,7 @@ int runInformationCommand(const CommandLine& line, std::ostream& out, std::ostre
 
 // --report and --holidays: reads the data files as a start does, but creates, stamps and writes
 // none. Prints one line per report line or holiday; the messages a start shows in boxes go to
-// `err`, one failure to open a file ends the command with kExitDataFileFailure.
+// `err`, one failure to open a file ends the command with kExitFailure.
 int runDataCommand(const CommandLine& line, const StartInputs& inputs,
                    const RegionalSettings& regional, const Clock& clock, std::ostream& out,
                    std::ostream& err, const RetryPolicy& retry = {});

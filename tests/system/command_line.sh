@@ -49,6 +49,10 @@ for wrong in "--bogus" "--report --date 2001-02-29" "--report --date" "--holiday
   [[ -z $out && $err == *"Aufruf: festorin"* ]] || fail "$wrong printed: $out / $err"
 done
 [[ -z $(ls -A "$folder" | grep -v '^festorin$') ]] || fail "a wrong command line left files"
+# Output that cannot be written is a failure, not a printed text.
+"$folder/festorin" --version >/dev/full 2>"$work/err"
+status=$?
+[[ $status == 1 && $(cat "$work/err") == *"Ausgabe"* ]] || fail "--version to a full disk: $status"
 
 # --- a window start loads the window module, also from a copy of the program placed elsewhere;
 # without a display it says so

@@ -49,7 +49,7 @@ int runInformationCommand(const CommandLine& line, std::ostream& out, std::ostre
 
 int runDataCommand(const CommandLine& line, const StartInputs& inputs,
                    const RegionalSettings& regional, const Clock& clock, std::ostream& out,
-                   std::ostream& err, const RetryPolicy& retry) {
+                   std::ostream& err) {
   const StartContext context = makeStartContext(inputs);
   DateFormat format(clock, regional.names);
   format.InitDateFormat(regional.shortDatePattern, regional.dateSeparator);
@@ -57,7 +57,7 @@ int runDataCommand(const CommandLine& line, const StartInputs& inputs,
   EntryTable table;
   DataFiles files(table, settings, format, context, clock,
                   [&err](Severity, const std::string& text) { err << terminalText(text); },
-                  {true, retry});
+                  {.readOnly = true, .retry = {}});
   try {
     files.ReadDate(2);
     files.ReadDate(1);

@@ -2,8 +2,6 @@
 // The commands that run in a terminal instead of the window: what they print and the status
 // they end with.
 
-#include "core/file_store.h"
-
 #include <iosfwd>
 
 namespace festorin {
@@ -27,6 +25,6 @@ int runInformationCommand(const CommandLine& line, std::ostream& out, std::ostre
 // `err`, one failure to open a file ends the command with kExitFailure.
 int runDataCommand(const CommandLine& line, const StartInputs& inputs,
                    const RegionalSettings& regional, const Clock& clock, std::ostream& out,
-                   std::ostream& err, const RetryPolicy& retry = {});
+                   std::ostream& err);
 
 } // namespace festorin

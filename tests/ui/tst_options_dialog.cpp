@@ -4,12 +4,14 @@
 #include "core/regional_settings.h"
 #include "core/settings.h"
 #include "core/start_context.h"
+#include "core/start_policy.h"
 #include "platform/desktop_entry_file.h"
 #include "platform/regional_settings.h"
 #include "platform/shell.h"
 #include "platform/start_links.h"
 #include "ui/dialogs.h"
 #include "ui/mya_super_label.h"
+#include "ui/post_start_command.h"
 #include "ui/tform2.h"
 
 #include <QApplication>
@@ -53,11 +55,7 @@ struct Program {
   CalendarValues calendar{1, 1};
   StartContext start;
   OptionsTarget target;
-  struct CommandRun {
-    QObject* sender;
-    QString command;
-  };
-  std::vector<CommandRun> commandsRun;
+  ui::PostStartCommand postStart{settings};
 
   explicit Program(const std::string& systemPattern = "dd.MM.yy")
       : regional(germanRegional(systemPattern)),
@@ -72,8 +70,8 @@ struct Program {
     QDir().mkpath(desktopFolder());
     target.formPos = {10, 20, 700, 400};
     target.columnWidths = {70, 71, 72, 73, 74, 75};
-    target.runCommand = [this](QObject* sender, const QString& command, QWidget*) {
-      commandsRun.push_back({sender, command});
+    target.runCommand = [this](QObject* sender, const QString& command, QWidget* dialog) {
+      postStart.Timer1Timer(sender, command, dialog);
     };
   }
 
@@ -506,10 +504,23 @@ private slots:
     dialog->Button14->click();
     QCOMPARE(dialog->Edit4->text(), QString("/usr/bin/true"));
 
+    // The field's command runs, not UserRun, and a command still waiting is cancelled.
+    StartDecision waiting;
+    waiting.armTimer = true;
+    waiting.timerIntervalMs = 600000;
+    program.postStart.arm(waiting);
+    platform::FakeShell shell;
     dialog->Button15->click();
-    QCOMPARE(program.commandsRun.size(), size_t(1));
-    QCOMPARE(program.commandsRun[0].sender, dialog->Button15);
-    QCOMPARE(program.commandsRun[0].command, QString("/usr/bin/true"));
+    QVERIFY(!program.postStart.Timer1()->isActive());
+    dialog->Edit4->setText("/keine/datei");
+    Dialogs::pushAnswer(QMessageBox::Ok);
+    dialog->Button15->click();
+    QCOMPARE(shell.requests(), (std::vector<platform::ShellRequest>{
+                                   {platform::ShellRequest::Kind::Open, "/usr/bin/true", {}},
+                                   {platform::ShellRequest::Kind::Open, "/keine/datei", {}}}));
+    QCOMPARE(Dialogs::shownMessages().size(), size_t(1));
+    QCOMPARE(Dialogs::shownMessages()[0].text,
+             QString("Die Datei \"/keine/datei\" wurde nicht gefunden!"));
     QCOMPARE(program.settings.UserRun, std::string("/opt/tools/remind"));
   }
 

@@ -1,5 +1,6 @@
 #include "ui/tform1.h"
 
+#include "ui/program_icon.h"
 #include "ui/tstringgridx.h"
 
 #include <QApplication>
@@ -60,7 +61,7 @@ QLabel* picture(const char* name, const char* file, QWidget* parent) {
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   setObjectName("Form1");
   setWindowTitle(kDesignCaption);
-  setWindowIcon(QIcon(":/icons/festorin.png"));
+  setWindowIcon(programIcon());
   setFont(fontOf("MS Sans Serif", 10));
   setColour(this, QPalette::Window, palette().color(QPalette::Button));
   setMinimumSize(kMinimumWidth, kMinimumHeight);

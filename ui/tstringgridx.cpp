@@ -9,7 +9,6 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScrollBar>
-#include <QToolTip>
 #include <algorithm>
 #include <climits>
 
@@ -169,10 +168,15 @@ void TStringGridX::setSelection(GridRect range) {
 }
 
 int TStringGridX::topRow() const {
-  return markerColumn_->logicalIndexAt(0) + 1;
+  // At the end of the table the view aligns the last row with the bottom, which may cut the
+  // top one; the first fully visible row counts.
+  const int first = markerColumn_->logicalIndexAt(0);
+  const bool cut = first >= 0 && markerColumn_->sectionViewportPosition(first) < 0;
+  return first + (cut ? 1 : 0) + 1;
 }
 
 void TStringGridX::setTopRow(int row) {
+  executeDelayedItemsLayout(); // the scroll range follows the row count only then
   verticalScrollBar()->setValue(EntryTableModel::modelRow(row));
 }
 
@@ -410,27 +414,9 @@ bool TStringGridX::fixedCellEvent(QWidget* source, QEvent* event) {
   case QEvent::ContextMenu:
     contextMenuEvent(static_cast<QContextMenuEvent*>(event));
     return true;
-  case QEvent::ToolTip:
-    showHint(static_cast<QHelpEvent*>(event));
-    return true;
   default:
     return false;
   }
-}
-
-bool TStringGridX::viewportEvent(QEvent* event) {
-  if (event->type() == QEvent::ToolTip) {
-    showHint(static_cast<QHelpEvent*>(event));
-    return true;
-  }
-  return QTableView::viewportEvent(event);
-}
-
-void TStringGridX::showHint(QHelpEvent* event) {
-  if (toolTip().isEmpty())
-    QToolTip::hideText();
-  else
-    QToolTip::showText(event->globalPos(), toolTip(), this);
 }
 
 void TStringGridX::mousePressEvent(QMouseEvent* event) {

@@ -116,7 +116,6 @@ signals:
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  bool viewportEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -145,7 +144,6 @@ private:
   void ensureCurrentCell();
   void applyColumnWidths();
   void repaintFixedCells();
-  void showHint(QHelpEvent* event);
 
   EntryTableModel* model_ = nullptr;
   TGridHeader* header_;

@@ -1,0 +1,38 @@
+#pragma once
+// How a start finds the program already running on the same user's desktop: a local socket
+// in the user's private runtime folder, named after "FestorinProgramm", the user and the
+// desktop.
+
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+
+namespace festorin::platform {
+
+class InstanceChannel : public QObject {
+  Q_OBJECT
+public:
+  explicit InstanceChannel(QObject* parent = nullptr);
+
+  // The socket for this user and desktop: the Wayland display when there is one, else the X
+  // display without its screen number, so all screens of one display count as one desktop.
+  static QString socketPath();
+
+  // True when another instance answers; it has been asked to come to the front. Otherwise
+  // this instance takes the socket (removing one left by a crashed instance) and from then on
+  // is the one later starts find. Starts at the same moment take turns under a lock file, so
+  // exactly one of them ends up running.
+  bool findRunningInstance();
+
+signals:
+  // A later start asked this instance to come to the front.
+  void activationRequested();
+
+private:
+  void listen(const QString& path);
+
+  QLocalServer* server_ = nullptr;
+};
+
+} // namespace festorin::platform

@@ -1,0 +1,34 @@
+#pragma once
+// The program's artwork, drawn with QPainter so that every picture can be made again.
+
+#include <QColor>
+#include <QImage>
+#include <QSize>
+#include <initializer_list>
+#include <map>
+
+namespace festorin::artwork {
+
+// A small picture spelled out pixel by pixel: one string per row, one character per pixel;
+// characters missing from the palette are transparent. Crisp at 16 pixels where a scaled
+// drawing would blur.
+QImage pixelMap(std::initializer_list<const char*> rows, const std::map<char, QColor>& palette);
+
+// The picture under the calendar, 145 x 121 with a transparent background.
+enum class ButtonLook { Normal, PressedForEditing, PressedForExit };
+inline constexpr QSize buttonPictureSize{145, 121};
+QImage buttonPicture(ButtonLook look);
+
+// The tree's two node images side by side (32 x 16): image 0 normal, image 1 selected.
+QImage treeIconStrip();
+
+// The program icon at the given edge length.
+QImage programIcon(int size);
+
+// The pictures of the help document, at their display sizes.
+QImage helpCalendarCorner();
+QImage helpTableRow();
+QImage helpPictureButton();
+QImage helpSystemPage();
+
+} // namespace festorin::artwork

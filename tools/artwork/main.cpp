@@ -1,0 +1,50 @@
+// Writes every picture and icon of the program into the resources folder given as argument.
+#include "artwork.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QStyle>
+#include <QStyleFactory>
+#include <cstdio>
+
+using namespace festorin::artwork;
+
+namespace {
+
+bool save(const QDir& resources, const QString& path, const QImage& image) {
+  const QString file = resources.filePath(path);
+  if (!QDir().mkpath(QFileInfo(file).path()) || !image.save(file, "PNG")) {
+    std::fprintf(stderr, "festorin_artwork: cannot write %s\n", qPrintable(file));
+    return false;
+  }
+  std::printf("%s (%d x %d)\n", qPrintable(path), image.width(), image.height());
+  return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+  // The same pixels on every machine: no window system, one style.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  QApplication::setPalette(QApplication::style()->standardPalette());
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: festorin_artwork <resources folder>\n");
+    return 2;
+  }
+  const QDir resources(QString::fromLocal8Bit(argv[1]));
+
+  bool ok = save(resources, "pictures/image1.png", buttonPicture(ButtonLook::Normal)) &&
+            save(resources, "pictures/image2.png", buttonPicture(ButtonLook::PressedForEditing)) &&
+            save(resources, "pictures/image3.png", buttonPicture(ButtonLook::PressedForExit)) &&
+            save(resources, "pictures/treeicon.png", treeIconStrip());
+  for (int size : {16, 32, 48, 64, 256})
+    ok = ok && save(resources, QString("icons/festorin-%1.png").arg(size), programIcon(size));
+  ok = ok && save(resources, "help/calendar.png", helpCalendarCorner()) &&
+       save(resources, "help/table.png", helpTableRow()) &&
+       save(resources, "help/picture-button.png", helpPictureButton()) &&
+       save(resources, "help/system-page.png", helpSystemPage());
+  return ok ? 0 : 1;
+}

@@ -1,0 +1,73 @@
+#include "ui/tform3.h"
+
+#include <QScreen>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolTip>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace festorin::ui {
+
+TForm3* TForm3::showHelp(QWidget* mainWindow) {
+  auto* help = mainWindow->findChild<TForm3*>(QString(), Qt::FindDirectChildrenOnly);
+  if (help == nullptr)
+    help = new TForm3(mainWindow);
+  help->setWindowState(help->windowState() & ~Qt::WindowMinimized);
+  help->show();
+  help->raise();
+  help->activateWindow();
+  return help;
+}
+
+// A child window of the main window, so it lives as long as the main window and stays in
+// front of it.
+TForm3::TForm3(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
+  FormCreate();
+}
+
+void TForm3::FormCreate() {
+  setWindowTitle("Kurze Hilfe zu Festorin");
+  QFont formFont("MS Sans Serif");
+  formFont.setPointSize(8);
+  setFont(formFont);
+
+  RichEditHilfe = new QTextBrowser(this);
+  RichEditHilfe->setObjectName("RichEditHilfe");
+  RichEditHilfe->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(RichEditHilfe);
+
+  // The tooltip colours, text included, so the guide stays readable under dark themes.
+  QPalette colours = RichEditHilfe->palette();
+  colours.setColor(QPalette::Base, QToolTip::palette().color(QPalette::ToolTipBase));
+  colours.setColor(QPalette::Text, QToolTip::palette().color(QPalette::ToolTipText));
+  RichEditHilfe->setPalette(colours);
+
+  // The guide and its pictures are compiled into the program.
+  RichEditHilfe->setSource(QUrl("qrc:/help/festorin.html"));
+
+  placeAtRightEdge();
+  setWindowIcon(parentWidget()->windowIcon());
+}
+
+// The window, frame included, 500 pixels wide and 8 less than the usable screen area high,
+// flush with the area's top right corner.
+void TForm3::placeAtRightEdge() {
+  const QRect area = parentWidget()->screen()->availableGeometry();
+  const QSize frame = frameGeometry().size() - size();
+  resize(500 - frame.width(), area.height() - 8 - frame.height());
+  move(area.right() + 1 - frameGeometry().width(), area.top());
+}
+
+// The window manager adds its frame only when the window is first shown; place it again then.
+void TForm3::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!placedWithFrame) {
+    placedWithFrame = true;
+    QTimer::singleShot(0, this, &TForm3::placeAtRightEdge);
+  }
+}
+
+} // namespace festorin::ui

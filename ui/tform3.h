@@ -1,0 +1,30 @@
+#pragma once
+#include <QWidget>
+
+class QTextBrowser;
+
+namespace festorin::ui {
+
+// The help window: the built-in German user guide in a read-only view at the right edge of the
+// screen. Modeless; one per main window, created on first use and kept; closing only hides it.
+class TForm3 : public QWidget {
+  Q_OBJECT
+public:
+  // Shows the help window of mainWindow (not null), creating it on the first call, and brings
+  // it to the front. Returns the one window.
+  static TForm3* showHelp(QWidget* mainWindow);
+
+  explicit TForm3(QWidget* mainWindow);
+
+protected:
+  void showEvent(QShowEvent* event) override;
+
+private:
+  void FormCreate();
+  void placeAtRightEdge();
+
+  QTextBrowser* RichEditHilfe;
+  bool placedWithFrame = false;
+};
+
+} // namespace festorin::ui

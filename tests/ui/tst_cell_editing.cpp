@@ -16,6 +16,13 @@ using festorin::ui::MessageKind;
 using festorin::ui::TForm1;
 using festorin::ui::TStringGridX;
 
+// Cells are std::string: print them when a comparison fails.
+namespace QTest {
+template <> char* toString(const std::string& text) {
+  return qstrdup(text.c_str());
+}
+} // namespace QTest
+
 namespace {
 
 Row entry(std::string first, std::string name, std::string category, std::string date) {
@@ -383,7 +390,10 @@ private slots:
 
   void leftAndRightLeaveRowMode() {
     EditingWindow w(persons());
-    w.grid().setMode(TStringGridX::Mode::Row);
+    w.typeInto(ColInfo, 2, "Chor");
+    w.grid().setMode(TStringGridX::Mode::Row); // closes the editor, keeping its text
+    QVERIFY(!w.form.cellEditorOpen());
+    QCOMPARE(w.cell(ColInfo, 2), "Chor");
     w.grid().setCurrentCell(ColFirstName, 2);
     w.key(Qt::Key_Right);
     QCOMPARE(w.grid().mode(), TStringGridX::Mode::Cell);

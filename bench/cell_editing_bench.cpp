@@ -1,6 +1,7 @@
 // Editing the main window's table of 100,000 entries: a keystroke in a cell editor, the cursor
 // moving to another row (which checks the row it leaves), and a new entry typed to completion.
 
+#include "bench/large_table.h"
 #include "core/clock.h"
 #include "core/date_format.h"
 #include "ui/tform1.h"
@@ -16,27 +17,8 @@ using festorin::ui::TForm1;
 
 namespace {
 
-constexpr int kEntries = 100'000;
-
-QApplication& application() {
-  static int argc = 1;
-  static char name[] = "cell_editing_bench";
-  static char* argv[] = {name, nullptr};
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
-}
-
-Row entry(int i) {
-  Row row;
-  row[ColFirstName] = "Vorname " + std::to_string(i);
-  row[ColName] = "Name " + std::to_string(i % 977);
-  row[ColDate] = "03.04.1970";
-  row[ColCategory] = i % 2 ? "G" : "P";
-  row[ColInternalDate] = "03.04.1970";
-  return row;
-}
+constexpr int kEntries = festorin::bench::kLargeTableEntries;
+using festorin::bench::largeTableEntry;
 
 // The main window in edit mode over 100,000 entries; the calendar and the counts do nothing.
 struct Editing {
@@ -48,7 +30,7 @@ struct Editing {
     {
       TableBatch batch(form.entries());
       for (int i = 0; i < kEntries; ++i)
-        form.entries().appendEntry(entry(i));
+        form.entries().appendEntry(largeTableEntry(i));
       form.entries().numberRows();
     }
     form.linkEditing({&format, &clock, [] { return 'G'; }, [](int) {}, [](int) {}, [] {}, [] {}});
@@ -60,7 +42,7 @@ struct Editing {
 };
 
 Editing& editing() {
-  application();
+  festorin::bench::offscreenApplication();
   static Editing instance;
   return instance;
 }

@@ -7,6 +7,9 @@
 #include "ui/calendar_control.h"
 
 #include <QMainWindow>
+#include <functional>
+#include <optional>
+#include <string>
 
 class QKeyEvent;
 class QLabel;
@@ -16,8 +19,14 @@ class QTextEdit;
 class QTimer;
 class QTreeWidget;
 
+namespace festorin {
+class Clock;
+class DateFormat;
+} // namespace festorin
+
 namespace festorin::ui {
 
+class CellEditDelegate;
 class TStringGridX;
 
 class TForm1 : public QMainWindow {
@@ -64,6 +73,57 @@ signals:
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+  // ---- Cell editing, validation and the modified state (tform1_editing.cpp) ----
+public:
+  // What editing needs of the window's other parts. Until linkEditing, StringGrid1 edits as a
+  // plain grid.
+  struct EditingLinks {
+    const DateFormat* dateFormat = nullptr; // typed dates are read and shown in it
+    const Clock* clock = nullptr;           // today, for the calendar
+    std::function<char()> viewLetter;       // the category view shown: ' ', 'G', 'P' or 'F'
+    std::function<void(int)> SetCalDate;    // the calendar shows a day number
+    std::function<void(int)> SetCalDate2;   // the calendar shows the date of a grid row
+    std::function<void()> ViewAnzahl;       // the counts are refreshed
+    std::function<void()> cutSelectedRows;  // row mode: the selected rows go to the clipboard
+  };
+  void linkEditing(EditingLinks links);
+
+  void SetModify(bool committed);
+  void CheckNeueZeile(int row);
+  // The cell text and the date at entry, which Esc returns to, become those of the current
+  // cell and row.
+  void rememberCurrentCell();
+  bool cellEditorOpen() const;
+  // Commits the open cell editor's text and closes it.
+  void closeCellEditor();
+
+  // Grid events: the editor's text went into the cell; the cursor is to move (false refuses);
+  // the edit mask of a cell.
+  void StringGrid1SetEditText(int col, int row, bool editorOpen);
+  bool StringGrid1OnSelectCell(int col, int row);
+  QString StringGrid1GetEditMask(int col, int row) const;
+
+public slots:
+  void WerteUpdate();
+  void ZeileDelete1Click();
+
+private:
+  void previewEditingKey(QKeyEvent* key);
+  void StringGrid1OnEsc(QKeyEvent* key);
+  void StringGrid1KeyDown(QKeyEvent* key);
+  void deleteCellOnDel();
+  void showNewEntryRow();
+  void continueEditingAfterEnter();
+  void showCalendarDate(std::optional<int> day);
+  const std::string& currentCellText() const;
+
+  EditingLinks editLinks_;
+  CellEditDelegate* cellEditor_ = nullptr;
+  std::string cellTextAtEntry_;
+  std::string dateAtEntry_;
+  bool rowGoing_ = false; // a row is being deleted
+  // ---- end of cell editing ----
 
 private:
   void createLeftColumn();

@@ -38,7 +38,7 @@ Row person(const char* first, const char* name, const char* date, const char* ca
   return row;
 }
 
-// Waits until the widget has laid itself out and painted.
+// Shows the window and lets it lay itself out and paint.
 void settle(QWidget& window) {
   window.show();
   for (int i = 0; i < 3; ++i)
@@ -51,8 +51,8 @@ QImage grabControl(QWidget& window, const QWidget& control, QSize size) {
   return window.grab(QRect(origin, size)).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-// The main window in its evaluation mode on the fixed day: one group entry whose birthday
-// falls on 7 May, 1 May a holiday.
+// The main window on the fixed day: one group entry whose birthday falls on 7 May, 1 May a
+// holiday. The marks are in place before the calendar first paints.
 class MainWindow {
 public:
   MainWindow() {
@@ -76,8 +76,6 @@ public:
   }
 
   QImage grab(const QWidget& control, QSize size) {
-    settle(form);
-    form.Calendar1->Redraw(0);
     settle(form);
     return grabControl(form, control, size);
   }

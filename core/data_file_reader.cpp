@@ -9,6 +9,8 @@
 #include "core/holiday_rule.h"
 #include "core/settings.h"
 
+#include <utility>
+
 namespace festorin {
 namespace {
 
@@ -136,7 +138,7 @@ private:
       messages_(Severity::Error, invalidRuleMessage(path_, row[ColFirstName], row[ColName]));
       return;
     }
-    target_.table.appendEntry(row);
+    target_.table.appendEntry(std::move(row));
   }
 
   DataFileKind file_;

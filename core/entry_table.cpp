@@ -47,10 +47,18 @@ void EntryTable::setObserver(TableObserver* observer) {
   visible_.observer_ = observer; // the parked grid is never shown
 }
 
-void EntryTable::appendEntry(const Row& cells) {
+void EntryTable::appendEntry(Row cells) {
+  std::vector<Row>& rows = visible_.rows_;
+  if (!observer_) {
+    // Nobody to tell, as while a file is read: the cells go straight into place.
+    cells[ColMarker] = std::move(rows.back()[ColMarker]);
+    rows.back() = std::move(cells);
+    rows.emplace_back();
+    return;
+  }
   const int last = newEntryRow();
   for (int c = ColFirstName; c < kColumnCount; ++c)
-    visible_.setCell(c, last, cells[c]);
+    visible_.setCell(c, last, std::move(cells[c]));
   visible_.setRowCount(last + 2);
 }
 

@@ -1,5 +1,6 @@
 #include "core/cp1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -87,9 +88,16 @@ int cp1252Byte(long c) {
 } // namespace
 
 std::string cp1252ToUtf8(std::string_view bytes) {
+  // Most texts are ASCII throughout, or up to a late umlaut: that part is taken in one go.
+  const auto* firstHigh = std::find_if(
+      bytes.begin(), bytes.end(), [](char ch) { return static_cast<std::uint8_t>(ch) >= 0x80; });
+  const std::size_t ascii = static_cast<std::size_t>(firstHigh - bytes.begin());
+  if (ascii == bytes.size())
+    return std::string(bytes);
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 8);
-  for (char ch : bytes) {
+  out.append(bytes.substr(0, ascii));
+  for (char ch : bytes.substr(ascii)) {
     const auto b = static_cast<std::uint8_t>(ch);
     if (b < 0x80)
       out.push_back(ch);

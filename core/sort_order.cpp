@@ -3,6 +3,7 @@
 #include "core/cp1252.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <numeric>
@@ -81,9 +82,6 @@ struct ShortKey {
 
   bool sameKey(const ShortKey& other) const {
     return bytes == other.bytes && length == other.length;
-  }
-  bool before(const ShortKey& other) const {
-    return bytes != other.bytes ? bytes < other.bytes : length < other.length;
   }
 };
 
@@ -177,11 +175,39 @@ void replayExchanges(int n, Keyed keyed, SameKey sameKey, std::vector<int>& at,
   }
 }
 
+// The byte of a key that pass `pass` of a radix sort orders by: its length first, then its
+// bytes from the last to the first.
+unsigned radixDigit(const ShortKey& key, int pass) {
+  return pass == 0 ? key.length : unsigned(key.bytes >> (8 * (pass - 1))) & 0xFF;
+}
+
+// Sorts the keys ascending, one stable counting pass per byte that is not the same in all.
+void radixSort(std::vector<ShortKey>& keys) {
+  constexpr int kPasses = 1 + int(kShortKeyLength);
+  std::vector<std::array<std::uint32_t, 256>> counts(kPasses);
+  for (const ShortKey& key : keys)
+    for (int pass = 0; pass < kPasses; ++pass)
+      ++counts[pass][radixDigit(key, pass)];
+  std::vector<ShortKey> sorted(keys.size());
+  for (int pass = 0; pass < kPasses; ++pass) {
+    std::array<std::uint32_t, 256>& count = counts[pass];
+    if (std::find(count.begin(), count.end(), keys.size()) != count.end())
+      continue; // one value throughout: the order stays
+    std::uint32_t start = 0;
+    for (std::uint32_t& c : count)
+      start += std::exchange(c, start);
+    for (const ShortKey& key : keys)
+      sorted[count[radixDigit(key, pass)]++] = key;
+    keys.swap(sorted);
+  }
+}
+
 void orderByShortKeys(std::vector<ShortKey>& keys, bool ascending, std::vector<int>& at,
                       std::vector<int>& where) {
-  std::sort(keys.begin(), keys.end(), [ascending](const ShortKey& a, const ShortKey& b) {
-    return ascending ? a.before(b) : b.before(a);
-  });
+  // Only the keys' order matters and that equal keys stand together, not their order within.
+  radixSort(keys);
+  if (!ascending)
+    std::reverse(keys.begin(), keys.end());
   replayExchanges(
       static_cast<int>(keys.size()), [&](int i) { return static_cast<int>(keys[i].element); },
       [&](int i) { return keys[i].sameKey(keys[i - 1]); }, at, where);

@@ -1,8 +1,8 @@
 #include "core/cp1252.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace festorin {
 namespace {
@@ -88,10 +88,16 @@ int cp1252Byte(long c) {
 } // namespace
 
 std::string cp1252ToUtf8(std::string_view bytes) {
-  // Most texts are ASCII throughout, or up to a late umlaut: that part is taken in one go.
-  const auto* firstHigh = std::find_if(
-      bytes.begin(), bytes.end(), [](char ch) { return static_cast<std::uint8_t>(ch) >= 0x80; });
-  const std::size_t ascii = static_cast<std::size_t>(firstHigh - bytes.begin());
+  // Most texts are ASCII throughout, or up to a late umlaut: that part is found eight bytes at
+  // a time and taken in one go.
+  std::size_t ascii = 0;
+  for (std::uint64_t word; ascii + sizeof word <= bytes.size(); ascii += sizeof word) {
+    std::memcpy(&word, bytes.data() + ascii, sizeof word);
+    if (word & 0x8080808080808080u)
+      break;
+  }
+  while (ascii < bytes.size() && static_cast<std::uint8_t>(bytes[ascii]) < 0x80)
+    ++ascii;
   if (ascii == bytes.size())
     return std::string(bytes);
   std::string out;

@@ -1,5 +1,7 @@
 #include "core/entry_table.h"
 
+#include <charconv>
+#include <string_view>
 #include <utility>
 
 namespace festorin {
@@ -81,9 +83,20 @@ void EntryTable::deleteEntry(int row) {
 
 void EntryTable::numberRows() {
   const int last = newEntryRow();
-  for (int r = 1; r < last; ++r)
-    visible_.setCell(ColMarker, r, std::to_string(r));
-  visible_.setCell(ColMarker, last, "*");
+  // Written into the cells as they stand, without a string for each number of a large table.
+  auto number = [&](int r, std::string_view text) {
+    std::string& cell = visible_.rows_[Grid::index(r)][ColMarker];
+    if (cell == text)
+      return;
+    cell.assign(text);
+    visible_.notifyCell(ColMarker, r);
+  };
+  char digits[16];
+  for (int r = 1; r < last; ++r) {
+    const char* end = std::to_chars(digits, digits + sizeof digits, r).ptr;
+    number(r, std::string_view(digits, static_cast<std::size_t>(end - digits)));
+  }
+  number(last, "*");
 }
 
 void EntryTable::clear() {

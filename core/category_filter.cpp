@@ -65,7 +65,6 @@ namespace {
 
 // The filter without numbering column 0, which the sort that follows numbers anyway.
 int filterRows(EntryTable& table, char viewLetter) {
-  TableBatch batch(table);
   setHeaderTexts(table, viewLetter);
   const std::string match = nodeOfViewLetter(viewLetter) == 0 ? "PG" : std::string(1, viewLetter);
   const std::string fallback = defaultCategory(viewLetter);
@@ -75,14 +74,15 @@ int filterRows(EntryTable& table, char viewLetter) {
   const std::size_t shownEntries = shown.size() - 2;
   const std::size_t parkedEntries = parked.size() - 1;
 
-  int categoriesGiven = 0;
   // The category occurs in the match text: "G" and "P" show in the view Alles, so does "PG".
+  auto matches = [&](const Row& row) { return match.find(row[ColCategory]) != std::string::npos; };
+  int categoriesGiven = 0;
   auto shows = [&](Row& row) {
     if (row[ColCategory].empty()) {
       row[ColCategory] = fallback;
       ++categoriesGiven;
     }
-    return match.find(row[ColCategory]) != std::string::npos;
+    return matches(row);
   };
 
   // Parked rows the view shows go before the shown ones; the others keep their places, in
@@ -108,7 +108,7 @@ int filterRows(EntryTable& table, char viewLetter) {
 
   std::size_t next = 1;
   for (std::size_t r = 1; r <= shownEntries; ++r) {
-    if (match.find(shown[r][ColCategory]) != std::string::npos) {
+    if (matches(shown[r])) {
       if (next != r)
         shown[next] = std::move(shown[r]);
       ++next;

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Times `festorin --report` as a whole process over a private and a group file of 100,000
-# entries each, with hyperfine when it is installed, else with a loop of runs.
+# entries each (ENTRIES=n for another size), with hyperfine when it is installed, else with a loop of runs.
 # Called as: bash bench/report_command.sh <festorin binary> [runs] [folder to keep the files in]
 set -euo pipefail
 program=${1:?festorin binary}
 runs=${2:-30}
-entries=100000
+entries=${ENTRIES:-100000}
 if [[ -n ${3:-} ]]; then
   work=$3
   mkdir -p "$work"

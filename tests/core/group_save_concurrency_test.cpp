@@ -5,6 +5,7 @@
 
 #include "core/data_files.h"
 
+#include "tests/core/test_children.h"
 #include "tests/core/test_program.h"
 #include "tests/core/test_rows.h"
 
@@ -31,36 +32,6 @@ constexpr int kEntriesEach = 15;
 constexpr DataFileOptions kContended{false, {5, 500ms}};
 
 using Counts = std::array<int, 3>;
-
-// Runs `work` in a child process that starts when `start` is closed and sends back its counts.
-template <class Work> std::pair<pid_t, int> spawn(const int (&start)[2], Work work) {
-  int fds[2];
-  if (::pipe(fds) != 0)
-    return {-1, -1};
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(fds[0]);
-    ::close(start[1]);
-    char ignored;
-    while (::read(start[0], &ignored, 1) > 0) {
-    }
-    const Counts counts = work();
-    ::_exit(::write(fds[1], counts.data(), sizeof counts) == sizeof counts ? 0 : 1);
-  }
-  ::close(fds[1]);
-  return {child, fds[0]};
-}
-
-Counts collect(std::pair<pid_t, int> child) {
-  Counts counts{-1, -1, -1};
-  if (::read(child.second, counts.data(), sizeof counts) != sizeof counts)
-    counts = {-1, -1, -1};
-  ::close(child.second);
-  int status = 0;
-  ::waitpid(child.first, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  return counts;
-}
 
 // Counts: saves, conflicts, failures.
 Counts user(TestProgram& p) {
@@ -125,20 +96,20 @@ TEST(GroupSaveConcurrency, EveryReadParsesAndNoSavedEntryIsLost) {
 
   int start[2];
   ASSERT_EQ(::pipe(start), 0);
-  const auto readerChild = spawn(start, [&] { return reader(group, stop); });
-  std::vector<std::pair<pid_t, int>> children;
+  const auto readerChild = festorin::test::spawnChild(start, [&] { return reader(group, stop); });
+  std::vector<festorin::test::Child<Counts>> children;
   for (auto& p : users)
-    children.push_back(spawn(start, [&] { return user(*p); }));
+    children.push_back(festorin::test::spawnChild(start, [&] { return user(*p); }));
   ::close(start[0]);
   ::close(start[1]);
   Counts saves{};
   for (const auto& child : children) {
-    const Counts c = collect(child);
+    const Counts c = festorin::test::collectChild(child, Counts{-1, -1, -1});
     for (int i = 0; i < 3; ++i)
       saves[i] += c[i];
   }
   std::ofstream(stop) << "";
-  const Counts reads = collect(readerChild);
+  const Counts reads = festorin::test::collectChild(readerChild, Counts{-1, -1, -1});
 
   TestProgram last(folder, "Pruefer");
   last.readBoth();

@@ -4,6 +4,7 @@
 
 #include "core/file_store.h"
 
+#include "tests/core/test_children.h"
 #include "tests/core/test_folder.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,9 @@
 
 using namespace festorin;
 using namespace std::chrono_literals;
+using festorin::test::Child;
+using festorin::test::collectChild;
+using festorin::test::spawnChild;
 using festorin::test::TestFolder;
 
 namespace {
@@ -54,42 +58,8 @@ std::optional<std::vector<std::string>> parse(const std::string& bytes) {
 struct Tally {
   int a = 0, b = 0, c = 0;
 };
+constexpr Tally kNoTally{-1, -1, -1};
 
-// Runs `work` in a child process that sends back what it counted. The child starts when the
-// write end of `start` is closed, so that all children start together.
-template <class Work> pid_t spawn(int& readEnd, const int (&start)[2], Work work) {
-  int fds[2];
-  if (::pipe(fds) != 0)
-    return -1;
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(fds[0]);
-    ::close(start[1]);
-    char ignored;
-    while (::read(start[0], &ignored, 1) > 0) {
-    }
-    const Tally tally = work();
-    const bool sent = ::write(fds[1], &tally, sizeof tally) == sizeof tally;
-    ::_exit(sent ? 0 : 1);
-  }
-  ::close(fds[1]);
-  readEnd = fds[0];
-  return child;
-}
-
-Tally collect(pid_t child, int readEnd) {
-  Tally tally{-1, -1, -1};
-  if (::read(readEnd, &tally, sizeof tally) != sizeof tally)
-    tally = {-1, -1, -1};
-  ::close(readEnd);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  return tally;
-}
-
-// Saves `savesEach` lines of its own; a refused save rereads the file and tries again.
-// Counts conflicts, saves that found the lock held throughout, and anything that went wrong.
 Tally writer(const std::string& path, int id) {
   Tally tally; // a: conflicts, b: lock held, c: failures
   auto read = readDataFile(path);
@@ -148,25 +118,21 @@ TEST(SaveConcurrency, NoReadSeesHalfAFileAndNoSaveIsLost) {
 
   int start[2];
   ASSERT_EQ(::pipe(start), 0);
-  int readerPipe = -1;
-  const pid_t readerPid = spawn(readerPipe, start, [&] { return reader(path, stop); });
-  std::vector<std::pair<pid_t, int>> writers;
-  for (int id = 0; id < writerCount; ++id) {
-    int pipeEnd = -1;
-    const pid_t pid = spawn(pipeEnd, start, [&] { return writer(path, id); });
-    writers.emplace_back(pid, pipeEnd);
-  }
+  const auto readerChild = spawnChild(start, [&] { return reader(path, stop); });
+  std::vector<Child<Tally>> writers;
+  for (int id = 0; id < writerCount; ++id)
+    writers.push_back(spawnChild(start, [&] { return writer(path, id); }));
   ::close(start[0]);
   ::close(start[1]);
   Tally writes;
-  for (const auto& [pid, pipeEnd] : writers) {
-    const Tally t = collect(pid, pipeEnd);
+  for (const auto& child : writers) {
+    const Tally t = collectChild(child, kNoTally);
     writes.a += t.a;
     writes.b += t.b;
     writes.c += t.c;
   }
   folder.write("stop", "");
-  const Tally reads = collect(readerPid, readerPipe);
+  const Tally reads = collectChild(readerChild, kNoTally);
 
   const auto final = parse(folder.read("g.ini"));
   ASSERT_TRUE(final);

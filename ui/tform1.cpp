@@ -153,8 +153,7 @@ void TForm1::createLeftColumn() {
   TreeView1->setItemsExpandable(false); // never collapses
   TreeView1->setExpandsOnDoubleClick(false);
   setColour(TreeView1, QPalette::Base,
-            platform::colorFromValue(platform::systemColorValue(platform::CaptionText),
-                                     palette()));
+            platform::colorFromValue(platform::systemColorValue(platform::CaptionText), palette()));
   keepSelectionVisible(TreeView1);
   auto* all = new QTreeWidgetItem(TreeView1, {"Alles ("});
   new QTreeWidgetItem(all, {"Gruppe ("});

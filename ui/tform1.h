@@ -13,11 +13,11 @@
 #include "core/clock.h"
 #include "core/date_format.h"
 #include "core/entry_table.h"
+#include "core/grid_hints.h"
 #include "core/regional_settings.h"
 #include "core/settings.h"
 #include "core/start_context.h"
 #include "ui/calendar_control.h"
-#include "core/grid_hints.h"
 #include "ui/tform2.h"
 
 #include <QMainWindow>
@@ -62,9 +62,9 @@ public:
 
   // --- start
   struct StartSetup {
-    StartInputs inputs;          // the executable, the user's folders and name
-    std::string firstParameter;  // the first command-line parameter; "?" in it: no policy
-    bool instanceFound = false;  // MainInstance1 found the program running already
+    StartInputs inputs;         // the executable, the user's folders and name
+    std::string firstParameter; // the first command-line parameter; "?" in it: no policy
+    bool instanceFound = false; // MainInstance1 found the program running already
   };
   enum class StartOutcome {
     Show,   // the message loop shows the window

@@ -44,10 +44,10 @@ bool TForm1::FormCloseQuery() {
   endCellEditing();
   if (!entries_.markerShown())
     return true;
-  const auto answer = Dialogs::message(
-      this, MessageKind::Confirmation, QCoreApplication::applicationName(),
-      "Möchten Sie die geänderten Daten speichern?",
-      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+  const auto answer =
+      Dialogs::message(this, MessageKind::Confirmation, QCoreApplication::applicationName(),
+                       "Möchten Sie die geänderten Daten speichern?",
+                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
   if (answer == QMessageBox::Yes)
     WriteAll(); // after a conflict or a failure the window closes all the same
   return answer == QMessageBox::Yes || answer == QMessageBox::No;

@@ -116,8 +116,7 @@ void TForm1::connectMenus() {
 // only names the key while it has the same one.
 void TForm1::setBeendenShortcut(const QKeySequence& keys) {
   Beenden1->setShortcut(keys);
-  Beenden1->setShortcutContext(keys == Exit1->shortcut() ? Qt::WidgetShortcut
-                                                         : Qt::WindowShortcut);
+  Beenden1->setShortcutContext(keys == Exit1->shortcut() ? Qt::WidgetShortcut : Qt::WindowShortcut);
 }
 
 void TForm1::enterMenuStates(bool editMode) {
@@ -129,9 +128,9 @@ void TForm1::enterMenuStates(bool editMode) {
   } else {
     setBeendenShortcut(Qt::Key_Escape);
   }
-  for (QAction* action : {GanzeZeile1, Eintragbearbeiten1, Zeilelschen2, Allesmarkieren1,
-                          Ausschneiden1, Kopieren1, Alleskopieren1, Einfgen1, Suchen2,
-                          Weitersuchen2})
+  for (QAction* action :
+       {GanzeZeile1, Eintragbearbeiten1, Zeilelschen2, Allesmarkieren1, Ausschneiden1, Kopieren1,
+        Alleskopieren1, Einfgen1, Suchen2, Weitersuchen2})
     action->setEnabled(editMode);
 }
 

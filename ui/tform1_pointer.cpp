@@ -59,8 +59,8 @@ void TForm1::Image2aMouseDown(Qt::MouseButton button) {
 }
 
 void TForm1::Image2aMouseUp(Qt::MouseButton button, QPoint pos) {
-  const bool inside = pos.x() >= 0 && pos.x() <= Image2->width() && pos.y() >= 0 &&
-                      pos.y() <= Image2->height();
+  const bool inside =
+      pos.x() >= 0 && pos.x() <= Image2->width() && pos.y() >= 0 && pos.y() <= Image2->height();
   if (!inside) {
     Image1->show();
     Image2->hide();
@@ -83,8 +83,8 @@ void TForm1::StringGrid1MouseMove(QPoint client) {
     pointer.columnLeft = StringGrid1->columnLeft(cell.col);
     pointer.columnWidth = StringGrid1->colWidth(cell.col);
   }
-  const std::string header = cell.row == 0 && cell.col >= 1 ? entries_.visible().cell(cell.col, 0)
-                                                            : std::string();
+  const std::string header =
+      cell.row == 0 && cell.col >= 1 ? entries_.visible().cell(cell.col, 0) : std::string();
   const GridHint hint = gridHint(pointer, entries_.markerShown(),
                                  StringGrid1->mode() == TStringGridX::Mode::Cell, header);
   StringGrid1->setToolTip(QString::fromStdString(hint.text));

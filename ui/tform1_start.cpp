@@ -35,11 +35,11 @@ TForm1::StartOutcome TForm1::FormCreate(const StartSetup& setup) {
     makeTransparent(picture);
   startContext_ = makeStartContext(setup.inputs); // sets the command-allowed flag
   sortCode_ = 0;
-  dataFiles_ = std::make_unique<DataFiles>(
-      entries_, settings_, dateFormat_, startContext_, clock_,
-      [this](Severity severity, const std::string& text) {
-        showDataFileMessage(severity == Severity::Warning, text);
-      });
+  dataFiles_ =
+      std::make_unique<DataFiles>(entries_, settings_, dateFormat_, startContext_, clock_,
+                                  [this](Severity severity, const std::string& text) {
+                                    showDataFileMessage(severity == Severity::Warning, text);
+                                  });
   try {
     dataFiles_->ReadDate(2);
     dataFiles_->ReadDate(1);
@@ -72,9 +72,8 @@ TForm1::StartOutcome TForm1::FormCreate(const StartSetup& setup) {
 
   RichEdit1->show();
   ViewMemo();
-  const StartDecision decision =
-      decideStart(setup.firstParameter, dataFiles_->startGap(),
-                  RichEdit1->document()->isEmpty(), settings_);
+  const StartDecision decision = decideStart(setup.firstParameter, dataFiles_->startGap(),
+                                             RichEdit1->document()->isEmpty(), settings_);
   startContext_.commandAllowed = decision.commandAllowed;
   if (!decision.message.empty() && !quiet_)
     Dialogs::message(this, MessageKind::Information, QCoreApplication::applicationName(),
@@ -102,8 +101,7 @@ void TForm1::placeWindow() {
   const QRect usable = screen->availableGeometry();
   const auto& pos = settings_.FormPos;
   const auto placed = festorin::placeWindow({pos[0], pos[1], pos[2], pos[3]},
-                                            {usable.width(), usable.height()},
-                                            {width(), height()});
+                                            {usable.width(), usable.height()}, {width(), height()});
   if (!placed)
     return; // centred at the design size
   move(placed->left, placed->top);
@@ -121,8 +119,8 @@ void TForm1::setInitialRow() {
 // window's: all of it but the menu bar and the spacers.
 int TForm1::fullyVisibleRows() const {
   const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
-  const int gridHeight = height() - menuHeight - Panel4->height() - Panel3->height() -
-                         2 * StringGrid1->frameWidth();
+  const int gridHeight =
+      height() - menuHeight - Panel4->height() - Panel3->height() - 2 * StringGrid1->frameWidth();
   const int rowPitch = TStringGridX::kDefaultRowHeight + TStringGridX::kGridLineWidth;
   return std::max(0, (gridHeight - rowPitch) / rowPitch);
 }

@@ -149,10 +149,9 @@ void TForm1::WerteUpdate() {
 }
 
 void TForm1::KonvertDatum() {
-  const std::string hint =
-      fileLocationHint(startContext_.groupFile(),
-                       dataFiles_ ? dataFiles_->privateFile()
-                                  : startContext_.privateFile(settings_.Profile1 != 0));
+  const std::string hint = fileLocationHint(
+      startContext_.groupFile(),
+      dataFiles_ ? dataFiles_->privateFile() : startContext_.privateFile(settings_.Profile1 != 0));
   TreeView1->setToolTip(QString::fromStdString(hint).replace("\r\n", "\n"));
   rebuildDisplayDates(entries_, dateFormat_);
 }

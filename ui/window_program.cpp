@@ -28,7 +28,8 @@ int runWindowProgram(int& argc, char** argv, const std::string& firstParameter) 
 
   const TMainInstance MainInstance1;
   TForm1 Form1;
-  switch (Form1.FormCreate({platform::startInputs(), firstParameter, MainInstance1.InstanceFound()})) {
+  switch (
+      Form1.FormCreate({platform::startInputs(), firstParameter, MainInstance1.InstanceFound()})) {
   case TForm1::StartOutcome::Failed:
     return 1;
   case TForm1::StartOutcome::End:

@@ -176,6 +176,9 @@ signals:
   // Every key press in the window, before the control with the focus sees it. A handler
   // that accepts the event keeps it from that control.
   void keyPressPreview(QKeyEvent* event);
+  // A data file could not be written or read while the program runs: its message was shown
+  // and the program must end with the code, without writing anything further.
+  void programEnds(int exitCode);
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

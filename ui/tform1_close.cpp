@@ -11,6 +11,8 @@
 namespace festorin::ui {
 
 bool TForm1::WriteAll() {
+  if (ending_)
+    return false;
   endCellEditing(); // what is typed in the editor is part of the table
   SaveOutcome outcome;
   try {

@@ -135,7 +135,7 @@ void TForm1::showDataFileMessage(bool warning, const std::string& text) {
 void TForm1::endAfterFailure(const DataFileFailure& failure) {
   showDataFileMessage(false, failure.what());
   ending_ = true;
-  QCoreApplication::exit(1);
+  emit programEnds(1);
 }
 
 } // namespace festorin::ui

@@ -37,6 +37,8 @@ int runWindowProgram(int& argc, char** argv, const std::string& firstParameter) 
   case TForm1::StartOutcome::Show:
     break;
   }
+  QObject::connect(&Form1, &TForm1::programEnds, &app,
+                   [](int exitCode) { QCoreApplication::exit(exitCode); });
   Form1.show();
   return QApplication::exec();
 }

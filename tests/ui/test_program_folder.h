@@ -93,4 +93,19 @@ struct ProgramFolder {
   }
 };
 
+// Shows the window and waits until it has the keyboard, so that its shortcuts answer.
+inline bool showActive(QWidget& window) {
+  window.show();
+  return QTest::qWaitForWindowActive(&window);
+}
+
+// Column `column` of the entries the table shows, top to bottom.
+inline QStringList shownColumn(ui::TForm1& form, int column = ColFirstName) {
+  QStringList cells;
+  const Grid& grid = form.entries().visible();
+  for (int row = 1; row <= form.entries().visibleEntryCount(); ++row)
+    cells << QString::fromStdString(grid.cell(column, row));
+  return cells;
+}
+
 } // namespace festorin::test

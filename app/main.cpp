@@ -1,7 +1,8 @@
 #include "platform/display.h"
+#include "ui/german_translation.h"
+#include "ui/tform1.h"
 
 #include <QApplication>
-#include <QMainWindow>
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
@@ -12,8 +13,9 @@ int main(int argc, char* argv[]) {
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName("FestorinProgramm");
-  QMainWindow window;
-  window.setWindowTitle("Festorin");
+  if (!festorin::ui::installGermanTranslation(app))
+    std::fprintf(stderr, "festorin: Qt's German texts are missing (qt6-translations-l10n)\n");
+  festorin::ui::TForm1 window;
   window.show();
   return QApplication::exec();
 }

@@ -1,0 +1,142 @@
+// The entry table grid with 100,000 entries: resetting the view (as sorting and filtering do),
+// scrolling, single appends and deletes, and fitting a column to its widest text.
+
+#include "ui/tstringgridx.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+using festorin::ColCategory;
+using festorin::ColDate;
+using festorin::ColFirstName;
+using festorin::ColInternalDate;
+using festorin::ColName;
+using festorin::EntryTable;
+using festorin::Row;
+using festorin::TableBatch;
+using festorin::ui::TStringGridX;
+
+namespace {
+
+constexpr int kEntries = 100'000;
+
+QApplication& application() {
+  static int argc = 1;
+  static char name[] = "grid_bench";
+  static char* argv[] = {name, nullptr};
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QApplication app(argc, argv);
+  return app;
+}
+
+Row entry(int i) {
+  Row row;
+  row[ColFirstName] = "Vorname " + std::to_string(i);
+  row[ColName] = "Name " + std::to_string(i % 977);
+  row[ColDate] = "03.04.1970";
+  row[ColCategory] = i % 2 ? "G" : "P";
+  row[ColInternalDate] = "03.04.1970";
+  return row;
+}
+
+// One table of 100,000 entries shown in a grid of the main window's size.
+struct Shown {
+  EntryTable table;
+  TStringGridX grid;
+  Shown() {
+    {
+      TableBatch batch(table);
+      for (int i = 0; i < kEntries; ++i)
+        table.appendEntry(entry(i));
+      table.numberRows();
+    }
+    grid.setTable(&table);
+    grid.resize(429, 310);
+    grid.show();
+    QApplication::processEvents();
+  }
+  ~Shown() { grid.setTable(nullptr); }
+};
+
+Shown& shown() {
+  application();
+  static Shown instance;
+  return instance;
+}
+
+void BM_ResetAndScrollToEnd(benchmark::State& state) {
+  Shown& s = shown();
+  for (auto _ : state) {
+    { TableBatch batch(s.table); }
+    s.grid.scrollToBottom();
+    s.grid.viewport()->repaint();
+    s.grid.verticalHeader()->viewport()->repaint();
+  }
+  state.counters["rows"] = s.grid.rowCount();
+}
+BENCHMARK(BM_ResetAndScrollToEnd)->Unit(benchmark::kMillisecond);
+
+// Page by page through the table, painting each page.
+void BM_ScrollOnePage(benchmark::State& state) {
+  Shown& s = shown();
+  int top = 1;
+  for (auto _ : state) {
+    top = top + s.grid.visibleRowCount() < s.grid.rowCount() ? top + s.grid.visibleRowCount() : 1;
+    s.grid.setTopRow(top);
+    s.grid.viewport()->repaint();
+    s.grid.verticalHeader()->viewport()->repaint();
+  }
+}
+BENCHMARK(BM_ScrollOnePage)->Unit(benchmark::kMicrosecond);
+
+void BM_AppendAndDeleteLastEntry(benchmark::State& state) {
+  Shown& s = shown();
+  for (auto _ : state) {
+    s.table.appendEntry(entry(0));
+    s.table.deleteEntry(s.table.visibleEntryCount());
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_AppendAndDeleteLastEntry)->Unit(benchmark::kMicrosecond);
+
+// Every following row moves up one: the worst single delete.
+void BM_DeleteFirstEntry(benchmark::State& state) {
+  Shown& s = shown();
+  for (auto _ : state) {
+    s.table.deleteEntry(1);
+    QApplication::processEvents();
+    state.PauseTiming();
+    s.table.appendEntry(entry(1));
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_DeleteFirstEntry)->Unit(benchmark::kMillisecond);
+
+void BM_FitColumnOverAllRows(benchmark::State& state) {
+  Shown& s = shown();
+  const int border = s.grid.columnLeft(1) + s.grid.colWidth(1);
+  for (auto _ : state) {
+    // A double click on the right border of column 1 in the header row.
+    QWidget* header = s.grid.horizontalHeader()->viewport();
+    const QPoint local(border - s.grid.colWidth(0) - TStringGridX::kGridLineWidth, 10);
+    for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                      QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+      const bool down = type != QEvent::MouseButtonRelease;
+      QMouseEvent event(type, local, header->mapToGlobal(local), Qt::LeftButton,
+                        down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(header, &event);
+    }
+    state.PauseTiming();
+    s.grid.setColWidth(1, TStringGridX::kDefaultColWidth);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_FitColumnOverAllRows)->Unit(benchmark::kMillisecond);
+
+} // namespace

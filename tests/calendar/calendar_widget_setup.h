@@ -1,0 +1,78 @@
+#pragma once
+// The calendar as the main window sets it up, shown offscreen on a fixed day, and pixel helpers
+// for the widget tests.
+
+#include "calendar/widget/tcalendar97.h"
+#include "core/day_number.h"
+#include "platform/system_color.h"
+
+#include <QtTest>
+#include <memory>
+
+namespace calendar_test {
+
+using namespace festorin;
+using namespace festorin::calendar;
+
+inline QColor buttonFace(const TCalendar97& c) {
+  return c.palette().color(QPalette::Button);
+}
+
+// Pixels of exactly this colour in a rectangle of the canvas.
+inline int countColor(const QImage& canvas, const Rect& r, QColor color) {
+  int n = 0;
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x < r.right; ++x)
+      n += canvas.pixel(x, y) == color.rgb();
+  return n;
+}
+
+inline bool allColor(const QImage& canvas, const Rect& r, QColor color) {
+  return countColor(canvas, r, color) == r.width() * r.height();
+}
+
+// Widget coordinates of a client point (the single border moves the client by one pixel).
+inline QPoint at(int x, int y) {
+  return QPoint(x + 1, y + 1);
+}
+inline QPoint centreOf(const Rect& r) {
+  return at((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+struct ShownCalendar {
+  // Today is 20 December 2024 unless said otherwise.
+  explicit ShownCalendar(int today = dayNumber(2024, 12, 20)) : clock(today) {
+    calendar = std::make_unique<TCalendar97>();
+    TCalendar97& c = *calendar;
+    c.setClock(clock);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    font.setStyleStrategy(QFont::NoAntialias); // text in exact colours
+    c.setFont(font);
+    c.resize(182, 142);
+    c.setBevelOuter(TBevelCut::None);
+    c.setBorderStyle(TBorderStyle::Single);
+    c.setOnlyValidDates(true);
+    c.setShowNumWeek(true);
+    c.setStartOfWeek(2);
+    c.setShowHint(true);
+    c.Colors().setColorDates(platform::systemColorValue(platform::MenuText));
+    c.Colors().setColorTitle(platform::systemColorValue(platform::Highlight));
+    c.Colors().setColorValid(rgbValue(255, 255, 0));
+  }
+  bool show() {
+    calendar->show();
+    return QTest::qWaitForWindowExposed(calendar.get());
+  }
+  TCalendar97& operator*() { return *calendar; }
+  TCalendar97* operator->() { return calendar.get(); }
+  Rect cellOf(int date) const {
+    const CalendarModel& m = calendar->model();
+    return m.layout().cellRect(m.firstCell() + civilDate(date).day - 1);
+  }
+
+  FixedClock clock;
+  std::unique_ptr<TCalendar97> calendar;
+};
+
+} // namespace calendar_test

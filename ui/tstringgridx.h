@@ -1,0 +1,169 @@
+#pragma once
+// The grid that shows the entry table on the main window (StringGrid1). Row 0 of the table is
+// shown as a horizontal header that behaves like a row of buttons (pressed look, sort triangle,
+// clicks reported, a double click on a column border fits the column); column 0, the row
+// marker column, is a vertical header that selects whole rows and brings its own popup menu.
+// A cell mode serves editing, a row mode the selection of rows.
+//
+// Positions are client coordinates: (0, 0) is the top left corner of the corner cell. Widths
+// and heights exclude the grid line that follows each column and row.
+
+#include "core/entry_table.h"
+
+#include <QTableView>
+#include <array>
+
+class QMenu;
+
+namespace festorin::ui {
+
+class EntryTableModel;
+class GridCorner;
+class TGridHeader;
+
+// A cell of the grid; -1, -1 outside all cells.
+struct GridCell {
+  int col = -1;
+  int row = -1;
+  bool operator==(const GridCell&) const = default;
+};
+
+// A range of cells, edges included.
+struct GridRect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  bool operator==(const GridRect&) const = default;
+};
+
+class TStringGridX : public QTableView {
+  Q_OBJECT
+public:
+  static constexpr int kColCount = 7; // column 7 of the table is never shown
+  static constexpr int kGridLineWidth = 1;
+  static constexpr int kDefaultRowHeight = 22;
+  static constexpr int kDefaultColWidth = 64;
+
+  enum class Mode { Cell, Row };
+
+  explicit TStringGridX(QWidget* parent = nullptr);
+
+  // Shows the visible grid of the table (nullptr: nothing). Detach before the table goes.
+  void setTable(EntryTable* table);
+  EntryTable* table() const;
+  EntryTableModel* tableModel() const { return model_; }
+
+  int colCount() const { return kColCount; }
+  int rowCount() const; // header row included
+  int rowHeight() const { return kDefaultRowHeight; }
+  int colWidth(int col) const;
+  void setColWidth(int col, int width);
+
+  // Cell mode: single cells, editing on. Row mode: ranges of whole rows, editing off.
+  Mode mode() const { return mode_; }
+  void setMode(Mode mode);
+
+  GridCell currentCell() const;
+  void setCurrentCell(int col, int row);
+  // In cell mode the current cell when nothing else is selected.
+  GridRect selection() const;
+  // In row mode widened to columns 1 to 6.
+  void setSelection(GridRect range);
+  int topRow() const;
+  void setTopRow(int row);
+  int visibleRowCount() const; // fully visible rows below the header
+
+  GridCell cellAt(QPoint client) const;
+  int columnLeft(int col) const; // x of the column's left edge; negative when scrolled away
+  // Whether x lies in the zone around a column border where the header offers resizing.
+  bool isOnColumnBorder(int x) const;
+  // Maps a position in this widget or one of its children to client coordinates.
+  QPoint clientPos(const QWidget* source, QPoint local) const;
+
+  void SetSortMark(int column, bool ascending);
+  // Columns 1, 2, 3, 5 and 6 of rows first to last as tab-separated lines.
+  void CopyRowsToClipboard(int first, int last) const;
+
+  int SortCol() const { return sortCol_; }
+  bool SortAscending() const { return sortAscending_; }
+  int SizeCol() const { return sizeCol_; }
+  int PressCol() const { return pressCol_; }
+  int PressRow() const { return pressRow_; }
+  bool ShowPressed() const { return showPressed_; }
+  bool HeaderClicked() const { return headerClicked_; }
+  void clearHeaderClicked() { headerClicked_ = false; }
+
+  // The menu a right click opens: CellMenu over data cells, RowMenu over the marker column,
+  // none over the header row. The grid owns none of them.
+  QMenu* popupMenu() const { return popupMenu_; }
+  void setPopupMenu(QMenu* menu) { popupMenu_ = menu; }
+  QMenu* CellMenu() const { return cellMenu_; }
+  void setCellMenu(QMenu* menu) { cellMenu_ = menu; }
+  QMenu* RowMenu() const { return rowMenu_; }
+  void setRowMenu(QMenu* menu) { rowMenu_ = menu; }
+
+  // For the fixed cells' painting.
+  QString cornerText() const;
+  bool isDrawnPressed(int col, int row) const;
+
+signals:
+  // The main window's grid events, raised after the grid's own handling.
+  void gridMouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint client);
+  void gridMouseReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint client);
+  // A double click that was not a column fit.
+  void gridDblClicked();
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void updateGeometries() override;
+
+private:
+  struct ColumnResize {
+    int col = -1;
+    int startX = 0;
+    int startWidth = 0;
+  };
+
+  void MouseDown(QPoint client, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+  // True when it handled a row drag, so the library's drag handling is skipped.
+  bool MouseMove(QPoint client, Qt::MouseButtons buttons);
+  void MouseUp();
+  void DblClick();
+
+  bool fixedCellEvent(QWidget* source, QEvent* event);
+  void pressMarkerColumn(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+  void pressHeaderRow(QPoint client);
+  void fitColumn(int col);
+  void setCurrentRow(int row);
+  void ensureCurrentCell();
+  void applyColumnWidths();
+  void repaintFixedCells();
+
+  EntryTableModel* model_ = nullptr;
+  TGridHeader* header_;
+  TGridHeader* markerColumn_;
+  GridCorner* corner_;
+  Mode mode_ = Mode::Cell;
+  std::array<int, kColCount> colWidths_;
+  ColumnResize resize_;
+
+  int sortCol_ = -1;
+  int sizeCol_ = 0;
+  int pressCol_ = 0;
+  int pressRow_ = 0;
+  bool showPressed_ = false;
+  bool headerClicked_ = false;
+  bool sortAscending_ = false;
+  bool pressedOnBorder_ = false;
+  QMenu* cellMenu_ = nullptr;
+  QMenu* rowMenu_ = nullptr;
+  QMenu* popupMenu_ = nullptr;
+};
+
+} // namespace festorin::ui

@@ -1,10 +1,16 @@
 #pragma once
 // "Today" and "now" come only from a Clock, so tests can set the time.
 
+#include <chrono>
+
 namespace festorin {
 
 // Day numbers count whole days since 30 December 1899 (day 0); the fraction is the time of day.
 using DateTime = double;
+
+// A point in time (a file's modification time, say) as a local day number with fraction, to the
+// millisecond.
+DateTime localDateTime(std::chrono::system_clock::time_point point);
 
 class Clock {
 public:

@@ -1,0 +1,75 @@
+#pragma once
+// Reading and saving the data files. A file is read whole with its modification time (the
+// stamp), and saved by writing a temporary file beside it and renaming that over it under the
+// writer's lock, so no reader ever sees half a file, whatever moment a saver dies or the disk
+// fills. Nothing here shows a message or ends the program: the results say which message the
+// caller owes the user.
+
+#include "core/posix_file.h"
+#include "core/system_error.h"
+#include "core/writer_lock.h"
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace festorin {
+
+// Attempts numbered n = attempts, ..., 1; after a failed attempt n (all but the last) the caller
+// waits longestWait / n: 300, 375, 500 and 750 ms by default.
+struct RetryPolicy {
+  int attempts = 5;
+  std::chrono::milliseconds longestWait{1500};
+};
+
+enum class FileStatus {
+  Ok,
+  Conflict,      // saving only: the file changed since its stamp was taken; nothing written
+  WriteFailure,  // it cannot be created or written: the write-failure message
+  AccessFailure, // every attempt failed: the access-failure message with the error code
+};
+
+struct ReadResult {
+  FileStatus status = FileStatus::Ok;
+  SystemError error;
+  bool created = false; // the file was missing and has been created empty
+  std::string bytes;
+  FileTime stamp{};
+};
+
+struct SaveResult {
+  FileStatus status = FileStatus::Ok;
+  SystemError error;
+  // Ok: the file's new modification time, later than the one it replaced.
+  // Conflict: the modification time the file has now.
+  FileTime stamp{};
+  // Conflict: the file's content now, read under the lock (so its last-saver line is the one
+  // that goes with `stamp`).
+  std::string currentBytes;
+  // AccessFailure because the lock stayed held: who holds it, when its lock file tells.
+  std::optional<LockOwner> lockHolder;
+};
+
+// Reads the whole file. A missing file is created empty (its folder is not); the failure to
+// create it is a WriteFailure. Other failures are retried with the policy's waits, then give
+// AccessFailure with the last error.
+ReadResult readDataFile(const std::string& path, const RetryPolicy& policy = {});
+
+// Replaces the file's content. With `expectedStamp`, the save is refused as a Conflict when the
+// file exists with another modification time (a missing file is simply written). A lock held
+// by another saver is retried with the policy's waits, then gives AccessFailure with error 32.
+// Any failure leaves the old file as it was and no temporary file behind.
+SaveResult saveDataFile(const std::string& path, std::string_view bytes,
+                        std::optional<FileTime> expectedStamp, const RetryPolicy& policy = {});
+
+// The modification time of a file that can be opened for reading; nullopt otherwise.
+std::optional<FileTime> dataFileStamp(const std::string& path);
+
+// Sets the modification time to now (the file server's now).
+SystemError touchDataFile(const std::string& path);
+
+// Deletes a file; a file that is not there is no error.
+SystemError removeDataFile(const std::string& path);
+
+} // namespace festorin

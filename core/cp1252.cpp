@@ -131,6 +131,14 @@ std::string toStorableText(std::string_view utf8) {
   return out;
 }
 
+bool isValidUtf8(std::string_view text) {
+  std::size_t pos = 0;
+  while (pos < text.size())
+    if (decodeUtf8(text, pos) < 0)
+      return false;
+  return true;
+}
+
 std::size_t characterCount(std::string_view utf8) {
   std::size_t count = 0;
   std::size_t pos = 0;

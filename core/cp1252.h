@@ -19,6 +19,9 @@ std::string utf8ToCp1252(std::string_view utf8);
 // Applied to text as it enters the table, so what the user sees is what is saved.
 std::string toStorableText(std::string_view utf8);
 
+// Whether every byte sequence is a well-formed UTF-8 character.
+bool isValidUtf8(std::string_view text);
+
 // Number of characters (code points) in UTF-8 text; invalid bytes count one each.
 std::size_t characterCount(std::string_view utf8);
 

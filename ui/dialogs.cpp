@@ -59,17 +59,36 @@ QMessageBox::StandardButton Dialogs::message(QWidget* parent, MessageKind kind,
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
+namespace {
+
+// The file dialog with a default suffix, which the static functions cannot set. The save
+// dialog asks before an existing file is replaced, the open dialog takes only existing files.
+QString fileNameWithSuffix(QWidget* parent, const QString& caption, const QString& dir,
+                           const QString& filter, const QString& defaultSuffix, bool save) {
+  QFileDialog dialog(parent, caption, dir, filter);
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setDefaultSuffix(defaultSuffix);
+  return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+} // namespace
+
 QString Dialogs::openFileName(QWidget* parent, const QString& caption, const QString& dir,
-                              const QString& filter) {
+                              const QString& filter, const QString& defaultSuffix) {
   if (auto answer = takeAnswer<QString>(answers()))
     return *answer;
+  if (!defaultSuffix.isEmpty())
+    return fileNameWithSuffix(parent, caption, dir, filter, defaultSuffix, false);
   return QFileDialog::getOpenFileName(parent, caption, dir, filter);
 }
 
 QString Dialogs::saveFileName(QWidget* parent, const QString& caption, const QString& dir,
-                              const QString& filter) {
+                              const QString& filter, const QString& defaultSuffix) {
   if (auto answer = takeAnswer<QString>(answers()))
     return *answer;
+  if (!defaultSuffix.isEmpty())
+    return fileNameWithSuffix(parent, caption, dir, filter, defaultSuffix, true);
   return QFileDialog::getSaveFileName(parent, caption, dir, filter);
 }
 

@@ -34,11 +34,11 @@ public:
           QMessageBox::StandardButtons buttons = QMessageBox::Ok,
           QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
-  // Empty when cancelled.
+  // Empty when cancelled. A default suffix is added to a name typed without one.
   static QString openFileName(QWidget* parent, const QString& caption, const QString& dir,
-                              const QString& filter);
+                              const QString& filter, const QString& defaultSuffix = {});
   static QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,
-                              const QString& filter);
+                              const QString& filter, const QString& defaultSuffix = {});
   static std::optional<QFont> font(QWidget* parent, const QFont& initial);
   static std::optional<QColor> color(QWidget* parent, const QColor& initial);
   // Runs the print dialog; true when the user accepted it.

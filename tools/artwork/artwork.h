@@ -25,6 +25,10 @@ QImage treeIconStrip();
 // The program icon at the given edge length.
 QImage programIcon(int size);
 
+// The picture of the info page, on an opaque key colour.
+inline constexpr QSize infoPictureSize{96, 96};
+QImage infoPicture();
+
 // The pictures of the help document, at their display sizes.
 QImage helpCalendarCorner();
 QImage helpTableRow();

@@ -39,7 +39,8 @@ int main(int argc, char* argv[]) {
   bool ok = save(resources, "pictures/image1.png", buttonPicture(ButtonLook::Normal)) &&
             save(resources, "pictures/image2.png", buttonPicture(ButtonLook::PressedForEditing)) &&
             save(resources, "pictures/image3.png", buttonPicture(ButtonLook::PressedForExit)) &&
-            save(resources, "pictures/treeicon.png", treeIconStrip());
+            save(resources, "pictures/treeicon.png", treeIconStrip()) &&
+            save(resources, "pictures/info.png", infoPicture());
   for (int size : {16, 32, 48, 64, 256})
     ok = ok && save(resources, QString("icons/festorin-%1.png").arg(size), programIcon(size));
   ok = ok && save(resources, "help/calendar.png", helpCalendarCorner()) &&

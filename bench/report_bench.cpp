@@ -1,0 +1,67 @@
+// Building the reminder report over a table of 100,000 entries.
+
+#include "core/clock.h"
+#include "core/date_format.h"
+#include "core/day_number.h"
+#include "core/entry_table.h"
+#include "core/report.h"
+#include "core/settings.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <random>
+#include <string>
+
+using namespace festorin;
+
+namespace {
+
+constexpr int kRows = 100000;
+
+std::string twoDigits(int n) {
+  char text[3];
+  std::snprintf(text, sizeof text, "%02d", n % 100);
+  return text;
+}
+
+// Dates spread over the whole year, some without a year, some with an event.
+void fillTable(EntryTable& table) {
+  static const char* firstNames[] = {"Anna", "Bernd", "Claudia", "Dieter", "Erika"};
+  static const char* names[] = {"Müller", "Schmidt", "Schneider", "Fischer", "Weber"};
+  std::mt19937 random(7);
+  for (int i = 0; i < kRows; ++i) {
+    const unsigned pick = random();
+    Row r;
+    r[ColFirstName] = firstNames[pick % 5];
+    r[ColName] = names[pick / 5 % 5];
+    r[ColCategory] = pick % 2 ? "G" : "P";
+    r[ColInternalDate] = twoDigits(1 + pick % 28) + "." + twoDigits(1 + pick / 28 % 12) + "." +
+                         (pick % 7 == 0 ? "0004" : std::to_string(1920 + pick % 90));
+    if (pick % 5 == 0)
+      r[ColEvent] = "Hochzeitstag";
+    table.appendEntry(r);
+  }
+  table.numberRows();
+}
+
+// Around the turn of the year all five parts of the report have lines.
+void BM_ViewMemo(benchmark::State& state) {
+  const int reportDate = dayNumber(2001, 12, 28);
+  const FixedClock clock(reportDate);
+  DateFormat format(clock, {});
+  format.InitDateFormat("dd.MM.yyyy", ".");
+  const Settings settings;
+  EntryTable table;
+  fillTable(table);
+  std::size_t lines = 0;
+  for (auto _ : state) {
+    double missed = 0;
+    lines = ViewMemo(table, reportDate, settings, format, missed).size();
+    benchmark::DoNotOptimize(lines);
+  }
+  state.counters["lines"] = double(lines);
+}
+BENCHMARK(BM_ViewMemo)->Unit(benchmark::kMillisecond);
+
+} // namespace

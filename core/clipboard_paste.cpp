@@ -1,0 +1,106 @@
+#include "core/clipboard_paste.h"
+
+#include "core/category_filter.h"
+#include "core/cp1252.h"
+#include "core/holiday_rule.h"
+
+#include <array>
+#include <vector>
+
+namespace festorin {
+namespace {
+
+constexpr int kFieldsPerRecord = 5;
+// The column each field of a record goes into.
+constexpr std::array<int, kFieldsPerRecord> kFieldColumns = {ColFirstName, ColName, ColDate,
+                                                             ColEvent, ColInfo};
+// A holiday's formula is tested against this reference date and year.
+constexpr std::string_view kRuleReferenceDate = "01.06.2004";
+
+struct Record {
+  std::array<std::string, kFieldsPerRecord> fields; // as stored: long fields are empty
+  std::string internalDate;
+};
+
+bool isLineEnd(char c) {
+  return c == '\r' || c == '\n';
+}
+
+// The records of the text up to the first that fails its checks.
+std::vector<Record> parseRecords(std::string_view text, char viewLetter, const DateFormat& format) {
+  std::vector<Record> records;
+  const bool holidays = viewLetter == 'F';
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    Record record;
+    // One line is one record; fields missing at its end stay empty, which passes every check.
+    for (int field = 0;; ++field) {
+      const std::size_t start = pos;
+      while (pos < text.size() && text[pos] != '\t' && !isLineEnd(text[pos]))
+        ++pos;
+      std::string value(text.substr(start, pos - start));
+      if (field < kFieldsPerRecord) {
+        if (field == 1 && holidays && !isAcceptedRule(value, kRuleReferenceDate))
+          return records;
+        if (field == 2) {
+          try {
+            record.internalDate = format.DisplayToInternal(value);
+          } catch (const dtEConvertError&) {
+            return records;
+          }
+          value = format.InternalToDisplay(record.internalDate);
+        }
+        if (characterCount(value) <= kLongestPastedField)
+          record.fields[field] = toStorableText(value);
+      }
+      if (pos < text.size() && text[pos] == '\t') {
+        ++pos;
+        continue;
+      }
+      break;
+    }
+    records.push_back(std::move(record));
+    while (pos < text.size() && isLineEnd(text[pos]))
+      ++pos;
+  }
+  return records;
+}
+
+} // namespace
+
+std::string pastedCategory(char viewLetter) {
+  return nodeOfViewLetter(viewLetter) == 0 ? "G" : std::string(1, viewLetter);
+}
+
+int countPasteRecords(std::string_view text, char viewLetter, const DateFormat& format) {
+  return static_cast<int>(parseRecords(text, viewLetter, format).size());
+}
+
+PastedRows pasteRecords(EntryTable& table, std::string_view text, char viewLetter,
+                        const DateFormat& format) {
+  if (text.empty())
+    return {};
+  const std::vector<Record> records = parseRecords(text, viewLetter, format);
+  const std::string category = pastedCategory(viewLetter);
+  PastedRows pasted{static_cast<int>(records.size()), table.newEntryRow(), 0};
+  {
+    TableBatch batch(table); // the grid is redrawn once
+    std::vector<Row>& rows = table.visible().rows();
+    rows.pop_back(); // the new-entry row, written over by the first record
+    rows.reserve(rows.size() + records.size() + 1);
+    for (const Record& record : records) {
+      Row& row = rows.emplace_back();
+      for (int field = 0; field < kFieldsPerRecord; ++field)
+        row[kFieldColumns[field]] = record.fields[field];
+      row[ColCategory] = category;
+      row[ColInternalDate] = record.internalDate;
+      row[ColMarker] = std::to_string(rows.size() - 1);
+    }
+    rows.emplace_back()[ColMarker] = "*";
+  }
+  pasted.last = pasted.first + pasted.count - 1;
+  table.setModify(true);
+  return pasted;
+}
+
+} // namespace festorin

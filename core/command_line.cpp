@@ -1,0 +1,151 @@
+#include "core/command_line.h"
+
+namespace festorin {
+namespace {
+
+bool allDigits(std::string_view text) {
+  if (text.empty())
+    return false;
+  for (const char c : text)
+    if (c < '0' || c > '9')
+      return false;
+  return true;
+}
+
+int decimal(std::string_view digits) {
+  int value = 0;
+  for (const char c : digits)
+    value = value * 10 + (c - '0');
+  return value;
+}
+
+CommandLine wrong(std::string error) {
+  CommandLine line;
+  line.action = CommandAction::Usage;
+  line.error = std::move(error);
+  return line;
+}
+
+} // namespace
+
+std::optional<CivilDate> parseIsoDate(std::string_view text) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !allDigits(text.substr(0, 4)) ||
+      !allDigits(text.substr(5, 2)) || !allDigits(text.substr(8, 2)))
+    return std::nullopt;
+  const CivilDate date{decimal(text.substr(0, 4)), decimal(text.substr(5, 2)),
+                       decimal(text.substr(8, 2))};
+  if (!isValidDate(date.year, date.month, date.day))
+    return std::nullopt;
+  return date;
+}
+
+CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
+  CommandLine line;
+  if (arguments.empty())
+    return line;
+  const std::string_view first = arguments.front();
+  // Start links pass "?"; any other first parameter was always ignored by the window start.
+  if (first.find('?') != std::string_view::npos || !first.starts_with('-')) {
+    line.firstParameter = first;
+    return line;
+  }
+
+  bool help = false, version = false;
+  std::optional<CommandAction> command;
+  std::vector<std::string_view> positional;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view arg = arguments[i];
+    if (arg == "--help" || arg == "-h") {
+      help = true;
+    } else if (arg == "--version") {
+      version = true;
+    } else if (arg == "--report" || arg == "--holidays") {
+      const CommandAction action =
+          arg == "--report" ? CommandAction::Report : CommandAction::Holidays;
+      if (command && *command != action)
+        return wrong("--report und --holidays schließen einander aus");
+      command = action;
+    } else if (arg == "--date" || arg.starts_with("--date=")) {
+      std::string_view value;
+      if (arg == "--date") {
+        if (i + 1 == arguments.size())
+          return wrong("--date braucht ein Datum JJJJ-MM-TT");
+        value = arguments[++i];
+      } else {
+        value = arg.substr(7);
+      }
+      line.date = parseIsoDate(value);
+      if (!line.date)
+        return wrong("kein gültiges Datum JJJJ-MM-TT: " + std::string(value));
+    } else if (arg.starts_with('-') && arg.size() > 1) {
+      return wrong("unbekannte Option: " + std::string(arg));
+    } else {
+      positional.push_back(arg);
+    }
+  }
+  if (help) {
+    line.action = CommandAction::Help;
+    return line;
+  }
+  if (version) {
+    line.action = CommandAction::Version;
+    return line;
+  }
+  if (!command)
+    return line.date ? wrong("--date gehört zu --report")
+                     : wrong("unerwartetes Argument: " + std::string(positional.front()));
+  line.action = *command;
+  if (line.action == CommandAction::Report) {
+    if (!positional.empty())
+      return wrong("unerwartetes Argument: " + std::string(positional.front()));
+    return line;
+  }
+  if (line.date)
+    return wrong("--date gehört zu --report");
+  if (positional.size() > 1)
+    return wrong("unerwartetes Argument: " + std::string(positional[1]));
+  if (!positional.empty()) {
+    const std::string_view year = positional.front();
+    if (year.size() > 4 || !allDigits(year) || decimal(year) < 1)
+      return wrong("kein gültiges Jahr (1 bis 9999): " + std::string(year));
+    line.year = decimal(year);
+  }
+  return line;
+}
+
+std::string usageText() {
+  return "Aufruf: festorin [?]\n"
+         "       festorin --report [--date JJJJ-MM-TT]\n"
+         "       festorin --holidays [JAHR]\n"
+         "       festorin --help | --version\n";
+}
+
+std::string helpText() {
+  return "Festorin erinnert an Geburtstage, Jahrestage und Feiertage.\n"
+         "\n" +
+         usageText() +
+         "\n"
+         "Ohne Option öffnet festorin sein Fenster. Ein erster Parameter mit \"?\" schaltet\n"
+         "die Startoptionen ab (nur einmal am Tag, Ende bei leerer Anzeige, Programm nach\n"
+         "dem Start), wie beim Desktop-Link.\n"
+         "\n"
+         "  --report            gibt die Erinnerungen aus, eine Zeile je Ereignis\n"
+         "  --date JJJJ-MM-TT   die Erinnerungen dieses Tages statt der von heute\n"
+         "  --holidays [JAHR]   gibt die Feiertage des Jahres (sonst dieses Jahres) aus:\n"
+         "                      Datum, Tabulator, Name, nach dem Datum geordnet\n"
+         "  --help, -h          zeigt diese Hilfe\n"
+         "  --version           zeigt die Version\n"
+         "\n"
+         "--report und --holidays lesen die Datendateien wie ein Start, legen aber keine\n"
+         "Datei an und schreiben keine; sie brauchen keine Anzeige. Meldungen gehen auf die\n"
+         "Standardfehlerausgabe.\n"
+         "\n"
+         "Rückgabewert: 0 ausgeführt, 1 eine Datendatei ließ sich nicht lesen,\n"
+         "2 falscher Aufruf.\n";
+}
+
+std::string versionText() {
+  return "Festorin " + std::string(kProgramVersion) + "\n";
+}
+
+} // namespace festorin

@@ -1,0 +1,37 @@
+#pragma once
+// The text of a data file as lines and fields. The text ends at the first Ctrl-Z (byte 26); a
+// carriage return, a line feed or both end a line, and empty lines are skipped wherever they
+// stand. Lines and fields keep their Windows-1252 bytes, whatever their length.
+
+#include <string_view>
+
+namespace festorin {
+
+// The bytes up to the first Ctrl-Z.
+std::string_view dataFileText(std::string_view bytes);
+
+// Whether the entry lines are in the tab format: the text holds a tab anywhere. Files of the
+// older line format hold none.
+bool usesTabFormat(std::string_view text);
+
+class DataFileLines {
+public:
+  explicit DataFileLines(std::string_view text) : rest_(text) {}
+  // The next non-empty line, without its line end; false at the end of the text.
+  bool next(std::string_view& line);
+
+private:
+  std::string_view rest_;
+};
+
+// The fields of a line, each up to the next tab; after the last one every field is empty.
+class LineFields {
+public:
+  explicit LineFields(std::string_view line) : rest_(line) {}
+  std::string_view next();
+
+private:
+  std::string_view rest_;
+};
+
+} // namespace festorin

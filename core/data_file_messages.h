@@ -1,0 +1,45 @@
+#pragma once
+// What reading and saving the data files tells the user. Messages after which work goes on go
+// to a sink the caller provides (the window shows a box, the command line prints them); a
+// failure after which the program must end is thrown as a DataFileFailure, which the
+// application shows before it ends.
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace festorin {
+
+enum class Severity { Error, Warning };
+using MessageSink = std::function<void(Severity severity, const std::string& text)>;
+
+// An entry line whose date field holds no valid date; the line is left out.
+std::string invalidDateMessage(std::string_view path, std::string_view field1,
+                               std::string_view field2, std::string_view field3);
+// A holiday line whose rule fails; the line is left out.
+std::string invalidRuleMessage(std::string_view path, std::string_view field1,
+                               std::string_view field2);
+// A save refused because another user wrote the group file: `when` is the conflict text.
+std::string conflictMessage(std::string_view lastSaver, std::string_view when);
+
+class DataFileFailure : public std::runtime_error {
+public:
+  enum class Kind {
+    Write,  // cannot be created or written
+    Access, // every attempt to open it failed
+  };
+  // `code` is the system error code the access-failure message shows (negated for a save).
+  DataFileFailure(Kind kind, std::string path, int code);
+
+  Kind kind() const { return kind_; }
+  const std::string& path() const { return path_; }
+  int code() const { return code_; }
+
+private:
+  Kind kind_;
+  std::string path_;
+  int code_;
+};
+
+} // namespace festorin

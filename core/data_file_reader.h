@@ -1,0 +1,42 @@
+#pragma once
+// Reading the text of a data file into the entry table and the settings.
+
+#include "core/data_file_messages.h"
+
+#include <string>
+#include <string_view>
+
+namespace festorin {
+
+class DateFormat;
+class EntryTable;
+struct Settings;
+
+enum class DataFileKind {
+  Group,   // group entries ("G") and holidays
+  Private, // private entries ("P") and the settings
+};
+
+// What reading fills: the entries, the option lines, the date format they set.
+struct DataTarget {
+  EntryTable& table;
+  Settings& settings;
+  DateFormat& dateFormat;
+};
+
+struct TextReadResult {
+  // The group file's name after ";" in its entry section (the last such line); empty without.
+  std::string lastSaver;
+  bool holidaysFound = false; // a "[Feiertage]" header was read
+};
+
+// Appends the file's entries to the table (unnumbered) and applies its option lines, in the
+// file's order. Entry lines with an invalid date or holiday rule are left out with a message
+// naming `path`. A group file without a holiday section gets the default holidays.
+TextReadResult readDataFileText(std::string_view bytes, DataFileKind kind, std::string_view path,
+                                const DataTarget& target, const MessageSink& messages);
+
+// The name after ";" on the first line of a group file's text; empty when it has none.
+std::string lastSaverOf(std::string_view bytes);
+
+} // namespace festorin

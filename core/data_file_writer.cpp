@@ -1,0 +1,76 @@
+#include "core/data_file_writer.h"
+
+#include "core/cp1252.h"
+#include "core/entry_lines.h"
+#include "core/entry_table.h"
+#include "core/settings.h"
+
+#include <algorithm>
+
+namespace festorin {
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+// A text that must stay one line of the file (a name, a path, an option value).
+void appendLine(std::string& out, std::string_view utf8) {
+  std::string bytes = utf8ToCp1252(utf8);
+  std::replace_if(
+      bytes.begin(), bytes.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  out += bytes;
+  out += kLineEnd;
+}
+
+void appendRowIfSaved(Grid& grid, int r, char letter, std::string& out) {
+  const std::string& category = grid.cell(ColCategory, r);
+  if (!category.empty())
+    grid.setCell(ColCategory, r, savedCategory(category));
+  if (category.size() != 1 || category[0] != letter ||
+      (grid.cell(ColFirstName, r).empty() && grid.cell(ColName, r).empty()))
+    return;
+  for (int c = ColFirstName; c <= ColInfo; ++c)
+    if (std::string cell = storableCell(grid.cell(c, r)); cell != grid.cell(c, r))
+      grid.setCell(c, r, std::move(cell));
+  out += entryLine(grid.row(r), letter == 'F');
+  out += kLineEnd;
+}
+
+// The entry lines of one category: the rows shown, in their order, then the parked rows.
+void appendEntries(EntryTable& table, char letter, std::string& out) {
+  for (int r = 1; r <= table.visibleEntryCount(); ++r)
+    appendRowIfSaved(table.visible(), r, letter, out);
+  for (int r = 0; r < table.parked().rowCount() - 1; ++r)
+    appendRowIfSaved(table.parked(), r, letter, out);
+}
+
+std::string beginning(EntryTable& table, const std::string& userName, char letter) {
+  std::string out;
+  appendLine(out, ";" + userName);
+  appendLine(out, "[Festorin-Liste]");
+  appendEntries(table, letter, out);
+  out += kLineEnd;
+  return out;
+}
+
+} // namespace
+
+std::string privateFileText(EntryTable& table, const Settings& settings,
+                            const DateFormat& dateFormat, const std::string& userName,
+                            const std::string& executablePath) {
+  std::string out = beginning(table, userName, 'P');
+  appendLine(out, "[Festorin-Option]");
+  appendLine(out, "ProgID=Festorin1.10");
+  appendLine(out, "ProgLoc=" + executablePath);
+  for (const std::string& line : optionLines(settings, dateFormat))
+    appendLine(out, line);
+  return out;
+}
+
+std::string groupFileText(EntryTable& table, const std::string& userName) {
+  std::string out = beginning(table, userName, 'G');
+  appendLine(out, "[Feiertage]");
+  appendEntries(table, 'F', out);
+  return out;
+}
+
+} // namespace festorin

@@ -1,0 +1,230 @@
+#include "core/data_files.h"
+
+#include "core/clock.h"
+#include "core/data_file_writer.h"
+#include "core/entry_table.h"
+#include "core/settings.h"
+#include "core/start_context.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace festorin {
+
+struct DataFiles::Snapshot {
+  std::string bytes;
+  std::optional<FileTime> stamp; // none for a missing file read as empty
+};
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr double kOneMinute = 1.0 / (24 * 60);
+
+[[noreturn]] void fail(const std::string& path, FileStatus status, const SystemError& error,
+                       int codeSign) {
+  if (status == FileStatus::WriteFailure)
+    throw DataFileFailure(DataFileFailure::Kind::Write, path, error.code);
+  throw DataFileFailure(DataFileFailure::Kind::Access, path, codeSign * error.code);
+}
+
+// Failures of opening for reading that mean there is no such file.
+bool isMissing(int error) {
+  return error == ENOENT || error == ENOTDIR;
+}
+
+// Reading without leaving a trace: a missing file is empty, nothing is created. Other failures
+// are retried with the policy's waits.
+std::optional<std::string> readIfPresent(const std::string& path, const RetryPolicy& policy,
+                                         std::optional<FileTime>& stamp, SystemError& error) {
+  for (int n = policy.attempts; n >= 1; --n) {
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat st {};
+    int failure = 0;
+    if (!fd.valid() || ::fstat(fd.get(), &st) != 0) {
+      failure = errno;
+    } else if (S_ISDIR(st.st_mode)) {
+      failure = EISDIR;
+    } else if (auto bytes = readAll(fd.get(), static_cast<std::size_t>(st.st_size))) {
+      stamp = modificationTime(st);
+      return bytes;
+    } else {
+      failure = errno;
+    }
+    if (isMissing(failure))
+      return std::string();
+    error = systemError(failure, path);
+    if (n > 1)
+      std::this_thread::sleep_for(policy.longestWait / n);
+  }
+  return std::nullopt;
+}
+
+// The local time of day of a file time, as the long time format shows it.
+std::string timeOfDayText(FileTime time) {
+  const std::time_t seconds =
+      std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(time));
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
+  return text;
+}
+
+bool exists(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+} // namespace
+
+DataFiles::DataFiles(EntryTable& table, Settings& settings, DateFormat& dateFormat,
+                     const StartContext& context, const Clock& clock, MessageSink messages,
+                     DataFileOptions options)
+    : table_(table), settings_(settings), dateFormat_(dateFormat), context_(context), clock_(clock),
+      messages_(std::move(messages)), options_(options) {}
+
+const std::string& DataFiles::privateFile() const {
+  return context_.privateFile(settings_.Profile1 != 0 && !context_.profilePrivateFile.empty());
+}
+
+std::string DataFiles::choosePrivateFile() {
+  const std::string& profile = context_.profilePrivateFile;
+  const std::string& program = context_.programFolderPrivateFile;
+  if (profile.empty())
+    return program;
+  std::string candidate = program;
+  std::optional<FileTime> newest;
+  if (const auto stamp = dataFileStamp(profile)) {
+    newest = stamp;
+    candidate = profile;
+    settings_.Profile1 = 1;
+  }
+  if (const auto stamp = dataFileStamp(program); stamp && (!newest || *stamp > *newest)) {
+    newest = stamp;
+    candidate = program;
+    settings_.Profile1 = 0;
+  }
+  // The system-wide file is only read: it wins when it is clearly the newest, or alone.
+  const std::string& system = context_.windowsFolderPrivateFile;
+  if (const auto stamp = dataFileStamp(system); stamp && (!newest || *newest < *stamp - 4s))
+    candidate = system;
+  return candidate;
+}
+
+DataFiles::Snapshot DataFiles::open(const std::string& path) const {
+  Snapshot snapshot;
+  if (options_.readOnly) {
+    SystemError error;
+    auto bytes = readIfPresent(path, options_.retry, snapshot.stamp, error);
+    if (!bytes)
+      fail(path, FileStatus::AccessFailure, error, 1);
+    snapshot.bytes = std::move(*bytes);
+    return snapshot;
+  }
+  ReadResult read = readDataFile(path, options_.retry);
+  if (read.status != FileStatus::Ok)
+    fail(path, read.status, read.error, 1);
+  snapshot.bytes = std::move(read.bytes);
+  snapshot.stamp = read.stamp;
+  return snapshot;
+}
+
+void DataFiles::takePrivateFileTime(const std::optional<FileTime>& stamp) {
+  // A file missing in read-only mode counts as one created now, as it would have been.
+  const DateTime written = stamp ? localDateTime(*stamp) : clock_.now();
+  startGap_ = clock_.today() - written;
+  missedDays_ = startGap_ - 1;
+  if (clock_.now() - written < kOneMinute)
+    startGap_ = 0;
+}
+
+void DataFiles::ReadDate(int file) {
+  const bool group = file == 1;
+  const std::string path = group ? context_.groupFile() : choosePrivateFile();
+  Snapshot snapshot = open(path);
+  if (group)
+    groupStamp_ = snapshot.stamp;
+  else
+    takePrivateFileTime(snapshot.stamp);
+  TextReadResult read =
+      readDataFileText(snapshot.bytes, group ? DataFileKind::Group : DataFileKind::Private, path,
+                       {table_, settings_, dateFormat_}, messages_);
+  if (group)
+    lastSaver_ = std::move(read.lastSaver);
+}
+
+void DataFiles::requireWritable() const {
+  if (options_.readOnly)
+    throw std::logic_error("data files opened read-only are not saved");
+}
+
+void DataFiles::writePrivateFile() {
+  const std::string path = privateFile();
+  const SaveResult saved = saveDataFile(
+      path,
+      privateFileText(table_, settings_, dateFormat_, context_.userName, context_.executablePath),
+      std::nullopt, options_.retry);
+  if (saved.status != FileStatus::Ok)
+    fail(path, saved.status, saved.error, -1);
+  // The file moves when Profile1 changed: the other location goes only once this one is safe.
+  const std::string& other = path == context_.profilePrivateFile ? context_.programFolderPrivateFile
+                                                                 : context_.profilePrivateFile;
+  if (!other.empty())
+    removeDataFile(other);
+}
+
+std::string DataFiles::WriteDate(int files) {
+  requireWritable();
+  writePrivateFile();
+  if (files != 1)
+    return {};
+  const std::string path = context_.groupFile();
+  // A group file that vanished since it was read is written anew: nothing is lost.
+  const SaveResult saved =
+      saveDataFile(path, groupFileText(table_, context_.userName), groupStamp_, options_.retry);
+  if (saved.status == FileStatus::Conflict) {
+    lastSaver_ = lastSaverOf(saved.currentBytes);
+    return " " + timeOfDayText(saved.stamp) + " Uhr ";
+  }
+  if (saved.status != FileStatus::Ok)
+    fail(path, saved.status, saved.error, -1);
+  groupStamp_ = saved.stamp;
+  return {};
+}
+
+SaveOutcome DataFiles::WriteAll() {
+  const std::string conflict = WriteDate(1);
+  SaveOutcome outcome = SaveOutcome::Saved;
+  if (!conflict.empty()) {
+    messages_(Severity::Warning, conflictMessage(lastSaver_, conflict));
+    FormUpdate();
+    outcome = SaveOutcome::Reloaded;
+  }
+  table_.clearModified();
+  return outcome;
+}
+
+void DataFiles::FormUpdate() {
+  table_.clear();
+  ReadDate(2);
+  ReadDate(1);
+}
+
+void DataFiles::stampPrivateFile() {
+  if (options_.readOnly)
+    return;
+  const std::string path = privateFile();
+  if (!exists(path))
+    WriteDate(0);
+  touchDataFile(path);
+}
+
+} // namespace festorin

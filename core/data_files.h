@@ -1,0 +1,98 @@
+#pragma once
+// The program's two data files: which private file is read, reading both into the entry table
+// with the times the start policy, the report and the conflict check depend on, and saving them
+// so that no save overwrites the group file another user wrote since it was read.
+
+#include "core/data_file_messages.h"
+#include "core/data_file_reader.h"
+#include "core/file_store.h"
+
+#include <optional>
+#include <string>
+
+namespace festorin {
+
+class Clock;
+struct StartContext;
+
+struct DataFileOptions {
+  // For a reader that must leave no trace (the command-line report): no file is created,
+  // stamped or written, a missing file reads as empty, and saving is refused.
+  bool readOnly = false;
+  RetryPolicy retry;
+};
+
+enum class SaveOutcome {
+  Saved,
+  // The group file had changed: the table now holds both files as they are; the window applies
+  // its category view, sort order and counts again.
+  Reloaded,
+};
+
+class DataFiles {
+public:
+  // Every argument must outlive this object.
+  DataFiles(EntryTable& table, Settings& settings, DateFormat& dateFormat,
+            const StartContext& context, const Clock& clock, MessageSink messages,
+            DataFileOptions options = {});
+
+  // 2 reads the private file (the most recently written of its locations, which sets or clears
+  // Profile1), 1 the group file; their entries are appended to the table. A missing file is
+  // created empty. Throws DataFileFailure when a file cannot be created or opened.
+  void ReadDate(int file);
+
+  // 0 writes the private file; 1 then writes the group file too, unless it changed since this
+  // program read or wrote it. Returns the conflict text " hh:mm:ss Uhr " (the group file's
+  // modification time) when it changed, else empty. Throws DataFileFailure when a file cannot
+  // be written; the old file then stays as it was.
+  std::string WriteDate(int files);
+
+  // The save command: after a conflict the warning is shown and both files are read anew. The
+  // table is clean afterwards.
+  SaveOutcome WriteAll();
+
+  // Empties the table and reads the private file, then the group file.
+  void FormUpdate();
+
+  // At start: a private file that does not exist yet is written now; then its modification time
+  // becomes now (failures ignored), from which the next start takes its start gap.
+  void stampPrivateFile();
+
+  // Today at midnight minus the private file's modification time, in days; 0 when it was
+  // written less than a minute ago.
+  double startGap() const { return startGap_; }
+  // How many days the report looks back at least: the start gap minus 1, before the one-minute
+  // rule.
+  double missedDays() const { return missedDays_; }
+  // When the options dialog is confirmed.
+  void resetMissedDays() { missedDays_ = 0; }
+  // The group file's modification time when it was last read or written by this program.
+  const std::optional<FileTime>& groupFileStamp() const { return groupStamp_; }
+  // The user who saved the group file last, as its first line names them.
+  const std::string& lastSaver() const { return lastSaver_; }
+  // The private file a save writes: the profile one when Profile1 is set (and there is one).
+  const std::string& privateFile() const;
+
+private:
+  struct Snapshot;
+  std::string choosePrivateFile();
+  Snapshot open(const std::string& path) const;
+  void takePrivateFileTime(const std::optional<FileTime>& stamp);
+  void writePrivateFile();
+  void requireWritable() const;
+
+  EntryTable& table_;
+  Settings& settings_;
+  DateFormat& dateFormat_;
+  const StartContext& context_;
+  const Clock& clock_;
+  MessageSink messages_;
+  DataFileOptions options_;
+
+  double startGap_ = 0;
+  double missedDays_ = 0;
+  std::optional<FileTime> groupStamp_;
+  std::string lastSaver_;
+};
+
+} // namespace festorin

@@ -1,0 +1,26 @@
+#include "core/export_text.h"
+
+#include "core/cp1252.h"
+
+namespace festorin {
+
+std::string exportText(const EntryTable& table) {
+  const Grid& grid = table.visible();
+  std::string text;
+  std::string line;
+  for (int r = 0; r <= table.visibleEntryCount(); ++r) {
+    line.clear();
+    for (const int column : kExportColumns) {
+      // A tab or line break inside a cell would split the field when it is read back.
+      for (const char c : grid.cell(column, r))
+        line += c == '\t' || c == '\r' || c == '\n' ? ' ' : c;
+      line += '\t';
+    }
+    line.erase(line.find_last_not_of('\t') + 1);
+    text += utf8ToCp1252(line);
+    text += "\r\n";
+  }
+  return text;
+}
+
+} // namespace festorin

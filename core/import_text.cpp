@@ -1,0 +1,83 @@
+#include "core/import_text.h"
+
+#include "core/category_filter.h"
+#include "core/cp1252.h"
+#include "core/export_text.h"
+#include "core/tab_line_reader.h"
+#include "core/upper_case.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace festorin {
+namespace {
+
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+bool hasNonAscii(std::string_view text) {
+  return std::any_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+} // namespace
+
+std::string importTextAsUtf8(std::string_view fileBytes) {
+  fileBytes = fileBytes.substr(0, fileBytes.find('\x1A'));
+  if (fileBytes.starts_with(kUtf8ByteOrderMark))
+    return std::string(fileBytes.substr(kUtf8ByteOrderMark.size()));
+  if (hasNonAscii(fileBytes) && isValidUtf8(fileBytes))
+    return std::string(fileBytes);
+  return cp1252ToUtf8(fileBytes);
+}
+
+ImportResult importText(EntryTable& table, std::string_view fileBytes, char viewLetter,
+                        const DateFormat& format) {
+  const std::string text = importTextAsUtf8(fileBytes);
+  TabLineReader reader(text);
+  ImportResult result;
+
+  const Grid& grid = table.visible();
+  for (const int column : kExportColumns) {
+    const std::string& expected = grid.cell(column, 0);
+    if (upperCase(reader.nextField()) != upperCase(expected)) {
+      result.errorLine = "1 (" + expected + ")";
+      return result;
+    }
+  }
+  reader.nextLine();
+
+  const std::string category = defaultCategory(viewLetter);
+  std::vector<Row> imported;
+  for (int line = 2; !reader.atEnd(); ++line, reader.nextLine()) {
+    Row& row = imported.emplace_back();
+    for (const int column : kExportColumns)
+      row[column] = toStorableText(reader.nextField());
+    row[ColCategory] = category;
+    try {
+      row[ColInternalDate] = format.DisplayToInternal(row[ColDate]);
+    } catch (const dtEConvertError&) {
+      result.errorLine = std::to_string(line) + " (" + row[ColDate] + ")";
+      return result;
+    }
+    // The shown date always follows the internal one.
+    row[ColDate] = format.InternalToDisplay(row[ColInternalDate]);
+  }
+
+  {
+    TableBatch batch(table);
+    std::vector<Row>& rows = table.visible().rows();
+    rows.pop_back(); // the new-entry row takes the first imported line
+    rows.reserve(rows.size() + imported.size() + 1);
+    for (Row& row : imported) {
+      row[ColMarker] = std::to_string(rows.size());
+      rows.push_back(std::move(row));
+    }
+    rows.emplace_back()[ColMarker] = "*";
+  }
+  table.setModify(true);
+  result.ok = true;
+  result.imported = static_cast<int>(imported.size());
+  return result;
+}
+
+} // namespace festorin

@@ -1,0 +1,34 @@
+#pragma once
+// The reminder report: one German line for every person's date that falls into the window of
+// days around the report date, past events first, then the report date's, then coming ones.
+
+#include "core/font_var.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace festorin {
+
+class DateFormat;
+class EntryTable;
+struct Settings;
+
+enum class ReportLineKind : std::uint8_t { Past, Greeting, Coming };
+
+struct ReportLine {
+  ReportLineKind kind;
+  std::string text;
+  FontVar font; // ZurückFont, EreignFont or VorausFont of the settings
+  friend bool operator==(const ReportLine&, const ReportLine&) = default;
+};
+
+// The report for the day number `reportDate` over the data rows of the visible grid, in their
+// order; holiday rows and rows without an internal date text give no line. The effective
+// look-back is the larger of ZurückTage and `missedDaysLookBack`, which keeps that value
+// afterwards, so a look-back once used stays until the caller resets it. An empty table gives
+// no lines and leaves the look-back alone.
+std::vector<ReportLine> ViewMemo(const EntryTable& table, int reportDate, const Settings& settings,
+                                 const DateFormat& format, double& missedDaysLookBack);
+
+} // namespace festorin

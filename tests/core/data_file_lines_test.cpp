@@ -1,0 +1,74 @@
+#include "core/data_file_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace festorin;
+
+namespace {
+
+std::vector<std::string> linesOf(std::string_view bytes) {
+  std::vector<std::string> lines;
+  DataFileLines reader(dataFileText(bytes));
+  std::string_view line;
+  while (reader.next(line))
+    lines.emplace_back(line);
+  return lines;
+}
+
+std::vector<std::string> fieldsOf(std::string_view line, int count) {
+  LineFields fields(line);
+  std::vector<std::string> result;
+  for (int i = 0; i < count; ++i)
+    result.emplace_back(fields.next());
+  return result;
+}
+
+} // namespace
+
+TEST(DataFileLines, AnyLineEndAndNoEmptyLines) {
+  const std::vector<std::string> abc{"a", "b c", " d"};
+  const struct {
+    const char* name;
+    std::string_view bytes;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"CR LF", "a\r\nb c\r\n d\r\n", abc},
+      {"LF only", "a\nb c\n d\n", abc},
+      {"CR only", "a\rb c\r d", abc},
+      {"mixed, blank lines between", "\r\n\na\n\r\r\nb c\n\n\r d", abc},
+      {"lines are not trimmed", "  \r\n\t\n", {"  ", "\t"}},
+      {"Ctrl-Z ends the text", "a\r\nb\x1A\r\nc\r\n", {"a", "b"}},
+      {"only Ctrl-Z", "\x1A", {}},
+      {"empty", "", {}},
+      {"only line ends", "\r\n\n\r", {}},
+      {"a NUL byte is text", std::string_view("a\0b\n", 4), {std::string("a\0b", 3)}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(linesOf(c.bytes), c.lines);
+  }
+}
+
+TEST(DataFileLines, ALongLineReadsWhole) {
+  const std::string longLine(100000, 'x');
+  EXPECT_EQ(linesOf("a\r\n" + longLine + "\r\nb"), (std::vector<std::string>{"a", longLine, "b"}));
+}
+
+TEST(LineFields, SplitAtEachTabThenEmpty) {
+  EXPECT_EQ(fieldsOf("Max\tMuster", 4), (std::vector<std::string>{"Max", "Muster", "", ""}));
+  EXPECT_EQ(fieldsOf("\t\tc\t", 5), (std::vector<std::string>{"", "", "c", "", ""}));
+  EXPECT_EQ(fieldsOf("", 2), (std::vector<std::string>{"", ""}));
+}
+
+TEST(DataFileFormat, TabAnywhereBeforeCtrlZMeansTabFormat) {
+  EXPECT_TRUE(usesTabFormat(dataFileText("a\r\nb\tc\r\n")));
+  EXPECT_FALSE(usesTabFormat(dataFileText("Anna Beispiel=24.12.1970\r\n")));
+  EXPECT_FALSE(usesTabFormat(dataFileText("Anna=24.12.1970\x1A\t")));
+  // A field of 4000 characters in the first entry puts the first tab far behind the first
+  // 4000 bytes; the file is still read in the tab format.
+  EXPECT_TRUE(
+      usesTabFormat(dataFileText(";Hans\r\n" + std::string(5000, 'x') + "\tB\t01.01.2000")));
+}

@@ -1,0 +1,202 @@
+#include "core/data_file_reader.h"
+
+#include "core/clock.h"
+#include "core/date_format.h"
+#include "core/day_number.h"
+#include "core/entry_table.h"
+#include "core/settings.h"
+#include "tests/core/test_date_names.h"
+#include "tests/core/test_program.h"
+
+#include <gtest/gtest.h>
+
+using namespace festorin;
+using festorin::test::entriesOf;
+using festorin::test::Message;
+
+namespace {
+
+constexpr std::string_view kPath = "/daten/festori0.INI";
+
+struct Reading {
+  Reading() { dateFormat.InitDateFormat("dd.MM.yy", "."); }
+
+  TextReadResult read(std::string_view bytes, DataFileKind kind) {
+    return readDataFileText(bytes, kind, kPath, {table, settings, dateFormat},
+                            [this](Severity s, const std::string& text) {
+                              messages.push_back({s, text});
+                            });
+  }
+  // Every row read, in order, as first name|surname|date|category|event|info|internal date.
+  std::vector<std::string> rows() const {
+    std::vector<std::string> result;
+    for (int r = 1; r <= table.visibleEntryCount(); ++r) {
+      std::string text;
+      for (int c = ColFirstName; c <= ColInternalDate; ++c)
+        text += (c > ColFirstName ? "|" : "") + table.visible().cell(c, r);
+      result.push_back(text);
+    }
+    return result;
+  }
+
+  FixedClock clock{double(dayNumber(2003, 12, 24))};
+  DateFormat dateFormat{clock, germanDateNames()};
+  Settings settings;
+  EntryTable table;
+  std::vector<Message> messages;
+};
+
+} // namespace
+
+TEST(ReadDataFileText, GroupFileSectionsAndLastSaver) {
+  Reading reading;
+  const TextReadResult result =
+      reading.read(";Hans\r\n"
+                   "[Festorin-Liste]\r\n"
+                   "Erika\tMuster\t12.08.1964\tHochzeitstag\tStandesamt Leipzig\tmehr\r\n"
+                   "\r\n"
+                   "[Sonstiges]\r\n"
+                   "Nie\tGelesen\t01.01.2000\r\n"
+                   "[Feiertage]\r\n"
+                   ";Kommentar\r\n"
+                   "Rosenmontag\to-48\t26.02.2001\t-2147483635\r\n"
+                   "[Festorin-Option]\r\n"
+                   "VorausTage=5\r\n",
+                   DataFileKind::Group);
+  EXPECT_EQ(result.lastSaver, "Hans");
+  EXPECT_TRUE(result.holidaysFound);
+  EXPECT_EQ(reading.rows(),
+            (std::vector<std::string>{
+                "Erika|Muster|12.08.1964|G|Hochzeitstag|Standesamt Leipzig|12.08.1964",
+                "Rosenmontag|o-48|26.02.2001|F|-2147483635||26.02.2001"}));
+  EXPECT_EQ(reading.settings.VorausTage, 5); // options count in either file
+  EXPECT_TRUE(reading.messages.empty());
+}
+
+TEST(ReadDataFileText, PrivateFileEntriesAndOptions) {
+  Reading reading;
+  const TextReadResult result = reading.read(";Hans\r\n"
+                                             "Vor\tdem Kopf\t01.02.0004\r\n"
+                                             "[Festorin-Liste]\r\n"
+                                             "Anna\tGr\xFCnwald\t24.12.1970\r\n"
+                                             "\r\n"
+                                             "[Festorin-Option]\r\n"
+                                             "ProgID=Festorin1.10\r\n"
+                                             "Zur\xFC"
+                                             "ckTage=3\r\n"
+                                             "Profile1=1\r\n"
+                                             "Unbekannt=7\r\n",
+                                             DataFileKind::Private);
+  EXPECT_EQ(result.lastSaver, "");
+  EXPECT_FALSE(result.holidaysFound);
+  EXPECT_EQ(reading.rows(), (std::vector<std::string>{"Vor|dem Kopf|01.02.|P|||01.02.0004",
+                                                      "Anna|Grünwald|24.12.1970|P|||24.12.1970"}));
+  EXPECT_EQ(reading.settings.ZurueckTage, 3);
+  EXPECT_EQ(reading.settings.Profile1, 1);
+}
+
+TEST(ReadDataFileText, DefaultHolidaysOnlyForAGroupFileWithoutHolidaySection) {
+  const struct {
+    const char* name;
+    std::string_view bytes;
+    DataFileKind kind;
+    std::size_t holidays;
+  } cases[] = {
+      {"group file without section", "[Festorin-Liste]\r\nMax\tMuster\t03.02.0004\r\n",
+       DataFileKind::Group, 30},
+      {"empty group file", "", DataFileKind::Group, 30},
+      {"only Ctrl-Z", "\x1A", DataFileKind::Group, 30},
+      {"empty holiday section", "[Festorin-Liste]\r\n[Feiertage]\r\n", DataFileKind::Group, 0},
+      {"private file", "", DataFileKind::Private, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reading reading;
+    reading.read(c.bytes, c.kind);
+    const auto holidays = entriesOf(reading.table, "F");
+    EXPECT_EQ(holidays.size(), c.holidays);
+    if (c.holidays == 30) {
+      EXPECT_EQ(holidays.front(), "Neujahr");
+      EXPECT_EQ(holidays.back(), "Silvester");
+      EXPECT_EQ(reading.table.visible().cell(ColCategory, reading.table.visibleEntryCount()),
+                "F"); // after every entry read
+    }
+  }
+}
+
+TEST(ReadDataFileText, InvalidDatesAndRulesAreReportedAndLeftOut) {
+  Reading reading;
+  reading.read("[Festorin-Liste]\r\n"
+               "Max\tMuster\r\n"
+               "Eva\tMuster\t31.02.1990\r\n"
+               "Tom\tMuster\t1.2.1990\r\n"
+               "[Feiertage]\r\n"
+               "Irgendwas\tx+1\t01.01.0004\r\n"
+               "Kein Datum\to\t\r\n"
+               "Ostern\to\t15.04.2001\r\n",
+               DataFileKind::Group);
+  EXPECT_EQ(entriesOf(reading.table, "G"), (std::vector<std::string>{"Tom"}));
+  EXPECT_EQ(entriesOf(reading.table, "G", ColDate), (std::vector<std::string>{"01.02.1990"}));
+  EXPECT_EQ(entriesOf(reading.table, "F"), (std::vector<std::string>{"Ostern"}));
+  const std::string path(kPath);
+  EXPECT_EQ(
+      reading.messages,
+      (std::vector<Message>{
+          {Severity::Error, path + ":\r\nZeile: Max Muster\r\n ist kein gültiges (german) Datum!"},
+          {Severity::Error,
+           path + ":\r\nZeile: Eva Muster\r\n31.02.1990 ist kein gültiges (german) Datum!"},
+          {Severity::Error, path + ":\r\nZeile: Irgendwas x+1\r\n ist keine gültige Formel!"},
+          {Severity::Error, path + ":\r\nZeile: Kein Datum o\r\n ist kein gültiges (german) "
+                                   "Datum!"}}));
+}
+
+TEST(ReadDataFileText, LegacyLineFormat) {
+  const struct {
+    const char* line;
+    const char* row;
+  } cases[] = {
+      {"Anna Maria Beispiel=24.12.1970", "Anna Maria|Beispiel|24.12.1970|P|||24.12.1970"},
+      {"Max Muster=Hochzeitstag01.06.1990", "Max|Muster|01.06.1990|P|Hochzeitstag||01.06.1990"},
+      {"Max=Jahrestag01.06.0004", "|Max|01.06.|P|Jahrestag||01.06.0004"},
+      // Without "=" the text before the date gives the names only; it is not taken twice.
+      {"Erika Muster12.08.1964", "Erika|Muster|12.08.1964|P|||12.08.1964"},
+      // Three numbers that form no date: both date cells empty, the line is kept.
+      {"Eva Muster=31.02.1990", "Eva|Muster||P|||"},
+      // Ten characters that are no date stay in the internal date.
+      {"Tom Muster=xirgendwann", "Tom|Muster||P|x||irgendwann"},
+      {"kurz", "|||P|||kurz"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    Reading reading;
+    reading.read(std::string(c.line) + "\r\n", DataFileKind::Private);
+    EXPECT_EQ(reading.rows(), std::vector<std::string>{c.row});
+    EXPECT_TRUE(reading.messages.empty());
+  }
+}
+
+TEST(ReadDataFileText, LegacyEventIsCutTo255Characters) {
+  Reading reading;
+  reading.read("Max Muster=" + std::string(300, 'e') + "01.06.1990\r\n", DataFileKind::Private);
+  EXPECT_EQ(reading.table.visible().cell(ColEvent, 1), std::string(255, 'e'));
+}
+
+TEST(ReadDataFileText, FieldsOf4000CharactersReadBackWhole) {
+  const std::string name(4000, 'N');
+  const std::string info(4000, '\xE4'); // "ä" in Windows-1252
+  Reading reading;
+  reading.read(";Hans\r\n[Festorin-Liste]\r\n" + name + "\tMuster\t01.01.2000\t\t" + info + "\r\n",
+               DataFileKind::Group);
+  ASSERT_EQ(reading.table.visibleEntryCount(), 31);
+  EXPECT_EQ(reading.table.visible().cell(ColFirstName, 1), name);
+  std::string umlauts;
+  for (int i = 0; i < 4000; ++i)
+    umlauts += "ä";
+  EXPECT_EQ(reading.table.visible().cell(ColInfo, 1), umlauts);
+}
+
+TEST(LastSaverOf, NameOnTheFirstLine) {
+  EXPECT_EQ(lastSaverOf("\r\n;Erika\r\n[Festorin-Liste]\r\n;Max\r\n"), "Erika");
+  EXPECT_EQ(lastSaverOf("[Festorin-Liste]\r\n;Max\r\n"), "");
+  EXPECT_EQ(lastSaverOf(""), "");
+}

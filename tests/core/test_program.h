@@ -1,0 +1,117 @@
+#pragma once
+// One user's program state over a temporary folder, for tests of reading and saving the data
+// files: the program lies in the folder, the user's profile below home/<user>, the system-wide
+// private file in etc.
+
+#include "core/clock.h"
+#include "core/data_files.h"
+#include "core/date_format.h"
+#include "core/day_number.h"
+#include "core/entry_table.h"
+#include "core/settings.h"
+#include "core/start_context.h"
+#include "tests/core/test_date_names.h"
+#include "tests/core/test_folder.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/stat.h>
+#include <utility>
+#include <vector>
+
+namespace festorin::test {
+
+struct Message {
+  Severity severity;
+  std::string text;
+  bool operator==(const Message&) const = default;
+};
+
+inline DateTime localNow() {
+  return localDateTime(std::chrono::system_clock::now());
+}
+
+// The file time of a local day number with fraction (to the second).
+inline FileTime fileTimeAt(DateTime local) {
+  const int day = static_cast<int>(std::floor(local));
+  const CivilDate date = civilDate(day);
+  const long seconds = std::lround((local - day) * 86400);
+  std::tm tm{};
+  tm.tm_year = date.year - 1900;
+  tm.tm_mon = date.month - 1;
+  tm.tm_mday = date.day;
+  tm.tm_sec = static_cast<int>(seconds);
+  tm.tm_isdst = -1;
+  return std::chrono::system_clock::from_time_t(std::mktime(&tm));
+}
+
+inline void setFileTime(const std::string& path, FileTime time) {
+  const struct timespec times[2] = {{0, UTIME_OMIT}, toTimespec(time)};
+  ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+}
+
+inline StartContext contextIn(const TestFolder& folder, const std::string& user) {
+  const std::string home = folder.path("home/" + user);
+  std::filesystem::create_directories(home + "/.config");
+  std::filesystem::create_directories(folder.path("etc"));
+  return makeStartContext({folder.path("festorin"), home + "/.config/autostart", home + "/Desktop",
+                           folder.path("etc"), user});
+}
+
+inline constexpr DataFileOptions kQuickRetries{false, {5, std::chrono::milliseconds(2)}};
+
+struct TestProgram {
+  explicit TestProgram(const TestFolder& folder, const std::string& user = "Hans",
+                       DataFileOptions options = kQuickRetries)
+      : context(contextIn(folder, user)), files(
+                                              table, settings, dateFormat, context, clock,
+                                              [this](Severity severity, const std::string& text) {
+                                                messages.push_back({severity, text});
+                                              },
+                                              options) {
+    dateFormat.InitDateFormat("dd.MM.yy", ".");
+  }
+
+  // Start: the private file, then the group file.
+  void readBoth() {
+    files.ReadDate(2);
+    files.ReadDate(1);
+  }
+
+  FixedClock clock{localNow()};
+  DateFormat dateFormat{clock, germanDateNames()};
+  Settings settings;
+  EntryTable table;
+  StartContext context;
+  std::vector<Message> messages;
+  DataFiles files;
+};
+
+// Column `column` of every entry of the category, shown or parked, in table order.
+inline std::vector<std::string> entriesOf(const EntryTable& table, const std::string& category,
+                                          int column = ColFirstName) {
+  std::vector<std::string> cells;
+  const auto collect = [&](const Grid& grid, int first, int last) {
+    for (int r = first; r <= last; ++r)
+      if (grid.cell(ColCategory, r) == category)
+        cells.push_back(grid.cell(column, r));
+  };
+  collect(table.visible(), 1, table.visibleEntryCount());
+  collect(table.parked(), 0, table.parked().rowCount() - 2);
+  return cells;
+}
+
+inline std::string sourceFile(const std::string& name) {
+  const char* root = std::getenv("FESTORIN_SOURCE_DIR");
+  std::ifstream in(std::string(root ? root : ".") + "/" + name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+} // namespace festorin::test

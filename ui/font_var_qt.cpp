@@ -1,0 +1,48 @@
+#include "ui/font_var_qt.h"
+
+#include "platform/system_color.h"
+
+namespace festorin::ui {
+
+QFont qFontOf(const FontVar& font, const QFont& base) {
+  QFont result = base;
+  result.setFamily(QString::fromStdString(font.name));
+  if (font.size > 0)
+    result.setPointSize(font.size);
+  result.setBold(font.style & FontBold);
+  result.setItalic(font.style & FontItalic);
+  result.setUnderline(font.style & FontUnderline);
+  result.setStrikeOut(font.style & FontStrikeOut);
+  return result;
+}
+
+QTextCharFormat charFormatOf(const FontVar& font, const QPalette& palette) {
+  QTextCharFormat format;
+  format.setFont(qFontOf(font));
+  format.setForeground(platform::colorFromValue(font.color, palette));
+  return format;
+}
+
+void takeQFont(FontVar& target, const QFont& chosen) {
+  // A font given in pixels has no point size; it keeps the one it had.
+  if (chosen.pointSize() > 0)
+    target.size = chosen.pointSize();
+  std::uint8_t style = 0;
+  if (chosen.bold())
+    style |= FontBold;
+  if (chosen.italic())
+    style |= FontItalic;
+  if (chosen.underline())
+    style |= FontUnderline;
+  if (chosen.strikeOut())
+    style |= FontStrikeOut;
+  target.style = style;
+  target.name = chosen.family().toStdString();
+}
+
+std::int32_t colorValueOf(const QColor& color) {
+  const QColor rgb = color.toRgb();
+  return std::int32_t(rgb.red() | (rgb.green() << 8) | (rgb.blue() << 16));
+}
+
+} // namespace festorin::ui

@@ -1,0 +1,24 @@
+#pragma once
+// Report fonts and colour values as Qt draws them.
+
+#include "core/font_var.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QTextCharFormat>
+#include <cstdint>
+
+namespace festorin::ui {
+
+// Name, size and style of the font; a size of 0 or less keeps the size of `base`.
+QFont qFontOf(const FontVar& font, const QFont& base = QFont());
+// Font and colour (system colours from the palette) for a line of rich text.
+QTextCharFormat charFormatOf(const FontVar& font, const QPalette& palette);
+// What a font dialog gives: size, style and name; the colour stays.
+void takeQFont(FontVar& target, const QFont& chosen);
+
+// An RGB colour value, red in the lowest byte.
+std::int32_t colorValueOf(const QColor& color);
+
+} // namespace festorin::ui

@@ -1,0 +1,46 @@
+#include "ui/post_start_command.h"
+
+#include "core/settings.h"
+#include "core/start_policy.h"
+#include "platform/shell.h"
+#include "ui/dialogs.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace festorin::ui {
+
+PostStartCommand::PostStartCommand(const Settings& settings, QObject* parent)
+    : QObject(parent), settings_(settings) {
+  timer1_.setObjectName("Timer1");
+  timer1_.setSingleShot(true);
+  connect(&timer1_, &QTimer::timeout, this, [this] { Timer1Timer(&timer1_); });
+}
+
+void PostStartCommand::arm(const StartDecision& decision) {
+  // A Qt timer of interval 0 would fire at once; the decision never arms one.
+  if (decision.armTimer && decision.timerIntervalMs > 0)
+    timer1_.start(decision.timerIntervalMs);
+}
+
+void PostStartCommand::Timer1Timer(QObject* sender, const QString& commandField,
+                                   QWidget* dialogParent) {
+  timer1_.stop();
+  QString command;
+  if (sender == &timer1_) {
+    command = QString::fromStdString(settings_.UserRun);
+  } else {
+    command = commandField;
+    if (!QFileInfo::exists(command))
+      Dialogs::message(dialogParent, MessageKind::Error, QCoreApplication::applicationName(),
+                       notFoundMessage(command));
+  }
+  if (!command.isEmpty())
+    platform::Shell::open(command);
+}
+
+QString notFoundMessage(const QString& command) {
+  return "Die Datei \"" + command + "\" wurde nicht gefunden!";
+}
+
+} // namespace festorin::ui

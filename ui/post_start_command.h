@@ -1,0 +1,44 @@
+#pragma once
+// Timer1 of the main window: the post-start command, run once after the start's delay, and the
+// same run from the options dialog's test button.
+
+#include <QObject>
+#include <QTimer>
+
+class QWidget;
+
+namespace festorin {
+struct Settings;
+struct StartDecision;
+} // namespace festorin
+
+namespace festorin::ui {
+
+class PostStartCommand : public QObject {
+  Q_OBJECT
+public:
+  // The settings are the main window's and outlive this object; UserRun is read when the
+  // command runs, not when the timer is armed.
+  explicit PostStartCommand(const Settings& settings, QObject* parent = nullptr);
+
+  QTimer* Timer1() { return &timer1_; }
+
+  // Arms Timer1 once, as the start decided.
+  void arm(const StartDecision& decision);
+
+  // Disarms Timer1 (a waiting command is cancelled), then opens the command: UserRun when the
+  // sender is Timer1, else `commandField` (the text of the test button's field), after an
+  // error box when no file of that name exists. Opened without parameters; a command that
+  // cannot be opened fails silently.
+  void Timer1Timer(QObject* sender, const QString& commandField = {},
+                   QWidget* dialogParent = nullptr);
+
+private:
+  const Settings& settings_;
+  QTimer timer1_;
+};
+
+// The test button's message for a command that names no existing file.
+QString notFoundMessage(const QString& command);
+
+} // namespace festorin::ui

@@ -61,6 +61,7 @@ void CalendarCoupling::Calendar1BeforeNewMonth(TCalendar97* sender, int fromDate
   const MonthMarks marks =
       newMonthMarks(table_, format_, settings_, sender->PreviousYear(), month.year, month.month);
   sender->ClearMarks();
+  sender->setHolidayColor(settings_.KalFeiertagColor);
   for (const CalendarMark& mark : marks.marks)
     sender->AddMark(mark.list, mark.color, mark.date, mark.hint);
   showHolidayList(marks.holidays);

@@ -111,6 +111,7 @@ TForm1::TForm1(const Clock& clock, QWidget* parent)
   createMenus();
   connectMenus();
   connectControls();
+  createCalendarCoupling();
   centreOnScreen();
 
   Calendar1->setFocus();

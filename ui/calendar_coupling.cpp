@@ -103,17 +103,21 @@ void CalendarCoupling::Calendar1OnChange(TCalendar97* sender) {
   if (row < 1)
     return;
   Grid& grid = table_.visible();
-  const std::optional<std::string> date =
-      clickedRowDate(grid.cell(ColInternalDate, row), sender->Date());
+  const int clicked = sender->Date();
+  const std::optional<std::string> date = clickedRowDate(grid.cell(ColInternalDate, row), clicked);
   if (!date)
     return;
   TStringGridX* view = controls_.grid;
-  view->setCurrentCell(ColDate, row);
+  if (view->currentCell().col != ColDate)
+    view->setCurrentCell(ColDate, row);
   view->setTopRow(topRowShowing(row, view->topRow(), view->visibleRowCount()));
   grid.setCell(ColInternalDate, row, *date);
   grid.setCell(ColDate, row, format_.InternalToDisplay(*date));
   table_.setModify(false);
   host_.CheckNeueZeile(row);
+  // Entering the date column shows the row's old date in the calendar; the user's day stays.
+  if (sender->Date() != clicked)
+    SetCalDate(clicked);
 }
 
 void CalendarCoupling::Calendar1DateClick(TCalendar97* sender) {

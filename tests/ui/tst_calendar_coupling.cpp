@@ -252,6 +252,23 @@ private slots:
     QCOMPARE(host.reports, 0);
   }
 
+  // Entering a cell shows the row's date in the calendar, as cell editing does; the day the
+  // user chose must stay shown when the date column is entered.
+  void chosenDayStaysWhenTheDateColumnIsEntered() {
+    connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, coupling,
+            [this](const QModelIndex& index) {
+              coupling->SetCalDate2(ui::EntryTableModel::gridRow(index));
+            });
+    const int anna = rowNamed("Anna");
+    grid->setCurrentCell(1, anna);
+    coupling->SetCalDate(dayNumber(2002, 3, 4));
+    QTest::keyClick(calendar, Qt::Key_Right);
+    QCOMPARE(cell(ColInternalDate, anna), std::string("05.03.2002"));
+    QCOMPARE(grid->currentCell().col, int(ColDate));
+    QCOMPARE(calendar->Date(), dayNumber(2002, 3, 5));
+    QCOMPARE(coupling->rememberedDate(), dayNumber(2002, 3, 5));
+  }
+
   void theRowsOwnDayChangesNothing() {
     grid->setCurrentCell(2, rowNamed("Carla"));
     coupling->SetCalDate(dayNumber(2002, 3, 4));

@@ -5,6 +5,8 @@
 #include "core/entry_table.h"
 #include "core/holiday_rows.h"
 #include "core/settings.h"
+#include "tests/core/test_date_names.h"
+#include "tests/core/test_rows.h"
 #include "ui/calendar_coupling.h"
 #include "ui/dialogs.h"
 #include "ui/entry_table_model.h"
@@ -31,14 +33,6 @@ namespace {
 
 const QString kNbsp = QString(QChar(0xA0));
 
-DateNames someNames() {
-  DateNames names;
-  names.longMonths = {"Januar", "Februar", "März",      "April",   "Mai",      "Juni",
-                      "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
-  names.shortMonths = names.longMonths;
-  return names;
-}
-
 struct FakeWindow : ui::CouplingHost {
   bool evaluationMode() const override { return evaluation; }
   void ViewMemo() override { ++reports; }
@@ -52,15 +46,6 @@ struct FakeWindow : ui::CouplingHost {
   int editingEnded = 0;
   int stayOnTopDropped = 0;
 };
-
-Row entry(const char* first, const char* name, const char* category, const char* date) {
-  Row r;
-  r[ColFirstName] = first;
-  r[ColName] = name;
-  r[ColCategory] = category;
-  r[ColInternalDate] = date;
-  return r;
-}
 
 } // namespace
 
@@ -118,13 +103,13 @@ class TestCalendarCoupling : public QObject {
 private slots:
   void init() {
     ui::Dialogs::reset();
-    format = std::make_unique<DateFormat>(clock, someNames());
+    format = std::make_unique<DateFormat>(clock, germanDateNames());
     format->InitDateFormat("dd.MM.yyyy", ".");
     table = std::make_unique<EntryTable>();
-    table->appendEntry(entry("Anna", "Berg", "G", "17.12.1961"));
-    table->appendEntry(entry("Bob", "", "P", "17.12.0004"));
-    table->appendEntry(entry("Carla", "Clausen", "G", "05.03.2002"));
-    table->appendEntry(entry("Dieter", "Datumlos", "G", ""));
+    table->appendEntry(test::entry("Anna", "G", "17.12.1961", "Berg"));
+    table->appendEntry(test::entry("Bob", "P", "17.12.0004", ""));
+    table->appendEntry(test::entry("Carla", "G", "05.03.2002", "Clausen"));
+    table->appendEntry(test::entry("Dieter", "G", "", "Datumlos"));
     GenFeiertage(*table, *format);
     table->numberRows();
     for (int r = 1; r <= table->visibleEntryCount(); ++r)

@@ -3,6 +3,8 @@
 #include "core/day_number.h"
 #include "core/entry_table.h"
 #include "core/settings.h"
+#include "tests/core/test_date_names.h"
+#include "tests/core/test_rows.h"
 #include "ui/dialogs.h"
 #include "ui/tform4.h"
 
@@ -19,14 +21,6 @@ using festorin::ui::Dialogs;
 using festorin::ui::TForm4;
 
 namespace {
-
-DateNames germanNames() {
-  DateNames names;
-  names.longMonths = {"Januar", "Februar", "März",      "April",   "Mai",      "Juni",
-                      "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
-  names.shortMonths = names.longMonths;
-  return names;
-}
 
 // The main window as the dialog sees it; records what the dialog asks of it.
 struct FakeHost : ui::EntryDialogHost {
@@ -54,15 +48,6 @@ struct FakeHost : ui::EntryDialogHost {
   int row = 1;
   QStringList calls;
 };
-
-Row person(const char* first, const char* name, const char* category, const char* date) {
-  Row r;
-  r[ColFirstName] = first;
-  r[ColName] = name;
-  r[ColCategory] = category;
-  r[ColInternalDate] = date;
-  return r;
-}
 
 } // namespace
 
@@ -106,12 +91,12 @@ class TestTForm4 : public QObject {
 private slots:
   void init() {
     Dialogs::reset();
-    format = std::make_unique<DateFormat>(clock, germanNames());
+    format = std::make_unique<DateFormat>(clock, germanDateNames());
     format->InitDateFormat("dd.MM.yyyy", ".");
     table = std::make_unique<EntryTable>();
-    table->appendEntry(person("Anna", "Berg", "G", "17.12.1961"));
-    table->appendEntry(person("Muttertag", "/1", "F", "08.05.0004"));
-    table->appendEntry(person("Ostern", "o", "F", "31.03.2002"));
+    table->appendEntry(test::entry("Anna", "G", "17.12.1961", "Berg"));
+    table->appendEntry(test::entry("Muttertag", "F", "08.05.0004", "/1"));
+    table->appendEntry(test::entry("Ostern", "F", "31.03.2002", "o"));
     table->numberRows();
     for (int r = 1; r <= 3; ++r)
       table->visible().setCell(ColDate, r, format->InternalToDisplay(cell(ColInternalDate, r)));

@@ -58,11 +58,17 @@ void EntryTable::deleteEntry(int row) {
   const int last = newEntryRow();
   if (row < 1 || row >= last)
     return;
-  for (int r = row; r < last; ++r)
-    for (int c = ColFirstName; c < kColumnCount; ++c)
-      visible_.setCell(c, r, visible_.cell(c, r + 1));
-  visible_.setCell(ColMarker, last - 1, "*");
-  visible_.setRowCount(last);
+  // Moving whole rows keeps a delete near the top of a large table cheap; the row numbers in
+  // column 0 stay where they stand.
+  if (observer_)
+    observer_->rowAboutToBeRemoved(row);
+  std::vector<Row>& rows = visible_.rows_;
+  for (int r = last; r > row; --r)
+    rows[r][ColMarker] = std::move(rows[r - 1][ColMarker]);
+  rows.erase(rows.begin() + row);
+  rows[last - 1][ColMarker] = "*";
+  if (observer_)
+    observer_->rowRemoved(row);
 }
 
 void EntryTable::numberRows() {

@@ -32,6 +32,9 @@ public:
   virtual void cellChanged(int column, int row) = 0;
   virtual void rowCountAboutToChange(int oldCount, int newCount) = 0;
   virtual void rowCountChanged(int oldCount, int newCount) = 0;
+  // An entry row of the visible grid goes and the rows after it move up one (column 0 stays).
+  virtual void rowAboutToBeRemoved(int row) = 0;
+  virtual void rowRemoved(int row) = 0;
   // Around changes that touch many rows at once (sorting, filtering, reading).
   virtual void resetAboutToStart() = 0;
   virtual void resetFinished() = 0;

@@ -1,11 +1,10 @@
 #pragma once
-// The control in Calendar1's place on the main window: a plain widget of the calendar's size
-// until the month calendar joins the window.
+// The control in Calendar1's place on the main window.
 
-#include <QWidget>
+#include "calendar/widget/tcalendar97.h"
 
 namespace festorin::ui {
 
-using CalendarControl = QWidget;
+using CalendarControl = festorin::calendar::TCalendar97;
 
 } // namespace festorin::ui

@@ -95,6 +95,17 @@ void EntryTableModel::rowCountChanged(int oldCount, int newCount) {
     endRemoveRows();
 }
 
+void EntryTableModel::rowAboutToBeRemoved(int row) {
+  beginRemoveRows({}, modelRow(row), modelRow(row));
+}
+
+void EntryTableModel::rowRemoved(int row) {
+  endRemoveRows();
+  // The numbers stay in place, so the rows that moved up show the numbers of their new places.
+  if (rowCount() > modelRow(row))
+    emit headerDataChanged(Qt::Vertical, modelRow(row), rowCount() - 1);
+}
+
 void EntryTableModel::resetAboutToStart() {
   beginResetModel();
 }

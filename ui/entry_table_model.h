@@ -49,6 +49,8 @@ private:
   void cellChanged(int column, int row) override;
   void rowCountAboutToChange(int oldCount, int newCount) override;
   void rowCountChanged(int oldCount, int newCount) override;
+  void rowAboutToBeRemoved(int row) override;
+  void rowRemoved(int row) override;
   void resetAboutToStart() override;
   void resetFinished() override;
 

@@ -111,6 +111,7 @@ TForm1::TForm1(const Clock& clock, QWidget* parent)
   createMenus();
   connectMenus();
   connectControls();
+  createCalendarCoupling();
   centreOnScreen();
 
   Calendar1->setFocus();
@@ -126,6 +127,16 @@ void TForm1::createLeftColumn() {
   place(Calendar1, "Calendar1", {8, 8, 182, 142});
   Calendar1->setFont(fontOf("MS Sans Serif", 11));
   Calendar1->setFocusPolicy(Qt::StrongFocus);
+  Calendar1->setBevelOuter(calendar::TBevelCut::None);
+  Calendar1->setBorderStyle(calendar::TBorderStyle::Single);
+  Calendar1->setShowHint(true);
+  Calendar1->setOnlyValidDates(true);
+  Calendar1->setShowNumWeek(true);
+  Calendar1->setStartOfWeek(2); // Monday
+  auto& colors = Calendar1->Colors();
+  colors.setColorDates(platform::systemColorValue(platform::MenuText));
+  colors.setColorTitle(platform::systemColorValue(platform::Highlight));
+  colors.setColorValid(calendar::rgbValue(255, 255, 0));
 
   RichEdit2 = new QTextEdit(Panel1);
   place(RichEdit2, "RichEdit2", {8, 152, 180, 53});

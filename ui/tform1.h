@@ -42,7 +42,9 @@ class DataFileFailure;
 
 namespace festorin::ui {
 
+class CalendarCoupling;
 class PostStartCommand;
+class TForm4;
 class TStringGridX;
 
 class TForm1 : public QMainWindow {
@@ -114,6 +116,22 @@ public:
   bool WriteAll();
   // Closes an open cell editor, keeping what was typed.
   void endCellEditing();
+
+  // --- the calendar and the table following each other (tform1_calendar.cpp)
+  // The calendar's date and the remembered date; never writes into the table.
+  void SetCalDate(int date);
+  // The calendar to the day of a row of StringGrid1: a holiday by its rule this year.
+  void SetCalDate2(int row);
+  // The month laid out anew: Easter dates, marks and the holiday list.
+  void CalUpdate();
+  // The entry dialog: a new entry, the current row, or as the double-clicked row says.
+  void NeuerWertClick();
+  void WertBearbeitenClick();
+  void StringGrid1DblClick();
+  void Form4Anzeigen();
+  // The last date given to the calendar or accepted from it.
+  int rememberedCalendarDate() const;
+  TForm4* Form4() const;
 
   // The window's controls and components, named as on the form.
   QWidget* Panel1; // left column
@@ -225,6 +243,9 @@ private:
   bool treeViewportEvent(QEvent* event);
   void TreeView1MouseUp(Qt::MouseButton button);
 
+  // Calendar coupling (tform1_calendar.cpp).
+  void createCalendarCoupling();
+
   // Start and closing (tform1_start.cpp, tform1_close.cpp).
   void placeWindow();
   void setInitialRow();
@@ -253,6 +274,7 @@ private:
   bool quiet_ = false;
   // A data file could not be written: the program ends without asking or writing further.
   bool ending_ = false;
+  CalendarCoupling* calendarCoupling_ = nullptr;
 };
 
 } // namespace festorin::ui

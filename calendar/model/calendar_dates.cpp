@@ -77,21 +77,4 @@ int popupYear(int year, int item) {
   return year - 11 + 2 * item;
 }
 
-int LocaleFirstDayOfWeek(int localeDigit) {
-  if (localeDigit < 0 || localeDigit > 6)
-    localeDigit = 0;
-  return (localeDigit + 1) % 7 + 1;
-}
-
-int LocaleFirstWeekMinDays(int localeDigit) {
-  switch (localeDigit) {
-  case 1:
-    return 7;
-  case 2:
-    return 4;
-  default:
-    return 1;
-  }
-}
-
 } // namespace festorin::calendar

@@ -26,9 +26,4 @@ int yearStepDistance(int year, int month, int day, int years);
 // The year offered by item 0..11 of the year menu: Y-21, Y-9, Y-7 ... Y+9, Y+21.
 int popupYear(int year, int item);
 
-// The regional first weekday (digit 0 = Monday ... 6 = Sunday) as 1 = Sunday ... 7 = Saturday.
-int LocaleFirstDayOfWeek(int localeDigit);
-// The regional first-week rule (0, 1, 2) as the least days of the new year in week 1.
-int LocaleFirstWeekMinDays(int localeDigit);
-
 } // namespace festorin::calendar

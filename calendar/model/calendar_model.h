@@ -41,7 +41,7 @@ public:
 
 class CalendarModel {
 public:
-  // The regional defaults of the first column (1 = Sunday) and of week 1's least days.
+  // The regional first column (1 = Sunday ... 7 = Saturday) and least days of week 1.
   explicit CalendarModel(int startOfWeek = 2, int firstWeekMinDays = 1);
   CalendarModel(const CalendarModel&) = delete;
   CalendarModel& operator=(const CalendarModel&) = delete;

@@ -5,17 +5,31 @@
 namespace festorin::calendar {
 
 void MarkList::add(Mark mark) {
-  // Owners mostly add in date order, so appending is the common case.
-  if (marks_.empty() || marks_.back().date <= mark.date) {
-    marks_.push_back(std::move(mark));
+  if (!marks_.empty() && mark.date < marks_.back().date)
+    unsorted_ = true;
+  marks_.push_back(std::move(mark));
+}
+
+void MarkList::clear() {
+  marks_.clear();
+  unsorted_ = false;
+}
+
+void MarkList::sort() const {
+  if (!unsorted_)
     return;
-  }
-  const auto pos = std::upper_bound(marks_.begin(), marks_.end(), mark.date,
-                                    [](int date, const Mark& m) { return date < m.date; });
-  marks_.insert(pos, std::move(mark));
+  std::stable_sort(marks_.begin(), marks_.end(),
+                   [](const Mark& a, const Mark& b) { return a.date < b.date; });
+  unsorted_ = false;
+}
+
+const Mark& MarkList::at(int index) const {
+  sort();
+  return marks_[std::size_t(index)];
 }
 
 int MarkList::find(int date) const {
+  sort();
   const auto pos = std::lower_bound(marks_.begin(), marks_.end(), date,
                                     [](const Mark& m, int d) { return m.date < d; });
   if (pos == marks_.end() || pos->date != date)

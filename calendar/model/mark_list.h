@@ -16,13 +16,13 @@ struct Mark {
 
 class MarkList {
 public:
-  // Inserts after every mark whose date is less than or equal to the new one.
+  // Takes its place after every mark whose date is less than or equal to the new one.
   void add(Mark mark);
-  void clear() { marks_.clear(); }
+  void clear();
 
-  // Index of the first mark with exactly this date, or -1.
+  // Index of the first mark with exactly this date, or -1 (binary search).
   int find(int date) const;
-  const Mark& at(int index) const { return marks_[std::size_t(index)]; }
+  const Mark& at(int index) const;
   int size() const { return int(marks_.size()); }
 
   // The marks of one date, in their order.
@@ -32,7 +32,12 @@ public:
   }
 
 private:
-  std::vector<Mark> marks_;
+  void sort() const;
+
+  // Owners add a month's marks at once and look them up only afterwards, so a run of adds in
+  // any order is sorted once, stably, at the next lookup.
+  mutable std::vector<Mark> marks_;
+  mutable bool unsorted_ = false;
 };
 
 } // namespace festorin::calendar

@@ -6,7 +6,6 @@
 
 #include <QFontMetrics>
 #include <algorithm>
-#include <array>
 
 namespace festorin::calendar {
 namespace {
@@ -158,7 +157,8 @@ void CalendarPainter::title() {
   const Layout& l = model_.layout();
   p_.setFont(boldFont());
   fill(l.title, face_);
-  text(l.title, looks_.locale.monthName(model_.month()) + ' ' + QString::number(model_.year()),
+  const std::string& name = looks_.regional->names.longMonths[std::size_t(model_.month() - 1)];
+  text(l.title, QString::fromStdString(name) + ' ' + QString::number(model_.year()),
        value(model_.Colors().ColorTitle()));
   p_.setFont(looks_.font);
 }
@@ -166,8 +166,9 @@ void CalendarPainter::title() {
 void CalendarPainter::weekdayHeader() {
   const Layout& l = model_.layout();
   fill(l.header, face_);
+  const auto& weekdays = looks_.regional->names.shortWeekdays; // Sunday first
   QFont font = boldFont();
-  if (looks_.locale.standaloneDayName(Qt::Sunday, QLocale::ShortFormat).size() > 2)
+  if (QString::fromStdString(weekdays[0]).size() > 2)
     font.setBold(false);
   p_.setFont(font);
   const QColor color = value(model_.Colors().ColorTitle());
@@ -176,8 +177,7 @@ void CalendarPainter::weekdayHeader() {
     text({l.m, l.T + l.m, l.m + 3 * l.u, l.m + 2 * l.T}, kWeekNumberHeader, color, top, false);
   for (int i = 1; i <= 7; ++i) {
     const int d = (model_.StartOfWeek() + i + 5) % 7 + 1; // 1 = Sunday
-    const int qtDay = d == 1 ? Qt::Sunday : d - 1;
-    const QString name = looks_.locale.standaloneDayName(qtDay, QLocale::ShortFormat).left(3);
+    const QString name = QString::fromStdString(weekdays[std::size_t(d - 1)]).left(3);
     text(l.headerColumn(i), name, color, top, false);
   }
   p_.setFont(looks_.font);
@@ -349,11 +349,8 @@ void CalendarPainter::zodiacLine() {
   text(r, name, value(model_.Colors().ColorDates()));
   p_.setClipping(false);
   zodiac_.rect = r;
-  std::array<std::string, 12> months;
-  for (int m = 1; m <= 12; ++m)
-    months[std::size_t(m - 1)] = looks_.locale.monthName(m).toStdString();
   zodiac_.rangeText = QString::fromStdString(
-      zodiacRangeText(sign, months, looks_.locale.dateFormat(QLocale::ShortFormat).toStdString()));
+      zodiacRangeText(sign, looks_.regional->names.longMonths, looks_.regional->shortDatePattern));
 }
 
 } // namespace festorin::calendar

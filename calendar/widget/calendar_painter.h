@@ -4,10 +4,10 @@
 
 #include "calendar/model/calendar_model.h"
 #include "calendar/widget/panel_style.h"
+#include "core/regional_settings.h"
 
 #include <QFont>
 #include <QImage>
-#include <QLocale>
 #include <QPainter>
 #include <QPalette>
 #include <QRegion>
@@ -19,7 +19,7 @@ namespace festorin::calendar {
 struct CalendarLooks {
   QPalette palette;
   QFont font;
-  QLocale locale;
+  const RegionalSettings* regional = nullptr; // names and the short date pattern
   bool enabled = true;
   bool focusFrame = false; // focused and a tab stop
   TBevelCut bevelInner = TBevelCut::None;

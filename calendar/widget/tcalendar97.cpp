@@ -1,10 +1,10 @@
 #include "calendar/widget/tcalendar97.h"
 
 #include "calendar/model/calendar_dates.h"
-#include "calendar/widget/regional_week.h"
+#include "core/date_pattern.h"
+#include "platform/regional_settings.h"
 #include "platform/system_color.h"
 
-#include <QDate>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMouseEvent>
@@ -55,8 +55,8 @@ bool on(const Rect& r, const QPoint& p) {
 } // namespace
 
 TCalendar97::TCalendar97(QWidget* parent)
-    : QWidget(parent), model_(LocaleFirstDayOfWeek(regionalFirstDayDigit()),
-                              LocaleFirstWeekMinDays(regionalFirstWeekDigit())),
+    : QWidget(parent), regional_(platform::readRegionalSettings()),
+      model_(regional_.firstDayOfWeek, regional_.firstWeekMinDays),
       todayBitmap_(QStringLiteral(":/calendar/today.png")), repeatTimer_(new QTimer(this)),
       monthYearMenu_(new QMenu(this)) {
   model_.setListener(this);
@@ -74,7 +74,8 @@ TCalendar97::TCalendar97(QWidget* parent)
 
   monthYearMenu_->setObjectName(QStringLiteral("monthYearMenu"));
   for (int i = 0; i < 12; ++i)
-    monthYearMenu_->addAction(locale().monthName(i + 1))->setData(i);
+    monthYearMenu_->addAction(QString::fromStdString(regional_.names.longMonths[std::size_t(i)]))
+        ->setData(i);
   connect(monthYearMenu_, &QMenu::triggered, this, [this](QAction* action) {
     const int item = action->data().toInt();
     if (menuHoldsYears_)
@@ -113,6 +114,11 @@ void TCalendar97::setTabStop(bool on) {
   setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
 }
 
+void TCalendar97::setRegionalSettings(const RegionalSettings& regional) {
+  regional_ = regional;
+  Redraw(0);
+}
+
 void TCalendar97::setTodayBitmap(const QImage& bitmap) {
   todayBitmap_ = bitmap;
   Redraw(0);
@@ -146,7 +152,7 @@ CalendarLooks TCalendar97::looks() const {
   CalendarLooks l;
   l.palette = palette();
   l.font = font();
-  l.locale = locale();
+  l.regional = &regional_;
   l.enabled = isEnabled();
   l.focusFrame = hasFocus() && tabStop_;
   l.bevelInner = bevelInner_;
@@ -233,7 +239,6 @@ void TCalendar97::changeEvent(QEvent* e) {
   case QEvent::PaletteChange:
   case QEvent::EnabledChange:
   case QEvent::StyleChange:
-  case QEvent::LocaleChange:
     Redraw(0);
     break;
   default:
@@ -454,9 +459,9 @@ void TCalendar97::setHint(const QString& hint, bool atOnce, const QPoint& global
 }
 
 QString TCalendar97::todayHint() const {
-  const QDate today = QDate(1899, 12, 30).addDays(clock_->today());
-  return QStringLiteral("auf ") + locale().toString(today, QLocale::ShortFormat) +
-         QStringLiteral(" stellen");
+  const std::string today = formatDate(regional_.shortDatePattern, regional_.dateSeparator,
+                                       civilDate(clock_->today()), regional_.names);
+  return QStringLiteral("auf ") + QString::fromStdString(today) + QStringLiteral(" stellen");
 }
 
 void TCalendar97::openMonthYearMenu(bool years, const QPoint& globalPos) {
@@ -464,16 +469,14 @@ void TCalendar97::openMonthYearMenu(bool years, const QPoint& globalPos) {
   const QList<QAction*> items = monthYearMenu_->actions();
   for (int i = 0; i < 12; ++i)
     items[i]->setText(years ? QString::number(popupYear(model_.year(), i))
-                            : locale().monthName(i + 1));
+                            : QString::fromStdString(regional_.names.longMonths[std::size_t(i)]));
   monthYearMenu_->popup(globalPos);
 }
 
 void TCalendar97::contextMenuEvent(QContextMenuEvent* e) {
-  if (!popupMenu_) {
-    e->ignore();
-    return;
-  }
-  popupMenu_->popup(e->globalPos());
+  // Taken even without a menu: a right click on a day belongs to the calendar's owner.
+  if (popupMenu_)
+    popupMenu_->popup(e->globalPos());
   e->accept();
 }
 

@@ -7,6 +7,7 @@
 #include "calendar/widget/calendar_painter.h"
 #include "calendar/widget/panel_style.h"
 #include "core/clock.h"
+#include "core/regional_settings.h"
 
 #include <QImage>
 #include <QWidget>
@@ -86,6 +87,8 @@ public:
 
   // Where today comes from; the control keeps a reference.
   void setClock(const Clock& clock) { clock_ = &clock; }
+  // Month and weekday names and the short date pattern; read from the platform at creation.
+  void setRegionalSettings(const RegionalSettings& regional);
   // Replaces the "TODAY" bitmap of the today button (22 x 12 pixels from the resources).
   void setTodayBitmap(const QImage& bitmap);
 
@@ -142,6 +145,7 @@ private:
   QString todayHint() const;
   QPoint clientPoint(const QPointF& widgetPos) const;
 
+  RegionalSettings regional_;
   CalendarModel model_;
   SystemClock systemClock_;
   const Clock* clock_ = &systemClock_;

@@ -100,18 +100,6 @@ TEST(CalendarDates, MonthAndYearStepsLandOnTheRightDay) {
   }
 }
 
-TEST(CalendarDates, RegionalDigits) {
-  const int firstDay[] = {2, 3, 4, 5, 6, 7, 1}; // Monday ... Sunday in 1 = Sunday numbering
-  for (int digit = 0; digit < 7; ++digit)
-    EXPECT_EQ(LocaleFirstDayOfWeek(digit), firstDay[digit]) << digit;
-  EXPECT_EQ(LocaleFirstWeekMinDays(0), 1);
-  EXPECT_EQ(LocaleFirstWeekMinDays(1), 7);
-  EXPECT_EQ(LocaleFirstWeekMinDays(2), 4);
-  // Digits the platform never reports fall back to those of an unreadable setting, "0".
-  EXPECT_EQ(LocaleFirstDayOfWeek(9), 2);
-  EXPECT_EQ(LocaleFirstWeekMinDays(5), 1);
-}
-
 TEST(CalendarDates, YearMenuSkipsTheCurrentYear) {
   const int expected[] = {1979, 1991, 1993, 1995, 1997, 1999, 2001, 2003, 2005, 2007, 2009, 2021};
   for (int i = 0; i < 12; ++i)

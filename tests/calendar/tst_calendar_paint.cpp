@@ -1,5 +1,6 @@
 #include "calendar/widget/draw_functions.h"
 #include "calendar_widget_setup.h"
+#include "platform/regional_settings.h"
 
 #include <QPaintEvent>
 
@@ -170,6 +171,13 @@ private slots:
     QVERIFY(c->zodiac().rect.left < steinbock.left); // Wassermann is wider
     QVERIFY(countColor(c->canvas(), c->zodiac().rect, c->palette().color(QPalette::WindowText)) >
             20);
+
+    // A short date format with the month first puts the month names first.
+    RegionalSettings regional = platform::readRegionalSettings();
+    regional.shortDatePattern = "M/d/yyyy";
+    c->setRegionalSettings(regional);
+    c->setDate(dayNumber(2025, 3, 15));
+    QCOMPARE(c->zodiac().rangeText, QStringLiteral("Februar 20 - März 20"));
   }
 
   // Painting by parts must leave the same pixels as painting everything anew. The moves keep

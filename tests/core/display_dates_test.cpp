@@ -23,6 +23,8 @@ struct ResetCounter : TableObserver {
   int started = 0, finished = 0;
   void cellChanged(int, int) override {}
   void rowCountAboutToChange(int, int) override {}
+  void rowAboutToBeRemoved(int) override {}
+  void rowRemoved(int) override {}
   void rowCountChanged(int, int) override {}
   void resetAboutToStart() override { ++started; }
   void resetFinished() override { ++finished; }

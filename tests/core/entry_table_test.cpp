@@ -16,12 +16,17 @@ Row entry(std::string first, std::string internalDate, std::string category = "G
 
 // Records what the observer hears, to check that views are told of every change.
 struct RecordingObserver : TableObserver {
-  int cells = 0, countChanges = 0, resets = 0, open = 0;
+  int cells = 0, countChanges = 0, removals = 0, resets = 0, open = 0;
   void cellChanged(int, int) override { ++cells; }
   void rowCountAboutToChange(int, int) override { ++open; }
   void rowCountChanged(int, int) override {
     --open;
     ++countChanges;
+  }
+  void rowAboutToBeRemoved(int) override { ++open; }
+  void rowRemoved(int) override {
+    --open;
+    ++removals;
   }
   void resetAboutToStart() override { ++open; }
   void resetFinished() override {
@@ -109,6 +114,11 @@ TEST(EntryTable, ObserverHearsChangesAndBatchesSilenceSingleNotifications) {
   t.appendEntry(entry("Anna", "01.02.1970"));
   EXPECT_GT(o.cells, 0);
   EXPECT_EQ(o.countChanges, 1);
+  t.appendEntry(entry("Bert", "02.02.1970"));
+  t.numberRows();
+  t.deleteEntry(1);
+  EXPECT_EQ(o.removals, 1);
+  EXPECT_EQ(o.open, 0);
   const int cellsBefore = o.cells;
   {
     TableBatch batch(t);

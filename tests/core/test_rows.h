@@ -46,6 +46,8 @@ struct CountingObserver : TableObserver {
   int cells = 0, rowCounts = 0, resetsStarted = 0, resetsFinished = 0;
   void cellChanged(int, int) override { ++cells; }
   void rowCountAboutToChange(int, int) override {}
+  void rowAboutToBeRemoved(int) override {}
+  void rowRemoved(int) override {}
   void rowCountChanged(int, int) override { ++rowCounts; }
   void resetAboutToStart() override { ++resetsStarted; }
   void resetFinished() override { ++resetsFinished; }

@@ -69,8 +69,10 @@ private slots:
     table.deleteEntry(1);
     QCOMPARE(model.rowCount(), 3);
     QCOMPARE(removed.count(), 1);
-    QCOMPARE(removed.last().at(1).toInt(), 3); // the last row goes, the others move up
+    QCOMPARE(removed.last().at(1).toInt(), 0); // the deleted row goes, the others move up
     QCOMPARE(model.data(model.indexOf(ColFirstName, 1), Qt::DisplayRole).toString(), "Bodo");
+    QCOMPARE(model.headerData(0, Qt::Vertical, Qt::DisplayRole).toString(), "1");
+    QCOMPARE(model.headerData(2, Qt::Vertical, Qt::DisplayRole).toString(), "*");
 
     {
       TableBatch batch(table);

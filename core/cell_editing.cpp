@@ -1,0 +1,148 @@
+#include "core/cell_editing.h"
+
+#include "core/category_filter.h"
+#include "core/cp1252.h"
+#include "core/date_format.h"
+#include "core/holiday_rule.h"
+
+namespace festorin {
+namespace {
+
+bool isCategoryLetter(std::string_view text) {
+  return text == "F" || text == "G" || text == "P";
+}
+
+bool isTenCharacters(std::string_view date) {
+  return characterCount(date) == 10;
+}
+
+} // namespace
+
+bool isNewEntryRow(const Row& row) {
+  return row[ColMarker] == "*";
+}
+
+bool hasName(const Row& row) {
+  return !row[ColFirstName].empty() || !row[ColName].empty();
+}
+
+std::optional<std::string> typedCategory(std::string_view text, char viewLetter) {
+  if (text.empty() || text == " ")
+    return std::nullopt;
+  char first = text.front();
+  if (first >= 'a' && first <= 'z')
+    first = static_cast<char>(first - 'a' + 'A');
+  const std::string letter(1, first);
+  return isCategoryLetter(letter) ? letter : defaultCategory(viewLetter);
+}
+
+std::string toggledCategory(std::string_view category) {
+  return category == "G" ? "P" : "G";
+}
+
+std::optional<int> commitTypedDate(Grid& grid, int row, const DateFormat& format) {
+  const std::string typed = grid.cell(ColDate, row);
+  if (typed.empty())
+    return std::nullopt;
+  if (characterCount(typed) <= 2) {
+    grid.setCell(ColInternalDate, row, "");
+    grid.setCell(ColDate, row, "");
+    return std::nullopt;
+  }
+  try {
+    std::string internal = format.DisplayToInternal(typed);
+    const int day = format.InternalToDate(internal);
+    grid.setCell(ColDate, row, format.InternalToDisplay(internal));
+    grid.setCell(ColInternalDate, row, std::move(internal));
+    return day;
+  } catch (const dtEConvertError&) {
+    grid.setCell(ColInternalDate, row, "");
+    return std::nullopt;
+  }
+}
+
+bool promoteNewEntryRow(EntryTable& table, int row, char viewLetter) {
+  Grid& grid = table.visible();
+  const Row& cells = grid.row(row);
+  if (!isNewEntryRow(cells) || !isTenCharacters(cells[ColInternalDate]) || !hasName(cells))
+    return false;
+  if (!isCategoryLetter(cells[ColCategory]))
+    grid.setCell(ColCategory, row, defaultCategory(viewLetter));
+  grid.setCell(ColMarker, row, std::to_string(row));
+  grid.setRowCount(grid.rowCount() + 1);
+  grid.setCell(ColMarker, grid.rowCount() - 1, "*");
+  table.setModify(true);
+  return true;
+}
+
+std::optional<RowRefusal> checkLeavingRow(Grid& grid, int row, const DateFormat& format) {
+  std::string internal;
+  try {
+    internal = format.DisplayToInternal(grid.cell(ColDate, row));
+  } catch (const dtEConvertError&) {
+    return RowRefusal{kCorrectDateMessage, ColDate};
+  }
+  grid.setCell(ColDate, row, format.InternalToDisplay(internal));
+  grid.setCell(ColInternalDate, row, std::move(internal));
+  if (grid.cell(ColCategory, row) == "F" &&
+      !isAcceptedRule(grid.cell(ColName, row), grid.cell(ColInternalDate, row)))
+    return RowRefusal{kCorrectRuleMessage, ColName};
+  return std::nullopt;
+}
+
+void commitPending(EntryTable& table) {
+  if (table.state() == ModifiedState::Pending)
+    table.setState(ModifiedState::Modified);
+}
+
+std::optional<int> undoRowDate(EntryTable& table, int row, std::string_view dateAtEntry,
+                               const DateFormat& format) {
+  if (table.state() == ModifiedState::Pending)
+    table.setState(ModifiedState::Clean);
+  Grid& grid = table.visible();
+  if (grid.cell(ColInternalDate, row) != dateAtEntry && table.state() == ModifiedState::Clean)
+    table.setModify(true);
+  grid.setCell(ColInternalDate, row, std::string(dateAtEntry));
+  if (isTenCharacters(dateAtEntry)) {
+    try {
+      const int day = format.InternalToDate(dateAtEntry);
+      grid.setCell(ColDate, row, format.InternalToDisplay(dateAtEntry));
+      return day;
+    } catch (const dtEConvertError&) {
+    }
+  }
+  grid.setCell(ColDate, row, "");
+  grid.setCell(ColInternalDate, row, "");
+  return std::nullopt;
+}
+
+bool keepsRowAfterDel(const Row& row) {
+  return isNewEntryRow(row) || hasName(row) || characterCount(row[ColDate]) >= 3;
+}
+
+bool deleteRow(EntryTable& table, int row) {
+  Grid& grid = table.visible();
+  if (row < 1 || row >= grid.rowCount())
+    return false;
+  if (isNewEntryRow(grid.row(row))) {
+    for (int column = ColFirstName; column < kColumnCount; ++column)
+      grid.setCell(column, row, "");
+    return false;
+  }
+  table.setModify(true);
+  table.deleteEntry(row);
+  return true;
+}
+
+GridPos cellAfterEnter(GridPos current, bool onNewEntryRow) {
+  if (current.column < ColInfo)
+    return {current.column + 1, current.row};
+  return {ColFirstName, onNewEntryRow ? current.row : current.row + 1};
+}
+
+int topRowShowingLastRow(int rowCount, int visibleRows) {
+  const int top = rowCount - visibleRows;
+  return top > 0 ? top : 1;
+}
+
+} // namespace festorin

@@ -112,6 +112,7 @@ TForm1::TForm1(const Clock& clock, QWidget* parent)
   connectMenus();
   connectControls();
   createCalendarCoupling();
+  createTableCommands();
   centreOnScreen();
 
   Calendar1->setFocus();

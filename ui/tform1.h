@@ -21,7 +21,9 @@
 #include "ui/tform2.h"
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -43,7 +45,9 @@ class DataFileFailure;
 namespace festorin::ui {
 
 class CalendarCoupling;
+class CellEditDelegate;
 class PostStartCommand;
+class TableClipboard;
 class TForm4;
 class TStringGridX;
 
@@ -110,12 +114,8 @@ public:
   void ViewMemo();
   // Shown dates from the internal dates, and the tree's hint naming the data files.
   void KonvertDatum();
-  // A pending change becomes modified, the counts are refreshed.
-  void WerteUpdate();
   // The save command; false when the program ends because a file could not be written.
   bool WriteAll();
-  // Closes an open cell editor, keeping what was typed.
-  void endCellEditing();
 
   // --- the calendar and the table following each other (tform1_calendar.cpp)
   // The calendar's date and the remembered date; never writes into the table.
@@ -202,6 +202,56 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
+  // ---- Cell editing, validation and the modified state (tform1_editing.cpp) ----
+public:
+  // What editing needs of the window's other parts; the window links them when it is made.
+  struct EditingLinks {
+    const DateFormat* dateFormat = nullptr; // typed dates are read and shown in it
+    const Clock* clock = nullptr;           // today, for the calendar
+    std::function<char()> viewLetter;       // the category view shown: ' ', 'G', 'P' or 'F'
+    std::function<void(int)> SetCalDate;    // the calendar shows a day number
+    std::function<void(int)> SetCalDate2;   // the calendar shows the date of a grid row
+    std::function<void()> ViewAnzahl;       // the counts are refreshed
+    std::function<void()> cutSelectedRows;  // row mode: the selected rows go to the clipboard
+  };
+  void linkEditing(EditingLinks links);
+
+  void SetModify(bool committed);
+  void CheckNeueZeile(int row);
+  // The cell text and the date at entry, which Esc returns to, become those of the current
+  // cell and row.
+  void rememberCurrentCell();
+  bool cellEditorOpen() const;
+  // Commits the open cell editor's text and closes it.
+  void closeCellEditor();
+
+  // Grid events: the editor's text went into the cell; the cursor is to move (false refuses);
+  // the edit mask of a cell.
+  void StringGrid1SetEditText(int col, int row, bool editorOpen);
+  bool StringGrid1OnSelectCell(int col, int row);
+  QString StringGrid1GetEditMask(int col, int row) const;
+
+public slots:
+  void WerteUpdate();
+  void ZeileDelete1Click();
+
+private:
+  void previewEditingKey(QKeyEvent* key);
+  void StringGrid1OnEsc(QKeyEvent* key);
+  void StringGrid1KeyDown(QKeyEvent* key);
+  void deleteCellOnDel();
+  void showNewEntryRow();
+  void continueEditingAfterEnter();
+  void showCalendarDate(std::optional<int> day);
+  const std::string& currentCellText() const;
+
+  EditingLinks editLinks_;
+  CellEditDelegate* cellEditor_ = nullptr;
+  std::string cellTextAtEntry_;
+  std::string dateAtEntry_;
+  bool rowGoing_ = false; // a row is being deleted
+  // ---- end of cell editing ----
+
 private:
   // Layout (tform1.cpp).
   void createLeftColumn();
@@ -230,7 +280,7 @@ private:
   void loadTreeImages();
   void filterView(char letter);
   void applySortMark(int sortCode);
-  void applyColumnWidths();
+  void applyReadSettings();
   int reportDate() const;
 
   // Pointer and focus (tform1_pointer.cpp).
@@ -245,6 +295,8 @@ private:
 
   // Calendar coupling (tform1_calendar.cpp).
   void createCalendarCoupling();
+  // The clipboard, search, import, export and print commands (tform1_table_commands.cpp).
+  void createTableCommands();
 
   // Start and closing (tform1_start.cpp, tform1_close.cpp).
   void placeWindow();
@@ -275,6 +327,7 @@ private:
   // A data file could not be written: the program ends without asking or writing further.
   bool ending_ = false;
   CalendarCoupling* calendarCoupling_ = nullptr;
+  TableClipboard* clipboard_ = nullptr;
 };
 
 } // namespace festorin::ui

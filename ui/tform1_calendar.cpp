@@ -1,7 +1,6 @@
 // The main window's calendar coupled with the entry table and the report, and the commands that
 // open the entry dialog.
 
-#include "core/cell_editing.h"
 #include "ui/calendar_coupling.h"
 #include "ui/tform1.h"
 
@@ -17,11 +16,8 @@ public:
 
   bool evaluationMode() const override { return window_.evaluationMode(); }
   void ViewMemo() override { window_.ViewMemo(); }
-  void CheckNeueZeile(int row) override {
-    promoteNewEntryRow(window_.entries(), row, window_.viewLetter());
-    window_.ViewAnzahl();
-  }
-  void endCellEditing() override { window_.endCellEditing(); }
+  void CheckNeueZeile(int row) override { window_.CheckNeueZeile(row); }
+  void endCellEditing() override { window_.closeCellEditor(); }
   void dropStayOnTop() override { window_.setStayOnTop(false); }
 
 private:

@@ -13,7 +13,7 @@ namespace festorin::ui {
 bool TForm1::WriteAll() {
   if (ending_)
     return false;
-  endCellEditing(); // what is typed in the editor is part of the table
+  closeCellEditor(); // what is typed in the editor is part of the table
   SaveOutcome outcome;
   try {
     outcome = dataFiles_->WriteAll();
@@ -22,7 +22,7 @@ bool TForm1::WriteAll() {
     return false;
   }
   if (outcome == SaveOutcome::Reloaded) {
-    applyColumnWidths();
+    applyReadSettings();
     FormAktualisieren();
     ViewAnzahl();
   }
@@ -43,7 +43,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 bool TForm1::FormCloseQuery() {
-  endCellEditing();
+  closeCellEditor();
   if (!entries_.markerShown())
     return true;
   const auto answer =

@@ -2,20 +2,15 @@
 // enabled states, the states of each view mode and the captions set as a menu opens.
 
 #include "core/clipboard_menu.h"
-#include "core/clipboard_paste.h"
-#include "core/clipboard_rows.h"
 #include "core/data_files.h"
 #include "core/popup_captions.h"
 #include "core/sort_order.h"
 #include "ui/post_start_command.h"
-#include "ui/table_find.h"
-#include "ui/table_print.h"
+#include "ui/table_clipboard.h"
 #include "ui/tform1.h"
 #include "ui/tform3.h"
 #include "ui/tstringgridx.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -102,14 +97,6 @@ void TForm1::connectMenus() {
   connect(Bearbeiten1, &QMenu::aboutToShow, this, &TForm1::MenuTest1Click);
   connect(PopupMenu2, &QMenu::aboutToShow, this, &TForm1::MenuTest1Click);
   connect(PopupMenu1, &QMenu::aboutToShow, this, &TForm1::PopupMenu1Popup);
-
-  auto* find = new TableFind(*this, *StringGrid1, this);
-  for (QAction* search : {Suchen2, Suchen1})
-    connect(search, &QAction::triggered, find, &TableFind::Suchen1Click);
-  for (QAction* next : {Weitersuchen2, Weitersuchen1})
-    connect(next, &QAction::triggered, find, &TableFind::Weitersuchen);
-  auto* print = new TablePrint(*this, *StringGrid1, this);
-  connect(Drucken1, &QAction::triggered, print, &TablePrint::Drucken1Click);
 }
 
 // Exit1 answers Ctrl+Q; two window shortcuts on one key would block each other, so Beenden1
@@ -137,11 +124,7 @@ void TForm1::enterMenuStates(bool editMode) {
 void TForm1::MenuTest1Click() {
   if (evaluationMode())
     return;
-  const GridRect selected = StringGrid1->selection();
-  const ClipboardMenuState state = clipboardMenuState(
-      countPasteRecords(QGuiApplication::clipboard()->text().toStdString(), viewLetter(),
-                        dateFormat_),
-      entries_.visibleEntryCount(), selectedRowCount(entries_, selected.top, selected.bottom));
+  const ClipboardMenuState state = clipboard_->menuState();
   // A disabled item keeps the caption it had; the row menu's twins take the main menu's.
   Einfgen1->setEnabled(state.pasteEnabled);
   Einfgen2->setEnabled(state.pasteEnabled);

@@ -28,9 +28,9 @@ void TForm1::ViewMemo() {
   cursor.endEditBlock();
 }
 
-// The day the report is built for.
+// The day the report is built for: the calendar's.
 int TForm1::reportDate() const {
-  return clock_.today();
+  return Calendar1->Date();
 }
 
 } // namespace festorin::ui

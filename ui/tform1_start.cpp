@@ -43,7 +43,7 @@ TForm1::StartOutcome TForm1::FormCreate(const StartSetup& setup) {
   try {
     dataFiles_->ReadDate(2);
     dataFiles_->ReadDate(1);
-    applyColumnWidths();
+    applyReadSettings();
     placeWindow();
     dataFiles_->stampPrivateFile();
   } catch (const DataFileFailure& failure) {
@@ -69,6 +69,7 @@ TForm1::StartOutcome TForm1::FormCreate(const StartSetup& setup) {
   TreeView1->expandAll();
   setInitialRow();
   RichEdit2->setFixedWidth(Calendar1->width());
+  SetCalDate(today);
 
   RichEdit1->show();
   ViewMemo();
@@ -113,6 +114,7 @@ void TForm1::setInitialRow() {
   views_.rememberedFor(' ').row = row;
   StringGrid1->setCurrentCell(1, row);
   StringGrid1->setTopRow(initialTopRow(row, fullyVisibleRows()));
+  rememberCurrentCell();
 }
 
 // Neither the window nor the grid is shown yet, so the grid's height is taken from the

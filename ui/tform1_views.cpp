@@ -7,7 +7,6 @@
 #include "ui/transparent_colour.h"
 #include "ui/tstringgridx.h"
 
-#include <QAbstractItemDelegate>
 #include <QAction>
 #include <QLabel>
 #include <QTextEdit>
@@ -53,6 +52,8 @@ void TForm1::Bearbeiten1Click() {
 
 void TForm1::showEditMode() {
   KonvertDatum();
+  Calendar1->ClearMarks(); // they come back with the next month
+  Calendar1->Redraw(0);
   TreeView1->show();
   TreeView1->expandAll();
   for (QLabel* picture : {Image1, Image2, Image3})
@@ -68,7 +69,7 @@ void TForm1::showEditMode() {
 }
 
 void TForm1::showEvaluationMode() {
-  endCellEditing();
+  closeCellEditor();
   RichEdit1->clear();
   RichEdit1->show();
   StringGrid1->setPopupMenu(nullptr);
@@ -77,6 +78,8 @@ void TForm1::showEvaluationMode() {
   enterMenuStates(false);
   // The report sees every group and private entry; the view letter stays for the table.
   filterView(' ');
+  SetCalDate(clock_.today());
+  CalUpdate();
   ViewMemo();
   Image1->show();
 }
@@ -84,7 +87,7 @@ void TForm1::showEvaluationMode() {
 void TForm1::TreeView1Change(QTreeWidgetItem* current) {
   if (!current)
     return;
-  endCellEditing();
+  closeCellEditor();
   const GridCell cell = StringGrid1->currentCell();
   const ViewSwitch switched =
       switchView(entries_, views_, sortCode_, nodeIndex(TreeView1, current),
@@ -92,15 +95,18 @@ void TForm1::TreeView1Change(QTreeWidgetItem* current) {
   applySortMark(sortCode_);
   StringGrid1->setTopRow(switched.topRow);
   StringGrid1->setCurrentCell(switched.cell.column, switched.cell.row);
+  rememberCurrentCell();
   if (!StringGrid1->isHidden())
     WerteUpdate();
 }
 
 void TForm1::FormAktualisieren() {
-  endCellEditing();
+  closeCellEditor();
   // While the report is shown the table keeps all persons' entries for it.
   filterView(evaluationMode() ? ' ' : viewLetter());
   Sort(sortCode_);
+  if (!StringGrid1->isHidden())
+    SetCalDate2(StringGrid1->currentCell().row);
 }
 
 // The current row keeps its number, as far as the rows of the new view reach.
@@ -114,7 +120,7 @@ void TForm1::filterView(char letter) {
 }
 
 void TForm1::Sort(int sortCode) {
-  endCellEditing();
+  closeCellEditor();
   const GridCell cell = StringGrid1->currentCell();
   const GridPosition sorted =
       festorin::Sort(entries_, sortCode, {std::max(cell.row, 1), StringGrid1->topRow()});
@@ -123,6 +129,7 @@ void TForm1::Sort(int sortCode) {
   StringGrid1->setTopRow(sorted.topRow);
   if (!StringGrid1->isHidden())
     WerteUpdate();
+  rememberCurrentCell();
 }
 
 void TForm1::applySortMark(int sortCode) {
@@ -142,12 +149,6 @@ void TForm1::ViewAnzahl() {
   Drucken1->setEnabled(counts.printEnabled);
 }
 
-void TForm1::WerteUpdate() {
-  if (entries_.state() == ModifiedState::Pending)
-    entries_.setModify(true);
-  ViewAnzahl();
-}
-
 void TForm1::KonvertDatum() {
   const std::string hint = fileLocationHint(
       startContext_.groupFile(),
@@ -156,19 +157,18 @@ void TForm1::KonvertDatum() {
   rebuildDisplayDates(entries_, dateFormat_);
 }
 
-void TForm1::endCellEditing() {
-  const QModelIndex current = StringGrid1->currentIndex();
-  QWidget* editor = current.isValid() ? StringGrid1->indexWidget(current) : nullptr;
-  if (!editor)
-    return;
-  QAbstractItemDelegate* delegate = StringGrid1->itemDelegateForIndex(current);
-  emit delegate->commitData(editor);
-  emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
-}
-
-void TForm1::applyColumnWidths() {
+// What the settings set at once when they are read: the table's column widths and the
+// calendar's colours and week rules.
+void TForm1::applyReadSettings() {
   for (int col = 1; col <= 6; ++col)
     StringGrid1->setColWidth(col, settings_.SpBreite[static_cast<std::size_t>(col - 1)]);
+  calendar::TCalendarColors& colors = Calendar1->Colors();
+  colors.setColorWeekEnd(settings_.KalEndColor);
+  colors.setColorValid(settings_.KalGebColor);
+  if (settings_.UserWeekDay)
+    Calendar1->setStartOfWeek(*settings_.UserWeekDay);
+  if (settings_.UserMinDays)
+    Calendar1->setFirstWeekMinDays(*settings_.UserMinDays);
 }
 
 // The two images of every node: the first as it is, the second while it is selected; olive

@@ -99,6 +99,11 @@ void TStringGridX::applyColumnWidths() {
 void TStringGridX::setMode(Mode mode) {
   mode_ = mode;
   if (mode == Mode::Row) {
+    // Without editing no editor stays open; its text goes into the cell first.
+    if (QWidget* editor = model_ ? indexWidget(currentIndex()) : nullptr) {
+      commitData(editor);
+      closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
     setSelectionBehavior(SelectRows);
     setSelectionMode(ContiguousSelection);
     setEditTriggers(NoEditTriggers);

@@ -34,10 +34,9 @@ TEST(TypedCategory, LetterOrTheViewsDefault) {
     std::optional<std::string> cell;
   };
   const Case cases[] = {
-      {"x", 'P', "P"},          {"f", 'P', "F"},         {"g", ' ', "G"},
-      {"X", ' ', "P"},          {"q", 'G', "G"},         {"q", 'F', "F"},
-      {"p", 'F', "P"},          {"Gx", 'F', "G"},        {"\xc3\x84", 'G', "G"},
-      {" ", 'G', std::nullopt}, {"", 'G', std::nullopt},
+      {"x", 'P', "P"},        {"f", 'P', "F"},          {"g", ' ', "G"},         {"X", ' ', "P"},
+      {"q", 'G', "G"},        {"q", 'F', "F"},          {"p", 'F', "P"},         {"Gx", 'F', "G"},
+      {"\xc3\x84", 'G', "G"}, {" ", 'G', std::nullopt}, {"", 'G', std::nullopt},
   };
   for (const Case& c : cases)
     EXPECT_EQ(typedCategory(c.typed, c.view), c.cell) << c.typed << " in view " << c.view;
@@ -84,8 +83,8 @@ TEST_F(TwoEntries, CompleteNewEntryRowBecomesAnEntry) {
     char view;
     std::string typedCategory, category;
   };
-  for (const Case& c : {Case{'G', "", "G"}, Case{' ', "", "P"}, Case{'P', "x", "P"},
-                        Case{' ', "F", "F"}}) {
+  for (const Case& c :
+       {Case{'G', "", "G"}, Case{' ', "", "P"}, Case{'P', "x", "P"}, Case{' ', "F", "F"}}) {
     EntryTable t;
     fill(t, {entry("Anna", "G", "17.12.1961")});
     t.visible().setCell(ColInternalDate, 2, "05.03.0004");
@@ -174,6 +173,10 @@ TEST_F(TwoEntries, UndoAfterCalendarClickRestoresDateAndKeepsTableModified) {
 }
 
 TEST_F(TwoEntries, UndoOfTypingOnlyReturnsToClean) {
+  EXPECT_EQ(undoRowDate(table, 2, "01.01.0004", dates.format), dayNumber(2001, 1, 1));
+  EXPECT_EQ(table.state(), ModifiedState::Clean) << "nothing changed, nothing to save";
+  EXPECT_FALSE(table.markerShown());
+
   table.setModify(false);
   EXPECT_EQ(undoRowDate(table, 2, "01.01.0004", dates.format), dayNumber(2001, 1, 1));
   EXPECT_EQ(table.state(), ModifiedState::Clean);
@@ -208,8 +211,9 @@ TEST(KeepsRowAfterDel, NameOrDateKeepsIt) {
   Row newEntry = nameless;
   newEntry[ColMarker] = "*";
   const Case cases[] = {
-      {entry("Anna", "G"), true}, {entry("", "G", "", "Berg"), true}, {withDate, true},
-      {newEntry, true},           {shortDate, false},                {nameless, false},
+      {entry("Anna", "G"), true}, {entry("", "G", "", "Berg"), true},
+      {withDate, true},           {newEntry, true},
+      {shortDate, false},         {nameless, false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(keepsRowAfterDel(c.row), c.kept) << c.row[ColFirstName] << "|" << c.row[ColDate];

@@ -278,7 +278,6 @@ private:
   void showEvaluationMode();
   void TreeView1Change(QTreeWidgetItem* current);
   void loadTreeImages();
-  void filterView(char letter);
   void applySortMark(int sortCode);
   void applyReadSettings();
   int reportDate() const;

@@ -58,7 +58,7 @@ void TForm1::showEditMode() {
   TreeView1->expandAll();
   for (QLabel* picture : {Image1, Image2, Image3})
     picture->hide();
-  filterView(viewLetter());
+  festorin::Filter(entries_, viewLetter());
   Sort(sortCode_);
   enterMenuStates(true);
   StringGrid1->show();
@@ -77,7 +77,7 @@ void TForm1::showEvaluationMode() {
   StringGrid1->hide();
   enterMenuStates(false);
   // The report sees every group and private entry; the view letter stays for the table.
-  filterView(' ');
+  festorin::Filter(entries_, ' ');
   SetCalDate(clock_.today());
   CalUpdate();
   ViewMemo();
@@ -103,20 +103,8 @@ void TForm1::TreeView1Change(QTreeWidgetItem* current) {
 void TForm1::FormAktualisieren() {
   closeCellEditor();
   // While the report is shown the table keeps all persons' entries for it.
-  filterView(evaluationMode() ? ' ' : viewLetter());
-  Sort(sortCode_);
-  if (!StringGrid1->isHidden())
-    SetCalDate2(StringGrid1->currentCell().row);
-}
-
-// The current row keeps its number, as far as the rows of the new view reach.
-void TForm1::filterView(char letter) {
-  const GridCell cell = StringGrid1->currentCell();
-  const int top = StringGrid1->topRow();
-  festorin::Filter(entries_, letter);
-  StringGrid1->setCurrentCell(std::max(cell.col, 1),
-                              std::clamp(cell.row, 1, entries_.newEntryRow()));
-  StringGrid1->setTopRow(top);
+  festorin::Filter(entries_, evaluationMode() ? ' ' : viewLetter());
+  Sort(sortCode_); // with the table shown, the calendar follows the current row
 }
 
 void TForm1::Sort(int sortCode) {

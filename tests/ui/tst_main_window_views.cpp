@@ -81,6 +81,8 @@ private slots:
     QVERIFY(form->Image1->isHidden() && form->Image2->isHidden() && form->Image3->isHidden());
     QCOMPARE(QApplication::focusWidget(), form->StringGrid1);
     QCOMPARE(shownColumn(*form), (QStringList{"Clara", "Anna", "Bernd", "Dora"}));
+    // The first entry not before today, Bernd's, stays current.
+    QCOMPARE(form->StringGrid1->currentCell(), (festorin::ui::GridCell{1, 3}));
     QCOMPARE(shownColumn(*form, festorin::ColDate),
              (QStringList{"02.01.1990", "15.12.1961", "17.12.", "24.12."}));
     QCOMPARE(nodeTexts(form->TreeView1),

@@ -280,6 +280,7 @@ private:
   void loadTreeImages();
   void applySortMark(int sortCode);
   void applyReadSettings();
+  void applyCalendarColours();
   int reportDate() const;
 
   // Pointer and focus (tform1_pointer.cpp).
@@ -314,7 +315,6 @@ private:
   EntryTable entries_;
   std::unique_ptr<DataFiles> dataFiles_;
   PostStartCommand* postStart_;
-  CalendarValues calendarValues_;
   CategoryViews views_;
   int sortCode_ = 0;
   // The report's look-back, at least the days missed since the last start.

@@ -177,12 +177,13 @@ void TForm1::Uber1Click() {
 
 void TForm1::showOptionsPage(OptionsPage page) {
   setStayOnTop(false);
+  CalendarValues calendar{Calendar1->StartOfWeek(), Calendar1->FirstWeekMinDays()};
   std::array<std::int32_t, 6> columnWidths{};
   for (int col = 1; col <= 6; ++col)
     columnWidths[static_cast<std::size_t>(col - 1)] = StringGrid1->colWidth(col);
   OptionsTarget target{settings_,
                        dateFormat_,
-                       calendarValues_,
+                       calendar,
                        startContext_,
                        regional_,
                        clock_,
@@ -193,6 +194,10 @@ void TForm1::showOptionsPage(OptionsPage page) {
                        }};
   if (!showOptions(this, page, target))
     return;
+  Calendar1->setStartOfWeek(calendar.StartOfWeek);
+  Calendar1->setFirstWeekMinDays(calendar.FirstWeekMinDays);
+  applyCalendarColours();
+  CalUpdate();
   KonvertDatum();
   missedDays_ = 0;
   dataFiles_->resetMissedDays();

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTextEdit>
 #include <QTreeWidget>
 
@@ -65,7 +66,11 @@ TForm1::StartOutcome TForm1::FormCreate(const StartSetup& setup) {
     setStayOnTop(true);
 
   views_ = CategoryViews{};
-  TreeView1->setCurrentItem(TreeView1->topLevelItem(0)); // filters and sorts by month
+  {
+    const QSignalBlocker quiet(TreeView1); // the view change runs once, whatever was current
+    TreeView1->setCurrentItem(TreeView1->topLevelItem(0));
+  }
+  TreeView1Change(TreeView1->topLevelItem(0)); // filters and sorts by month
   TreeView1->expandAll();
   setInitialRow();
   RichEdit2->setFixedWidth(Calendar1->width());

@@ -150,13 +150,17 @@ void TForm1::KonvertDatum() {
 void TForm1::applyReadSettings() {
   for (int col = 1; col <= 6; ++col)
     StringGrid1->setColWidth(col, settings_.SpBreite[static_cast<std::size_t>(col - 1)]);
-  calendar::TCalendarColors& colors = Calendar1->Colors();
-  colors.setColorWeekEnd(settings_.KalEndColor);
-  colors.setColorValid(settings_.KalGebColor);
+  applyCalendarColours();
   if (settings_.UserWeekDay)
     Calendar1->setStartOfWeek(*settings_.UserWeekDay);
   if (settings_.UserMinDays)
     Calendar1->setFirstWeekMinDays(*settings_.UserMinDays);
+}
+
+void TForm1::applyCalendarColours() {
+  calendar::TCalendarColors& colors = Calendar1->Colors();
+  colors.setColorWeekEnd(settings_.KalEndColor);
+  colors.setColorValid(settings_.KalGebColor);
 }
 
 // The two images of every node: the first as it is, the second while it is selected; olive

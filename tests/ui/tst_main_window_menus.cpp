@@ -12,7 +12,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolTip>
 #include <QTreeWidget>
 #include <QtTest>
@@ -233,6 +235,23 @@ private slots:
     QTest::mousePress(panel, Qt::LeftButton, {}, inside);
     QTest::mouseRelease(panel, Qt::LeftButton, {}, inside);
     QVERIFY(!form->isVisible());
+  }
+
+  // OK in the options dialog writes the private file and builds the report anew.
+  void optionsOkSavesThePrivateFileAndRebuildsTheReport() {
+    const QByteArray before = folder->read(folder->privateFile());
+    QTextDocument* shownReport = form->RichEdit1->document();
+    QTimer::singleShot(0, this, [] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      QVERIFY(dialog);
+      dialog->findChild<QPushButton*>("Button1")->click();
+    });
+    form->Optionen1->trigger();
+    const QByteArray after = folder->read(folder->privateFile());
+    QVERIFY(after != before);
+    QVERIFY(after.contains("ProgLoc=" + QFile::encodeName(folder->path("festorin"))));
+    QVERIFY(form->RichEdit1->document() != shownReport);
+    QCOMPARE(form->RichEdit1->document()->blockCount(), 4);
   }
 
   void f1OpensTheHelpAsANormalWindow() {

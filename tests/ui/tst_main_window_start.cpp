@@ -115,6 +115,17 @@ private slots:
     QVERIFY(form->evaluationMode());
   }
 
+  // The saved place is kept on the screen with the design size; then the saved size applies.
+  void aSavedPositionPlacesTheWindow() {
+    ProgramFolder folder(at(2001, 12, 17, 10));
+    folder.useFixtures(at(2001, 12, 16, 9),
+                       "FormPos=        -500         100         700         400\r\n");
+    auto form = folder.start();
+    QVERIFY(form);
+    QCOMPARE(form->pos(), QPoint(-10, 100));
+    QCOMPARE(form->size(), QSize(700, 400));
+  }
+
   void aFileThatCannotBeCreatedEndsTheStart() {
     ProgramFolder folder(at(2003, 12, 24, 8));
     auto inputs = folder.inputs();

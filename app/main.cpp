@@ -1,5 +1,72 @@
-#include "ui/window_program.h"
+// The program's entry: terminal commands run here, a window start loads the window module.
+
+#include "core/clock.h"
+#include "core/command_line.h"
+#include "core/start_context.h"
+#include "core/terminal_commands.h"
+#include "platform/regional_settings.h"
+#include "platform/start_inputs.h"
+
+#include <cstdio>
+#include <dlfcn.h>
+#include <iostream>
+#include <malloc.h>
+
+namespace {
+
+int runCommand(const festorin::CommandLine& line) {
+  using festorin::CommandAction;
+  if (line.action != CommandAction::Report && line.action != CommandAction::Holidays)
+    return festorin::runInformationCommand(line, std::cout, std::cerr);
+  // A short run over a large table frees and takes whole grids again: kept in the heap instead
+  // of handed back to the system, their pages are not faulted in anew each time.
+  ::mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+  ::mallopt(M_TRIM_THRESHOLD, 1 << 30);
+  const festorin::SystemClock clock;
+  return festorin::runDataCommand(line, festorin::platform::startInputs(),
+                                  festorin::platform::readRegionalSettings(), clock, std::cout,
+                                  std::cerr);
+}
+
+// A full disk or a closed pipe must not pass for a printed report.
+int runTerminalCommand(const festorin::CommandLine& line) {
+  const int status = runCommand(line);
+  std::cout.flush();
+  if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fprintf(stderr, "festorin: die Ausgabe ließ sich nicht schreiben\n");
+    return status == festorin::kExitDone ? festorin::kExitFailure : status;
+  }
+  return status;
+}
+
+// The module beside the program; a copy of the program in another folder uses the one of the
+// build tree it came from.
+void* loadWindowModule(const std::string& programPath) {
+  const std::string beside =
+      festorin::joinPath(festorin::parentFolder(programPath), "festorin-window.so");
+  if (void* module = ::dlopen(beside.c_str(), RTLD_NOW | RTLD_LOCAL))
+    return module;
+  return ::dlopen(FESTORIN_BUILT_WINDOW_MODULE, RTLD_NOW | RTLD_LOCAL);
+}
+
+int runWindow(int argc, char* argv[]) {
+  void* module = loadWindowModule(festorin::platform::startInputs().executablePath);
+  using Entry = int (*)(int, char*[]);
+  const auto entry =
+      module ? reinterpret_cast<Entry>(::dlsym(module, "festorin_window_main")) : nullptr;
+  if (!entry) {
+    std::fprintf(stderr, "festorin: %s\n", ::dlerror());
+    return 1;
+  }
+  return entry(argc, argv);
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
-  return festorin::ui::runWindowProgram(argc, argv, argc > 1 ? argv[1] : "");
+  const festorin::CommandLine line = festorin::parseCommandLine(
+      std::vector<std::string_view>(argv + std::min(argc, 1), argv + argc));
+  if (line.action != festorin::CommandAction::Window)
+    return runTerminalCommand(line);
+  return runWindow(argc, argv);
 }

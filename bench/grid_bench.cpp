@@ -1,6 +1,7 @@
 // The entry table grid with 100,000 entries: resetting the view (as sorting and filtering do),
 // scrolling, single appends and deletes, and fitting a column to its widest text.
 
+#include "bench/large_table.h"
 #include "ui/tstringgridx.h"
 
 #include <QApplication>
@@ -10,39 +11,14 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
-using festorin::ColCategory;
-using festorin::ColDate;
-using festorin::ColFirstName;
-using festorin::ColInternalDate;
-using festorin::ColName;
 using festorin::EntryTable;
-using festorin::Row;
 using festorin::TableBatch;
 using festorin::ui::TStringGridX;
 
 namespace {
 
-constexpr int kEntries = 100'000;
-
-QApplication& application() {
-  static int argc = 1;
-  static char name[] = "grid_bench";
-  static char* argv[] = {name, nullptr};
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
-}
-
-Row entry(int i) {
-  Row row;
-  row[ColFirstName] = "Vorname " + std::to_string(i);
-  row[ColName] = "Name " + std::to_string(i % 977);
-  row[ColDate] = "03.04.1970";
-  row[ColCategory] = i % 2 ? "G" : "P";
-  row[ColInternalDate] = "03.04.1970";
-  return row;
-}
+constexpr int kEntries = festorin::bench::kLargeTableEntries;
+using festorin::bench::largeTableEntry;
 
 // One table of 100,000 entries shown in a grid of the main window's size.
 struct Shown {
@@ -52,7 +28,7 @@ struct Shown {
     {
       TableBatch batch(table);
       for (int i = 0; i < kEntries; ++i)
-        table.appendEntry(entry(i));
+        table.appendEntry(largeTableEntry(i));
       table.numberRows();
     }
     grid.setTable(&table);
@@ -64,7 +40,7 @@ struct Shown {
 };
 
 Shown& shown() {
-  application();
+  festorin::bench::offscreenApplication();
   static Shown instance;
   return instance;
 }
@@ -97,7 +73,7 @@ BENCHMARK(BM_ScrollOnePage)->Unit(benchmark::kMicrosecond);
 void BM_AppendAndDeleteLastEntry(benchmark::State& state) {
   Shown& s = shown();
   for (auto _ : state) {
-    s.table.appendEntry(entry(0));
+    s.table.appendEntry(largeTableEntry(0));
     s.table.deleteEntry(s.table.visibleEntryCount());
     QApplication::processEvents();
   }
@@ -111,7 +87,7 @@ void BM_DeleteFirstEntry(benchmark::State& state) {
     s.table.deleteEntry(1);
     QApplication::processEvents();
     state.PauseTiming();
-    s.table.appendEntry(entry(1));
+    s.table.appendEntry(largeTableEntry(1));
     QApplication::processEvents();
     state.ResumeTiming();
   }

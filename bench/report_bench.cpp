@@ -4,12 +4,12 @@
 #include "core/date_format.h"
 #include "core/day_number.h"
 #include "core/entry_table.h"
+#include "core/internal_date.h"
 #include "core/report.h"
 #include "core/settings.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <random>
 #include <string>
 
@@ -18,12 +18,6 @@ using namespace festorin;
 namespace {
 
 constexpr int kRows = 100000;
-
-std::string twoDigits(int n) {
-  char text[3];
-  std::snprintf(text, sizeof text, "%02d", n % 100);
-  return text;
-}
 
 // Dates spread over the whole year, some without a year, some with an event.
 void fillTable(EntryTable& table) {
@@ -36,8 +30,8 @@ void fillTable(EntryTable& table) {
     r[ColFirstName] = firstNames[pick % 5];
     r[ColName] = names[pick / 5 % 5];
     r[ColCategory] = pick % 2 ? "G" : "P";
-    r[ColInternalDate] = twoDigits(1 + pick % 28) + "." + twoDigits(1 + pick / 28 % 12) + "." +
-                         (pick % 7 == 0 ? "0004" : std::to_string(1920 + pick % 90));
+    const int year = pick % 7 == 0 ? kYearlessYear : 1920 + int(pick % 90);
+    r[ColInternalDate] = DateToInternal(dayNumber(year, 1 + pick / 28 % 12, 1 + pick % 28));
     if (pick % 5 == 0)
       r[ColEvent] = "Hochzeitstag";
     table.appendEntry(r);

@@ -1,15 +1,23 @@
-// Copying and pasting 10,000 rows through the clipboard text, exporting and importing 100,000.
+// Copying and pasting 10,000 rows through the clipboard, exporting and importing 100,000: the
+// text formats alone, and the window's commands with the system clipboard, files and grid.
 
-#include "core/category_filter.h"
 #include "core/clipboard_paste.h"
 #include "core/clipboard_text.h"
-#include "core/day_number.h"
 #include "core/export_text.h"
 #include "core/import_text.h"
+#include "tests/ui/test_table_host.h"
+#include "ui/dialogs.h"
+#include "ui/table_clipboard.h"
+#include "ui/table_exchange.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QTemporaryDir>
 #include <cstdio>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -17,21 +25,15 @@ using namespace festorin;
 
 namespace {
 
-DateNames germanNames() {
-  return {{"Jan", "Feb", "Mär", "Apr", "Mai", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"},
-          {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August", "September",
-           "Oktober", "November", "Dezember"},
-          {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"},
-          {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"}};
+QApplication& application() {
+  static int argc = 1;
+  static char name[] = "transfer_bench";
+  static char* argv[] = {name, nullptr};
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QApplication app(argc, argv);
+  return app;
 }
-
-struct Dates {
-  Dates() : clock(dayNumber(2024, 6, 15)), format(clock, germanNames()) {
-    format.InitDateFormat("dd.MM.yy", ".");
-  }
-  FixedClock clock;
-  DateFormat format;
-};
 
 std::string twoDigits(int n) {
   char text[3];
@@ -39,16 +41,16 @@ std::string twoDigits(int n) {
   return text;
 }
 
-// A view of group entries with names, dates (some without year), some events and infos.
-void fillGroup(EntryTable& table, int count) {
+// Group entries with names, dates (some without year), some events and infos.
+std::vector<Row> groupEntries(int count) {
   static const char* firstNames[] = {"Anna", "Bernd", "Claudia", "Dieter", "Jürgen"};
   static const char* names[] = {"Müller", "Schmidt", "Weiß", "Fischer", "Becker"};
   std::mt19937 random(7);
-  for (int i = 0; i < count; ++i) {
+  std::vector<Row> rows(static_cast<std::size_t>(count));
+  for (Row& r : rows) {
     const unsigned pick = random();
     const bool yearless = pick % 7 == 0;
     const std::string day = twoDigits(1 + pick % 28) + "." + twoDigits(1 + pick / 28 % 12) + ".";
-    Row r;
     r[ColFirstName] = firstNames[pick % 5];
     r[ColName] = names[pick / 5 % 5];
     r[ColDate] = yearless ? day : day + std::to_string(1920 + pick % 90);
@@ -56,65 +58,151 @@ void fillGroup(EntryTable& table, int count) {
     r[ColEvent] = pick % 5 == 0 ? "Hochzeitstag" : "";
     r[ColInfo] = pick % 8 == 0 ? "Tel. 0171 2345678" : "";
     r[ColInternalDate] = yearless ? day + "0004" : r[ColDate];
-    table.appendEntry(r);
   }
+  return rows;
+}
+
+void fill(EntryTable& table, int count) {
+  TableBatch batch(table);
+  for (const Row& r : groupEntries(count))
+    table.appendEntry(r);
   table.numberRows();
   setHeaderTexts(table, 'G');
 }
 
-void CopyRows10000(benchmark::State& state) {
+void CopyText10000(benchmark::State& state) {
   EntryTable table;
-  fillGroup(table, 10000);
+  fill(table, 10000);
   for (auto _ : state)
     benchmark::DoNotOptimize(rowsAsClipboardText(table.visible(), 1, 10000));
 }
-BENCHMARK(CopyRows10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(CopyText10000)->Unit(benchmark::kMillisecond);
 
-void PasteRows10000(benchmark::State& state) {
-  Dates dates;
+void PasteText10000(benchmark::State& state) {
+  test::GermanDates dates;
   EntryTable source;
-  fillGroup(source, 10000);
+  fill(source, 10000);
   const std::string text = rowsAsClipboardText(source.visible(), 1, 10000);
   for (auto _ : state) {
     state.PauseTiming();
-    EntryTable table;
+    auto table = std::make_unique<EntryTable>();
     state.ResumeTiming();
-    benchmark::DoNotOptimize(pasteRecords(table, text, 'P', dates.format));
+    benchmark::DoNotOptimize(pasteRecords(*table, text, 'P', dates.format));
+    state.PauseTiming();
+    table.reset();
+    state.ResumeTiming();
   }
 }
-BENCHMARK(PasteRows10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PasteText10000)->Unit(benchmark::kMillisecond);
 
-void CountPasteRecords10000(benchmark::State& state) {
-  Dates dates;
-  EntryTable source;
-  fillGroup(source, 10000);
-  const std::string text = rowsAsClipboardText(source.visible(), 1, 10000);
-  for (auto _ : state)
-    benchmark::DoNotOptimize(countPasteRecords(text, 'P', dates.format));
-}
-BENCHMARK(CountPasteRecords10000)->Unit(benchmark::kMillisecond);
-
-void Export100000(benchmark::State& state) {
+void ExportText100000(benchmark::State& state) {
   EntryTable table;
-  fillGroup(table, 100000);
+  fill(table, 100000);
   for (auto _ : state)
     benchmark::DoNotOptimize(exportText(table));
 }
-BENCHMARK(Export100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExportText100000)->Unit(benchmark::kMillisecond);
 
-void Import100000(benchmark::State& state) {
-  Dates dates;
+void ImportText100000(benchmark::State& state) {
+  test::GermanDates dates;
   EntryTable source;
-  fillGroup(source, 100000);
+  fill(source, 100000);
   const std::string file = exportText(source);
   for (auto _ : state) {
     state.PauseTiming();
-    EntryTable table;
-    setHeaderTexts(table, 'G');
+    auto table = std::make_unique<EntryTable>();
+    setHeaderTexts(*table, 'G');
     state.ResumeTiming();
-    benchmark::DoNotOptimize(importText(table, file, 'G', dates.format));
+    benchmark::DoNotOptimize(importText(*table, file, 'G', dates.format));
+    state.PauseTiming();
+    table.reset();
+    state.ResumeTiming();
   }
 }
-BENCHMARK(Import100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ImportText100000)->Unit(benchmark::kMillisecond);
+
+// The main window in edit mode with the entries in its grid.
+struct Window {
+  test::EditWindow window;
+  explicit Window(int entries) {
+    fill(window.table(), entries);
+    window.showView('G');
+    QApplication::processEvents();
+  }
+};
+
+void CopyCommand10000(benchmark::State& state) {
+  application();
+  Window w(10000);
+  ui::TableClipboard clipboard(w.window.grid(), w.window.host);
+  w.window.selectRows(1, 10000);
+  for (auto _ : state) {
+    clipboard.Kopieren1Click();
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(CopyCommand10000)->Unit(benchmark::kMillisecond);
+
+void PasteCommand10000(benchmark::State& state) {
+  application();
+  {
+    EntryTable source;
+    fill(source, 10000);
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(rowsAsClipboardText(source.visible(), 1, 10000)));
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto w = std::make_unique<Window>(0);
+    ui::TableClipboard clipboard(w->window.grid(), w->window.host);
+    state.ResumeTiming();
+    clipboard.Einfgen1Click();
+    QApplication::processEvents();
+    state.PauseTiming();
+    w.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(PasteCommand10000)->Unit(benchmark::kMillisecond);
+
+void ExportCommand100000(benchmark::State& state) {
+  application();
+  Window w(100000);
+  ui::TableExchange exchange(w.window.form, w.window.grid(), w.window.host);
+  QTemporaryDir dir;
+  for (auto _ : state) {
+    ui::Dialogs::pushAnswer(QMessageBox::Ok);
+    exchange.exportTo(dir.filePath("export.txt"));
+  }
+  ui::Dialogs::reset();
+}
+BENCHMARK(ExportCommand100000)->Unit(benchmark::kMillisecond);
+
+void ImportCommand100000(benchmark::State& state) {
+  application();
+  QTemporaryDir dir;
+  {
+    EntryTable source;
+    fill(source, 100000);
+    const std::string text = exportText(source);
+    QFile file(dir.filePath("import.txt"));
+    file.open(QIODevice::WriteOnly);
+    file.write(text.data(), static_cast<qint64>(text.size()));
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto w = std::make_unique<Window>(0);
+    ui::TableExchange exchange(w->window.form, w->window.grid(), w->window.host);
+    ui::Dialogs::pushAnswer(QMessageBox::Ok);
+    state.ResumeTiming();
+    exchange.importFrom(dir.filePath("import.txt"));
+    QApplication::processEvents();
+    state.PauseTiming();
+    w.reset();
+    state.ResumeTiming();
+  }
+  ui::Dialogs::reset();
+}
+BENCHMARK(ImportCommand100000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/category_filter.h"
 #include "core/cp1252.h"
+#include "core/data_file_lines.h"
 #include "core/holiday_rule.h"
 
 #include <array>
@@ -22,46 +23,37 @@ struct Record {
   std::string internalDate;
 };
 
-bool isLineEnd(char c) {
-  return c == '\r' || c == '\n';
-}
-
 // The records of the text up to the first that fails its checks.
 std::vector<Record> parseRecords(std::string_view text, char viewLetter, const DateFormat& format) {
   std::vector<Record> records;
+  // A leading empty line is a record of empty fields; empty lines after a record are skipped.
+  if (!text.empty() && (text[0] == '\r' || text[0] == '\n'))
+    records.emplace_back();
   const bool holidays = viewLetter == 'F';
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    Record record;
-    // One line is one record; fields missing at its end stay empty, which passes every check.
-    for (int field = 0;; ++field) {
-      const std::size_t start = pos;
-      while (pos < text.size() && text[pos] != '\t' && !isLineEnd(text[pos]))
-        ++pos;
-      std::string value(text.substr(start, pos - start));
-      if (field < kFieldsPerRecord) {
-        if (field == 1 && holidays && !isAcceptedRule(value, kRuleReferenceDate))
+  DataFileLines lines(text);
+  std::string_view line;
+  while (lines.next(line)) {
+    LineFields fields(line);
+    Record& record = records.emplace_back();
+    // Fields missing at the line's end are empty, which passes every check.
+    for (int field = 0; field < kFieldsPerRecord; ++field) {
+      std::string value(fields.next());
+      if (field == 1 && holidays && !isAcceptedRule(value, kRuleReferenceDate)) {
+        records.pop_back();
+        return records;
+      }
+      if (field == 2) {
+        try {
+          record.internalDate = format.DisplayToInternal(value);
+        } catch (const dtEConvertError&) {
+          records.pop_back();
           return records;
-        if (field == 2) {
-          try {
-            record.internalDate = format.DisplayToInternal(value);
-          } catch (const dtEConvertError&) {
-            return records;
-          }
-          value = format.InternalToDisplay(record.internalDate);
         }
-        if (characterCount(value) <= kLongestPastedField)
-          record.fields[field] = toStorableText(value);
+        value = format.InternalToDisplay(record.internalDate);
       }
-      if (pos < text.size() && text[pos] == '\t') {
-        ++pos;
-        continue;
-      }
-      break;
+      if (characterCount(value) <= kLongestPastedField)
+        record.fields[field] = toStorableText(value);
     }
-    records.push_back(std::move(record));
-    while (pos < text.size() && isLineEnd(text[pos]))
-      ++pos;
   }
   return records;
 }

@@ -140,8 +140,8 @@ std::string helpText() {
          "Datei an und schreiben keine; sie brauchen keine Anzeige. Meldungen gehen auf die\n"
          "Standardfehlerausgabe.\n"
          "\n"
-         "Rückgabewert: 0 ausgeführt, 1 eine Datendatei ließ sich nicht lesen,\n"
-         "2 falscher Aufruf.\n";
+         "Rückgabewert: 0 ausgeführt, 1 eine Datendatei ließ sich nicht lesen oder die\n"
+         "Ausgabe nicht schreiben, 2 falscher Aufruf.\n";
 }
 
 std::string versionText() {

@@ -1,5 +1,7 @@
 #include "core/data_file_lines.h"
 
+#include <algorithm>
+
 namespace festorin {
 namespace {
 
@@ -15,26 +17,21 @@ std::string_view dataFileText(std::string_view bytes) {
   return bytes.substr(0, bytes.find(kEndOfText));
 }
 
-bool usesTabFormat(std::string_view text) {
-  return text.find('\t') != std::string_view::npos;
+std::size_t DataFileLines::nextOf(char c, std::size_t& found, std::size_t from) const {
+  if (found < from)
+    found = text_.find(c, from); // npos, once there is none left, is never passed
+  return found;
 }
 
 bool DataFileLines::next(std::string_view& line) {
-  std::size_t start = 0;
-  while (start < rest_.size() && isLineEnd(rest_[start]))
-    ++start;
-  if (start == rest_.size()) {
-    rest_ = {};
+  while (position_ < text_.size() && isLineEnd(text_[position_]))
+    ++position_;
+  if (position_ >= text_.size())
     return false;
-  }
-  const std::size_t end = rest_.find_first_of("\r\n", start);
-  if (end == std::string_view::npos) {
-    line = rest_.substr(start);
-    rest_ = {};
-  } else {
-    line = rest_.substr(start, end - start);
-    rest_.remove_prefix(end + 1);
-  }
+  const std::size_t end =
+      std::min(nextOf('\r', nextReturn_, position_), nextOf('\n', nextFeed_, position_));
+  line = text_.substr(position_, end - position_);
+  position_ = end == std::string_view::npos ? text_.size() : end + 1;
   return true;
 }
 

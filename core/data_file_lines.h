@@ -10,18 +10,22 @@ namespace festorin {
 // The bytes up to the first Ctrl-Z.
 std::string_view dataFileText(std::string_view bytes);
 
-// Whether the entry lines are in the tab format: the text holds a tab anywhere. Files of the
-// older line format hold none.
-bool usesTabFormat(std::string_view text);
-
 class DataFileLines {
 public:
-  explicit DataFileLines(std::string_view text) : rest_(text) {}
+  explicit DataFileLines(std::string_view text)
+      : text_(text), nextReturn_(text.find('\r')), nextFeed_(text.find('\n')) {}
   // The next non-empty line, without its line end; false at the end of the text.
   bool next(std::string_view& line);
 
 private:
-  std::string_view rest_;
+  // The next position of `c` at or after `from`, found again only once passed, so the text is
+  // searched for each of the two line ends once in all.
+  std::size_t nextOf(char c, std::size_t& found, std::size_t from) const;
+
+  std::string_view text_;
+  std::size_t position_ = 0;
+  std::size_t nextReturn_;
+  std::size_t nextFeed_;
 };
 
 // The fields of a line, each up to the next tab; after the last one every field is empty.

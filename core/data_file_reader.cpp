@@ -13,38 +13,104 @@ namespace festorin {
 namespace {
 
 constexpr std::size_t kLastSaverLength = 4000;
+constexpr std::size_t kDefaultHolidayCount = 30;
 
-enum class Section { Entries, Options, Ignored };
+// The section a line stands in; lines before the first header are entries of the file's own
+// category.
+class Section {
+public:
+  enum Kind { Entries, Options, Ignored };
+
+  explicit Section(DataFileKind file) : own_(file == DataFileKind::Group ? "G" : "P") {}
+
+  void enter(std::string_view header) {
+    kind_ = Entries;
+    if (header == "[Festorin-Liste]") {
+      category_ = own_;
+    } else if (header == "[Feiertage]") {
+      category_ = "F";
+      holidaysFound_ = true;
+    } else if (header == "[Festorin-Option]") {
+      kind_ = Options;
+    } else {
+      kind_ = Ignored;
+    }
+  }
+
+  Kind kind() const { return kind_; }
+  // "G", "P" or "F" while in entries.
+  std::string_view category() const { return category_; }
+  bool holidaysFound() const { return holidaysFound_; }
+
+private:
+  std::string_view own_;
+  std::string_view category_ = own_;
+  Kind kind_ = Entries;
+  bool holidaysFound_ = false;
+};
+
+bool isHeader(std::string_view line) {
+  return line.front() == '[';
+}
+bool isComment(std::string_view line) {
+  return line.front() == ';';
+}
+
+struct Survey {
+  std::size_t lines = 0;
+  bool tabFormat = false;
+};
+
+// Entry lines of the older format hold no tab, those of the tab format a tab at least before
+// their date. Only entry lines count: an option value or an ignored section may hold a tab in
+// either format, and a long first field may put the first tab anywhere.
+Survey survey(std::string_view text, DataFileKind file) {
+  Survey found;
+  Section section(file);
+  DataFileLines lines(text);
+  for (std::string_view line; lines.next(line);) {
+    ++found.lines;
+    if (isHeader(line))
+      section.enter(line);
+    else if (!found.tabFormat && section.kind() == Section::Entries && !isComment(line))
+      found.tabFormat = line.find('\t') != std::string_view::npos;
+  }
+  return found;
+}
 
 class TextReader {
 public:
-  TextReader(DataFileKind kind, std::string_view path, const DataTarget& target,
+  TextReader(DataFileKind file, std::string_view path, const DataTarget& target,
              const MessageSink& messages)
-      : kind_(kind), path_(path), target_(target), messages_(messages),
-        ownCategory_(kind == DataFileKind::Group ? "G" : "P"), category_(ownCategory_) {}
+      : file_(file), path_(path), target_(target), messages_(messages), section_(file) {}
 
   TextReadResult read(std::string_view bytes) {
     const std::string_view text = dataFileText(bytes);
-    tabFormat_ = usesTabFormat(text);
+    const Survey found = survey(text, file_);
+    tabFormat_ = found.tabFormat;
+    // Growing the table one row at a time would move every row again and again.
+    auto& rows = target_.table.visible().rows();
+    rows.reserve(rows.size() + found.lines + kDefaultHolidayCount);
+
     DataFileLines lines(text);
-    std::string_view line;
-    while (lines.next(line))
+    for (std::string_view line; lines.next(line);)
       readLine(line);
-    if (kind_ == DataFileKind::Group && !result_.holidaysFound)
+    result_.holidaysFound = section_.holidaysFound();
+    if (file_ == DataFileKind::Group && !result_.holidaysFound)
       GenFeiertage(target_.table, target_.dateFormat);
     return std::move(result_);
   }
 
 private:
   void readLine(std::string_view line) {
-    if (line.front() == '[')
-      return readHeader(line);
-    if (line.front() == ';') {
-      if (section_ == Section::Entries && category_ == "G")
+    if (isHeader(line))
+      return section_.enter(line);
+    if (isComment(line)) {
+      if (section_.kind() == Section::Entries && section_.category() == "G")
         result_.lastSaver = cp1252ToUtf8(line.substr(1, kLastSaverLength));
       return;
     }
-    switch (section_) {
+    switch (section_.kind()) {
     case Section::Entries:
       return readEntry(line);
     case Section::Options:
@@ -55,44 +121,29 @@ private:
     }
   }
 
-  void readHeader(std::string_view line) {
-    section_ = Section::Entries;
-    if (line == "[Festorin-Liste]") {
-      category_ = ownCategory_;
-    } else if (line == "[Feiertage]") {
-      category_ = "F";
-      result_.holidaysFound = true;
-    } else if (line == "[Festorin-Option]") {
-      section_ = Section::Options;
-    } else {
-      section_ = Section::Ignored;
-    }
-  }
-
   void readEntry(std::string_view line) {
+    const std::string_view category = section_.category();
     if (!tabFormat_)
-      return target_.table.appendEntry(legacyFormatRow(line, category_, target_.dateFormat));
-    Row row = tabFormatRow(line, category_);
+      return target_.table.appendEntry(legacyFormatRow(line, category, target_.dateFormat));
+    Row row = tabFormatRow(line, category);
     row[ColDate] = target_.dateFormat.InternalToDisplay(row[ColInternalDate]);
     if (row[ColDate].empty()) {
       messages_(Severity::Error,
                 invalidDateMessage(path_, row[ColFirstName], row[ColName], row[ColInternalDate]));
       return;
     }
-    if (category_ == "F" && !isAcceptedRule(row[ColName], row[ColInternalDate])) {
+    if (category == "F" && !isAcceptedRule(row[ColName], row[ColInternalDate])) {
       messages_(Severity::Error, invalidRuleMessage(path_, row[ColFirstName], row[ColName]));
       return;
     }
     target_.table.appendEntry(row);
   }
 
-  DataFileKind kind_;
+  DataFileKind file_;
   std::string_view path_;
   const DataTarget& target_;
   const MessageSink& messages_;
-  const std::string_view ownCategory_;
-  std::string_view category_;
-  Section section_ = Section::Entries;
+  Section section_;
   bool tabFormat_ = true;
   TextReadResult result_;
 };
@@ -108,7 +159,7 @@ TextReadResult readDataFileText(std::string_view bytes, DataFileKind kind, std::
 std::string lastSaverOf(std::string_view bytes) {
   std::string_view line;
   DataFileLines lines(dataFileText(bytes));
-  if (!lines.next(line) || line.front() != ';')
+  if (!lines.next(line) || !isComment(line))
     return {};
   return cp1252ToUtf8(line.substr(1, kLastSaverLength));
 }

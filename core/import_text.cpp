@@ -2,8 +2,8 @@
 
 #include "core/category_filter.h"
 #include "core/cp1252.h"
+#include "core/data_file_lines.h"
 #include "core/export_text.h"
-#include "core/tab_line_reader.h"
 #include "core/upper_case.h"
 
 #include <algorithm>
@@ -22,7 +22,7 @@ bool hasNonAscii(std::string_view text) {
 } // namespace
 
 std::string importTextAsUtf8(std::string_view fileBytes) {
-  fileBytes = fileBytes.substr(0, fileBytes.find('\x1A'));
+  fileBytes = dataFileText(fileBytes);
   if (fileBytes.starts_with(kUtf8ByteOrderMark))
     return std::string(fileBytes.substr(kUtf8ByteOrderMark.size()));
   if (hasNonAscii(fileBytes) && isValidUtf8(fileBytes))
@@ -33,30 +33,36 @@ std::string importTextAsUtf8(std::string_view fileBytes) {
 ImportResult importText(EntryTable& table, std::string_view fileBytes, char viewLetter,
                         const DateFormat& format) {
   const std::string text = importTextAsUtf8(fileBytes);
-  TabLineReader reader(text);
+  DataFileLines lines(text);
   ImportResult result;
 
+  // The header is the very first line: after a leading empty line it reads as empty fields.
+  std::string_view header;
+  if (!text.empty() && text[0] != '\r' && text[0] != '\n')
+    lines.next(header);
+  LineFields headerFields(header);
   const Grid& grid = table.visible();
   for (const int column : kExportColumns) {
     const std::string& expected = grid.cell(column, 0);
-    if (upperCase(reader.nextField()) != upperCase(expected)) {
+    if (upperCase(headerFields.next()) != upperCase(expected)) {
       result.errorLine = "1 (" + expected + ")";
       return result;
     }
   }
-  reader.nextLine();
 
   const std::string category = defaultCategory(viewLetter);
   std::vector<Row> imported;
-  for (int line = 2; !reader.atEnd(); ++line, reader.nextLine()) {
+  std::string_view line;
+  for (int number = 2; lines.next(line); ++number) {
+    LineFields fields(line);
     Row& row = imported.emplace_back();
     for (const int column : kExportColumns)
-      row[column] = toStorableText(reader.nextField());
+      row[column] = toStorableText(fields.next());
     row[ColCategory] = category;
     try {
       row[ColInternalDate] = format.DisplayToInternal(row[ColDate]);
     } catch (const dtEConvertError&) {
-      result.errorLine = std::to_string(line) + " (" + row[ColDate] + ")";
+      result.errorLine = std::to_string(number) + " (" + row[ColDate] + ")";
       return result;
     }
     // The shown date always follows the internal one.

@@ -62,20 +62,29 @@ int clampedDay(double day) {
   return static_cast<int>(std::clamp(std::floor(day), double(kFirst), double(kLast)));
 }
 
-std::string relativeDayWords(int n) {
+void appendRelativeDayWords(std::string& text, int n) {
   switch (n) {
   case -2:
-    return "Vorgestern";
+    text += "Vorgestern";
+    break;
   case -1:
-    return "Gestern";
+    text += "Gestern";
+    break;
   case 1:
-    return "Morgen";
+    text += "Morgen";
+    break;
   case 2:
-    return "Übermorgen";
+    text += "Übermorgen";
+    break;
   default:
-    return n < 0 ? "Vor " + std::to_string(-n) + " Tagen" : "In " + std::to_string(n) + " Tagen";
+    text += n < 0 ? "Vor " : "In ";
+    text += std::to_string(n < 0 ? -n : n);
+    text += " Tagen";
   }
 }
+
+// Room for a line of usual names in one allocation.
+constexpr std::size_t kUsualLineLength = 96;
 
 class LineBuilder {
 public:
@@ -90,7 +99,9 @@ public:
     const std::string& event = (*c.row)[ColEvent];
     const bool yearless = c.year == kYearlessYear;
     const bool hatForm = yearless || !event.empty();
-    std::string text = relativeDayWords(dayNumber(o) - reportDate_);
+    std::string text;
+    text.reserve(kUsualLineLength);
+    appendRelativeDayWords(text, dayNumber(o) - reportDate_);
     text += ", am ";
     text += pattern_.format(o, names_);
     if (kind == ReportLineKind::Past)
@@ -99,20 +110,28 @@ public:
       text += hatForm ? ", hat " : ", wird ";
     appendNames(text, c);
     text += ' ';
-    if (!yearless)
-      text += std::to_string(year - c.year) + ".";
-    else if (event.empty())
+    if (!yearless) {
+      text += std::to_string(year - c.year);
+      text += '.';
+    } else if (event.empty()) {
       text += "Geburtstag.";
-    if (!event.empty())
-      text += event + ".";
+    }
+    if (!event.empty()) {
+      text += event;
+      text += '.';
+    }
     add(kind, std::move(text));
   }
 
   void addGreeting(const Candidate& c, int year) {
     const std::string& event = (*c.row)[ColEvent];
-    std::string text = "Alles Gute zum ";
-    if (c.year != kYearlessYear)
-      text += std::to_string(year - c.year) + ". ";
+    std::string text;
+    text.reserve(kUsualLineLength);
+    text += "Alles Gute zum ";
+    if (c.year != kYearlessYear) {
+      text += std::to_string(year - c.year);
+      text += ". ";
+    }
     text += event.empty() ? "Geburtstag" : event;
     text += ' ';
     appendNames(text, c);

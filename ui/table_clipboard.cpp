@@ -70,11 +70,4 @@ int TableClipboard::Einfuegen(bool countOnly) {
   return pasted.count;
 }
 
-ClipboardMenuState TableClipboard::menuState() {
-  const EntryTable& table = *grid_.table();
-  const GridRect selected = grid_.selection();
-  return clipboardMenuState(Einfuegen(true), table.visibleEntryCount(),
-                            selectedRowCount(table, selected.top, selected.bottom));
-}
-
 } // namespace festorin::ui

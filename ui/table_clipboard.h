@@ -2,8 +2,6 @@
 // The clipboard commands of the entry table: selecting whole rows, copying, cutting and
 // pasting entries as tab-separated text. The system clipboard holds Unicode text.
 
-#include "core/clipboard_menu.h"
-
 #include <QObject>
 
 namespace festorin::ui {
@@ -19,9 +17,6 @@ public:
   // The number of complete records on the clipboard; in counting mode the table is not
   // touched, otherwise they are appended and selected.
   int Einfuegen(bool countOnly);
-
-  // Enabled states and captions of the clipboard items as a menu opens.
-  ClipboardMenuState menuState();
 
 public slots:
   void GanzeZeile1Click();

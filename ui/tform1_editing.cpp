@@ -123,9 +123,9 @@ bool TForm1::StringGrid1OnSelectCell(int col, int row) {
   commitPending(entries_);
   Grid& grid = entries_.visible();
   const GridCell current = StringGrid1->currentCell();
-  const int left = StringGrid1->selection().top; // the row the cursor leaves
-  if (current.row >= 1 && row != current.row && left >= 1 && !isNewEntryRow(grid.row(left))) {
-    if (const auto refusal = checkLeavingRow(grid, left, *editLinks_.dateFormat)) {
+  const int leaving = StringGrid1->selection().top; // the current row, in row mode too
+  if (current.row >= 1 && row != current.row && leaving >= 1 && !isNewEntryRow(grid.row(leaving))) {
+    if (const auto refusal = checkLeavingRow(grid, leaving, *editLinks_.dateFormat)) {
       Dialogs::message(this, MessageKind::Error, QCoreApplication::applicationName(),
                        qText(refusal->message), QMessageBox::Ok);
       StringGrid1->setCurrentCell(refusal->column, current.row);

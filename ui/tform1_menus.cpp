@@ -2,6 +2,7 @@
 // enabled states, the states of each view mode and the captions set as a menu opens.
 
 #include "core/clipboard_menu.h"
+#include "core/clipboard_rows.h"
 #include "core/data_files.h"
 #include "core/popup_captions.h"
 #include "core/sort_order.h"
@@ -124,7 +125,10 @@ void TForm1::enterMenuStates(bool editMode) {
 void TForm1::MenuTest1Click() {
   if (evaluationMode())
     return;
-  const ClipboardMenuState state = clipboard_->menuState();
+  const GridRect selected = StringGrid1->selection();
+  const ClipboardMenuState state =
+      clipboardMenuState(clipboard_->Einfuegen(true), entries_.visibleEntryCount(),
+                         selectedRowCount(entries_, selected.top, selected.bottom));
   // A disabled item keeps the caption it had; the row menu's twins take the main menu's.
   Einfgen1->setEnabled(state.pasteEnabled);
   Einfgen2->setEnabled(state.pasteEnabled);

@@ -62,13 +62,3 @@ TEST(LineFields, SplitAtEachTabThenEmpty) {
   EXPECT_EQ(fieldsOf("\t\tc\t", 5), (std::vector<std::string>{"", "", "c", "", ""}));
   EXPECT_EQ(fieldsOf("", 2), (std::vector<std::string>{"", ""}));
 }
-
-TEST(DataFileFormat, TabAnywhereBeforeCtrlZMeansTabFormat) {
-  EXPECT_TRUE(usesTabFormat(dataFileText("a\r\nb\tc\r\n")));
-  EXPECT_FALSE(usesTabFormat(dataFileText("Anna Beispiel=24.12.1970\r\n")));
-  EXPECT_FALSE(usesTabFormat(dataFileText("Anna=24.12.1970\x1A\t")));
-  // A field of 4000 characters in the first entry puts the first tab far behind the first
-  // 4000 bytes; the file is still read in the tab format.
-  EXPECT_TRUE(
-      usesTabFormat(dataFileText(";Hans\r\n" + std::string(5000, 'x') + "\tB\t01.01.2000")));
-}

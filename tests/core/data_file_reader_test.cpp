@@ -200,3 +200,33 @@ TEST(LastSaverOf, NameOnTheFirstLine) {
   EXPECT_EQ(lastSaverOf("[Festorin-Liste]\r\n;Max\r\n"), "");
   EXPECT_EQ(lastSaverOf(""), "");
 }
+
+TEST(ReadDataFileText, OnlyEntryLinesDecideTheFormat) {
+  const std::string tabLessLines = [] {
+    std::string lines;
+    for (int i = 0; i < 500; ++i)
+      lines += "Ohne Datum\r\n"; // what a save writes for a row with only a first name
+    return lines;
+  }();
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> firstNames;
+  } cases[] = {
+      {"older format with a tab in an option value",
+       "Anna Beispiel=24.12.1970\r\n[Festorin-Option]\r\nUserRun=a\tb\r\n",
+       {"Anna"}},
+      {"older format with a tab in an ignored section and a comment",
+       ";\t\r\nAnna Beispiel=24.12.1970\r\n[Sonstiges]\r\na\tb\r\n",
+       {"Anna"}},
+      {"tab format whose first tab lies far behind the first 4000 bytes",
+       tabLessLines + "Max\tMuster\t01.01.2000\r\n",
+       {"Max"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reading reading;
+    reading.read(c.bytes, DataFileKind::Private);
+    EXPECT_EQ(entriesOf(reading.table, "P"), c.firstNames);
+  }
+}

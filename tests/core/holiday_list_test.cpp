@@ -6,6 +6,7 @@
 #include "core/day_number.h"
 #include "core/entry_table.h"
 #include "tests/core/test_date_names.h"
+#include "tests/core/test_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +14,8 @@ using namespace festorin;
 
 namespace {
 
-Row holiday(std::string name, std::string rule, std::string date, std::string category = "F") {
-  Row row;
-  row[ColFirstName] = std::move(name);
-  row[ColName] = std::move(rule);
-  row[ColCategory] = std::move(category);
-  row[ColInternalDate] = std::move(date);
-  return row;
+Row holiday(std::string name, std::string rule, std::string date) {
+  return test::entry(std::move(name), "F", std::move(date), std::move(rule));
 }
 
 TEST(HolidayList, InDateOrderWithTheirYearShownOrParked) {
@@ -29,7 +25,7 @@ TEST(HolidayList, InDateOrderWithTheirYearShownOrParked) {
   EntryTable table;
   for (const Row& row : {
            holiday("Silvester", "", "31.12.0004"),
-           holiday("Anna", "Beispiel", "01.01.1970", "P"),
+           test::entry("Anna", "P", "01.01.1970", "Beispiel"),
            holiday("Ostern", "o", "15.04.2001"),
            holiday("Muttertag", "/1", "08.05.0004"),
            holiday("Neujahr", "", "01.01.0004"),

@@ -1,5 +1,6 @@
 #include "core/day_number.h"
 #include "tests/core/test_date_format.h"
+#include "tests/core/test_rows.h"
 #include "ui/dialogs.h"
 #include "ui/entry_table_model.h"
 #include "ui/tform1.h"
@@ -11,6 +12,7 @@
 #include <QtTest>
 
 using namespace festorin;
+using festorin::test::entry;
 using festorin::ui::Dialogs;
 using festorin::ui::MessageKind;
 using festorin::ui::TForm1;
@@ -24,15 +26,6 @@ template <> char* toString(const std::string& text) {
 } // namespace QTest
 
 namespace {
-
-Row entry(std::string first, std::string name, std::string category, std::string date) {
-  Row r;
-  r[ColFirstName] = std::move(first);
-  r[ColName] = std::move(name);
-  r[ColCategory] = std::move(category);
-  r[ColInternalDate] = std::move(date);
-  return r;
-}
 
 // The main window in edit mode over a small table, with the calendar, the counts and the
 // clipboard replaced by records of what editing asked of them.
@@ -97,8 +90,8 @@ struct EditingWindow {
 };
 
 std::vector<Row> persons() {
-  return {entry("Anna", "Berg", "G", "17.12.1961"), entry("Otto", "", "P", ""),
-          entry("Udo", "Ast", "G", "01.02.0004")};
+  return {entry("Anna", "G", "17.12.1961", "Berg"), entry("Otto", "P"),
+          entry("Udo", "G", "01.02.0004", "Ast")};
 }
 
 } // namespace
@@ -213,7 +206,7 @@ private slots:
   }
 
   void badRuleRefusesLeavingHolidayRow() {
-    EditingWindow w({entry("Neujahr", "", "F", "01.01.0004"), entry("Ostern", "o", "F", "")}, 'F');
+    EditingWindow w({entry("Neujahr", "F", "01.01.0004"), entry("Ostern", "F", "", "o")}, 'F');
     w.typeInto(ColName, 1, "x");
     w.key(Qt::Key_Escape);
     QCOMPARE(w.cell(ColName, 1), "");
@@ -379,7 +372,7 @@ private slots:
   void insertShowsNewEntryRowAtBottom() {
     std::vector<Row> many;
     for (int i = 0; i < 40; ++i)
-      many.push_back(entry("Person " + std::to_string(i), "", "G", "01.01.1980"));
+      many.push_back(entry("Person " + std::to_string(i), "G", "01.01.1980"));
     EditingWindow w(many);
     w.form.resize(640, 300);
     QTest::qWait(0);

@@ -1,6 +1,5 @@
 #include "ui/table_clipboard.h"
 
-#include "core/clipboard_rows.h"
 #include "tests/ui/test_table_host.h"
 
 #include <QApplication>
@@ -53,7 +52,6 @@ private slots:
     w.showView('P');
     QCOMPARE(clipboard.Einfuegen(true), 3);
     QCOMPARE(w.table().visibleEntryCount(), 1);
-    QCOMPARE(clipboard.menuState().pasteCaption, std::string("&Einfügen (3 Zeilen)"));
 
     clipboard.Einfgen1Click();
     QCOMPARE(w.table().visibleEntryCount(), 4);
@@ -76,7 +74,7 @@ private slots:
     w.show(' ');
     TableClipboard clipboard(w.grid(), w.host);
     setClipboard("Anna\tBerg\t3.5.70\r\nBodo\tStein\t31.02.1970\r\nCarl\r\n");
-    QCOMPARE(clipboard.menuState().pasteCaption, std::string("&Einfügen (eine Zeile)"));
+    QCOMPARE(clipboard.Einfuegen(true), 1);
     QCOMPARE(clipboard.Einfuegen(false), 1);
     QCOMPARE(w.table().visible().row(1),
              (Row{"1", "Anna", "Berg", "03.05.1970", "G", "", "", "03.05.1970"}));
@@ -113,9 +111,6 @@ private slots:
     TableClipboard clipboard(w.grid(), w.host);
     setClipboard("vorher");
     w.selectRows(4, 4);
-    const ClipboardMenuState state = clipboard.menuState();
-    QVERIFY(!state.copyEnabled);
-    QCOMPARE(state.copyAllCaption, std::string("&Alles kopieren (3 Zeilen)"));
     clipboard.Ausschneiden1Click();
     QCOMPARE(clipboardText(), QString());
     QCOMPARE(w.table().visibleEntryCount(), 3);
@@ -143,7 +138,7 @@ private slots:
     EditWindow w;
     w.show('G', threeGroupEntries());
     TableClipboard clipboard(w.grid(), w.host);
-    QVERIFY(!clipboard.menuState().pasteEnabled);
+    QCOMPARE(clipboard.Einfuegen(true), 0);
     QCOMPARE(clipboard.Einfuegen(false), 0);
     QCOMPARE(w.table().visibleEntryCount(), 3);
     QCOMPARE(w.table().state(), ModifiedState::Clean);

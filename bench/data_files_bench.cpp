@@ -1,0 +1,186 @@
+// Reading and saving a group file of 100,000 entries (about 5 MB), and the memory reading takes
+// beside the table it fills.
+
+#include "core/clock.h"
+#include "core/data_files.h"
+#include "core/date_format.h"
+#include "core/entry_table.h"
+#include "core/settings.h"
+#include "core/start_context.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <malloc.h>
+#include <new>
+#include <optional>
+#include <random>
+#include <string>
+
+using namespace festorin;
+
+namespace {
+
+// Every allocation of the program is counted, so that the peak while reading shows.
+std::size_t liveBytes = 0;
+std::size_t peakBytes = 0;
+
+void* allocate(std::size_t size) {
+  void* p = std::malloc(size ? size : 1);
+  if (!p)
+    throw std::bad_alloc();
+  liveBytes += malloc_usable_size(p);
+  peakBytes = std::max(peakBytes, liveBytes);
+  return p;
+}
+
+void release(void* p) noexcept {
+  if (!p)
+    return;
+  liveBytes -= malloc_usable_size(p);
+  std::free(p);
+}
+
+constexpr int kEntries = 100000;
+
+std::string twoDigits(unsigned n) {
+  char text[3];
+  std::snprintf(text, sizeof text, "%02u", n % 100);
+  return text;
+}
+
+// Lines as people keep them: short names, a date, often an event, sometimes a note; in
+// Windows-1252 (0xFC is "ü").
+std::string groupFileBytes() {
+  static const char* firstNames[] = {"Anna",  "Bernd",  "Claudia", "Dieter", "Erika",
+                                     "Frank", "Gisela", "Hans",    "Ingrid", "J\xFCrgen"};
+  static const char* names[] = {"M\xFCller", "Schmidt", "Schneider", "Fischer", "Weber",
+                                "Meyer",     "Wagner",  "Becker",    "Schulz",  "Hoffmann"};
+  std::mt19937 random(7);
+  std::string text = ";Hans\r\n[Festorin-Liste]\r\n";
+  std::string holidays = "\r\n[Feiertage]\r\n";
+  for (int i = 0; i < kEntries; ++i) {
+    const unsigned pick = random();
+    const std::string date = twoDigits(1 + pick % 28) + "." + twoDigits(1 + pick / 28 % 12) + "." +
+                             (pick % 7 == 0 ? "0004" : std::to_string(1920 + pick % 90));
+    if (pick % 50 == 0) {
+      holidays += std::string("Gedenktag\t") + (pick % 3 ? "/1" : "o+7") + "\t" + date + "\r\n";
+      continue;
+    }
+    std::string line = std::string(firstNames[pick % 10]) + (pick % 6 == 0 ? " Maria" : "") + "\t" +
+                       names[pick / 10 % 10] + "\t" + date;
+    if (pick % 3 == 0)
+      line += pick % 2 ? "\tHochzeitstag" : "\tJubil\xE4um der Firma";
+    if (pick % 3 != 1)
+      line += std::string(pick % 3 == 0 ? "" : "\t") + "\tTel. 0171 2345678, Gartenstra\xDF"
+                                                       "e 12";
+    text += line + "\r\n";
+  }
+  return text + holidays;
+}
+
+struct Program {
+  explicit Program(const std::filesystem::path& folder)
+      : context(makeStartContext({(folder / "festorin").string(), "", "", "", "Hans"})),
+        files(table, settings, dateFormat, context, clock, [](Severity, const std::string&) {}) {
+    dateFormat.InitDateFormat("dd.MM.yy", ".");
+  }
+  FixedClock clock{37979.5};
+  DateFormat dateFormat{clock, DateNames{}};
+  Settings settings;
+  EntryTable table;
+  StartContext context;
+  DataFiles files;
+};
+
+struct Folder {
+  Folder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "festorin-bench-XXXXXX");
+    path = mkdtemp(pattern.data());
+  }
+  ~Folder() { std::filesystem::remove_all(path); }
+  std::filesystem::path path;
+};
+
+void prepare(const Program& program) {
+  std::ofstream(program.context.groupFile(), std::ios::binary) << groupFileBytes();
+  std::ofstream(program.context.programFolderPrivateFile, std::ios::binary) << "";
+}
+
+void BM_ReadGroupFile(benchmark::State& state) {
+  Folder folder;
+  prepare(Program(folder.path));
+  std::optional<Program> program;
+  std::size_t table = 0, peak = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    program.reset();
+    const std::size_t before = liveBytes;
+    program.emplace(folder.path);
+    peakBytes = liveBytes;
+    state.ResumeTiming();
+    program->files.ReadDate(1);
+    state.PauseTiming();
+    table = liveBytes - before;
+    peak = peakBytes - before;
+    state.ResumeTiming();
+  }
+  state.counters["entries"] = program->table.visibleEntryCount();
+  state.counters["file_MB"] = std::filesystem::file_size(program->context.groupFile()) / 1e6;
+  state.counters["table_MB"] = table / 1e6;
+  state.counters["peak_MB"] = peak / 1e6;
+  state.counters["peak_per_table"] = double(peak) / double(table);
+}
+BENCHMARK(BM_ReadGroupFile)->Unit(benchmark::kMillisecond);
+
+void BM_SaveGroupFile(benchmark::State& state) {
+  Folder folder;
+  Program program(folder.path);
+  prepare(program);
+  program.files.ReadDate(2);
+  program.files.ReadDate(1);
+  for (auto _ : state) {
+    if (!program.files.WriteDate(1).empty())
+      state.SkipWithError("conflict");
+  }
+  state.counters["file_MB"] = std::filesystem::file_size(program.context.groupFile()) / 1e6;
+}
+BENCHMARK(BM_SaveGroupFile)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+void* operator new(std::size_t size) {
+  return allocate(size);
+}
+void* operator new[](std::size_t size) {
+  return allocate(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return allocate(size);
+  } catch (...) {
+    return nullptr;
+  }
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return allocate(size);
+  } catch (...) {
+    return nullptr;
+  }
+}
+void operator delete(void* p) noexcept {
+  release(p);
+}
+void operator delete[](void* p) noexcept {
+  release(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  release(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+  release(p);
+}

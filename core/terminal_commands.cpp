@@ -1,0 +1,85 @@
+#include "core/terminal_commands.h"
+
+#include "core/category_filter.h"
+#include "core/clock.h"
+#include "core/command_line.h"
+#include "core/data_files.h"
+#include "core/date_format.h"
+#include "core/day_number.h"
+#include "core/entry_table.h"
+#include "core/holiday_list.h"
+#include "core/regional_settings.h"
+#include "core/report.h"
+#include "core/settings.h"
+#include "core/start_context.h"
+
+#include <ostream>
+
+namespace festorin {
+namespace {
+
+// A message box's text as terminal lines.
+std::string terminalText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 1);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+      continue;
+    out += text[i];
+  }
+  out += '\n';
+  return out;
+}
+
+} // namespace
+
+int runInformationCommand(const CommandLine& line, std::ostream& out, std::ostream& err) {
+  switch (line.action) {
+  case CommandAction::Help:
+    out << helpText();
+    return kExitDone;
+  case CommandAction::Version:
+    out << versionText();
+    return kExitDone;
+  default:
+    err << "festorin: " << line.error << "\n" << usageText();
+    return kExitWrongUsage;
+  }
+}
+
+int runDataCommand(const CommandLine& line, const StartInputs& inputs,
+                   const RegionalSettings& regional, const Clock& clock, std::ostream& out,
+                   std::ostream& err) {
+  const StartContext context = makeStartContext(inputs);
+  DateFormat format(clock, regional.names);
+  format.InitDateFormat(regional.shortDatePattern, regional.dateSeparator);
+  Settings settings;
+  EntryTable table;
+  DataFiles files(table, settings, format, context, clock,
+                  [&err](Severity, const std::string& text) { err << terminalText(text); },
+                  {.readOnly = true, .retry = {}});
+  try {
+    files.ReadDate(2);
+    files.ReadDate(1);
+  } catch (const DataFileFailure& failure) {
+    err << terminalText(failure.what());
+    return kExitFailure;
+  }
+
+  std::string text;
+  if (line.action == CommandAction::Holidays) {
+    const int year = line.year.value_or(civilDate(clock.today()).year);
+    for (const std::string& holiday : holidayList(table, format, year))
+      text += holiday + "\n";
+  } else {
+    filterAndSort(table, ' ', 0, {1, 1});
+    const int date = line.date ? dayNumber(*line.date) : clock.today();
+    double lookBack = files.missedDays();
+    for (const ReportLine& reportLine : ViewMemo(table, date, settings, format, lookBack))
+      text += reportLine.text + "\n";
+  }
+  out << text;
+  return kExitDone;
+}
+
+} // namespace festorin

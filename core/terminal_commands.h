@@ -1,0 +1,30 @@
+#pragma once
+// The commands that run in a terminal instead of the window: what they print and the status
+// they end with.
+
+#include <iosfwd>
+
+namespace festorin {
+
+class Clock;
+struct CommandLine;
+struct RegionalSettings;
+struct StartInputs;
+
+// Exit statuses of the terminal commands.
+inline constexpr int kExitDone = 0;
+// A data file could not be opened (where a start ends after its message), or the output failed.
+inline constexpr int kExitFailure = 1;
+inline constexpr int kExitWrongUsage = 2;
+
+// --help, --version and a wrong command line; they need nothing of the system.
+int runInformationCommand(const CommandLine& line, std::ostream& out, std::ostream& err);
+
+// --report and --holidays: reads the data files as a start does, but creates, stamps and writes
+// none. Prints one line per report line or holiday; the messages a start shows in boxes go to
+// `err`, one failure to open a file ends the command with kExitFailure.
+int runDataCommand(const CommandLine& line, const StartInputs& inputs,
+                   const RegionalSettings& regional, const Clock& clock, std::ostream& out,
+                   std::ostream& err);
+
+} // namespace festorin

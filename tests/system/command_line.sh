@@ -1,0 +1,123 @@
+# The terminal commands: exit statuses, what goes to standard output and standard error, the
+# report and the holidays printed from data files, and that no file is created or changed.
+# Called as: bash command_line.sh <festorin binary> <build dir>
+set -uo pipefail
+program=$1
+data=${FESTORIN_SOURCE_DIR:?}/tests/data/command_line
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# The program's folder decides where its data files are: a copy of it in a folder of its own,
+# with a home and a configuration folder that hold no private file.
+user=$(id -un)
+folder=$work/program
+mkdir -p "$folder" "$work/home"
+cp "$program" "$folder/festorin"
+group=$folder/festori0.INI
+private=$folder/festorin$user.ini
+
+# Runs the copied program without any display; sets status, out and err.
+run() {
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$work/home" \
+    XDG_CONFIG_HOME="$work/home/config" "$folder/festorin" "$@" >"$work/out" 2>"$work/err"
+  status=$?
+  out=$(cat "$work/out")
+  err=$(cat "$work/err")
+}
+
+expect_status() { # expected, what
+  [[ $status == "$1" ]] || fail "$2: exit status $status, not $1 (stderr: $err)"
+}
+
+# --- help, version and wrong command lines
+run --help
+expect_status 0 "--help"
+[[ $out == *"--report"* && $out == *"--holidays"* && -z $err ]] || fail "--help printed: $out / $err"
+run --version
+expect_status 0 "--version"
+[[ $out =~ ^Festorin\ [0-9.]+$ && -z $err ]] || fail "--version printed: $out / $err"
+for wrong in "--bogus" "--report --date 2001-02-29" "--report --date" "--holidays 0" \
+  "--holidays 2025 2026" "--report --holidays" "--date 2001-12-17"; do
+  # shellcheck disable=SC2086 # the words are the arguments
+  run $wrong
+  expect_status 2 "$wrong"
+  [[ -z $out && $err == *"Aufruf: festorin"* ]] || fail "$wrong printed: $out / $err"
+done
+[[ -z $(ls -A "$folder" | grep -v '^festorin$') ]] || fail "a wrong command line left files"
+# Output that cannot be written is a failure, not a printed text.
+"$folder/festorin" --version >/dev/full 2>"$work/err"
+status=$?
+[[ $status == 1 && $(cat "$work/err") == *"Ausgabe"* ]] || fail "--version to a full disk: $status"
+
+# --- a window start loads the window module, also from a copy of the program placed elsewhere;
+# without a display it says so
+run
+expect_status 1 "a window start without a display"
+[[ -z $out && $err == "festorin: keine Anzeige"* ]] || fail "window start without a display: $err"
+
+# What the program's folder and the home folder hold: names, sizes and modification times.
+snapshot() { (cd "$work" && find program home -printf '%p %s %T@\n' | sort); }
+place() { # group fixture, private fixture (either may be "-" for no file)
+  rm -f "$group" "$private"
+  [[ $1 == - ]] || cp "$data/$1" "$group"
+  [[ $2 == - ]] || cp "$data/$2" "$private"
+}
+
+# --- the report of a given day, read as a start reads the files, in month order
+place report_group.ini report_private.ini
+before=$(snapshot)
+run --report --date 2001-12-17
+expect_status 0 "--report --date"
+diff <(echo "$out") "$data/report_2001-12-17.txt" >&2 || fail "--report --date: wrong report"
+[[ $err == *"Zeile: Max Muster"*"ist kein gültiges (german) Datum!"* ]] ||
+  fail "--report: the invalid date was not reported on stderr: $err"
+[[ $err == *"Zeile: Kaputt x+1"*"ist keine gültige Formel!"* ]] ||
+  fail "--report: the invalid rule was not reported on stderr: $err"
+[[ $err != *$'\r'* ]] || fail "--report: carriage returns on stderr"
+[[ $(snapshot) == "$before" ]] || fail "--report created, stamped or changed a file"
+
+# Without --date the report is today's. (A sanitizer build must let faketime load first.)
+env -u DISPLAY -u QT_QPA_PLATFORM HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" \
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+  faketime '2001-12-17 08:30:00' "$folder/festorin" --report >"$work/out" 2>/dev/null
+diff "$work/out" "$data/report_2001-12-17.txt" >&2 || fail "--report: not today's report"
+
+# --- no data files at all: an empty report, the default holidays, and nothing created
+place - -
+before=$(snapshot)
+run --report
+expect_status 0 "--report without files"
+[[ -z $out && -z $err ]] || fail "--report without files printed: $out / $err"
+run --holidays 2025
+expect_status 0 "--holidays 2025"
+diff <(echo "$out") "$data/default_holidays_2025.txt" >&2 || fail "--holidays: default table"
+[[ $(snapshot) == "$before" ]] || fail "reading missing files created one"
+run --holidays
+[[ $status == 0 && $(echo "$out" | head -1) == "01.01.$(date +%Y)"$'\t'Neujahr ]] ||
+  fail "--holidays without a year: $out"
+
+# --- the group file's own holidays, in the private file's date pattern
+place holidays_group.ini iso_dates_private.ini
+run --holidays 2025
+expect_status 0 "--holidays with the group file's holidays"
+diff <(echo "$out") "$data/holidays_2025_iso.txt" >&2 || fail "--holidays: group file holidays"
+
+# --- a data file that cannot be opened ends the command as it ends a start
+place - report_private.ini
+mkdir "$group"
+run --report
+expect_status 1 "unreadable group file"
+[[ -z $out && $err == "Die Datei $group konnte aufgrund eines Zugriffsfehlers ("*") nicht geöffnet werden."* ]] ||
+  fail "unreadable group file printed: $out / $err"
+rmdir "$group"
+
+if [[ $failures -ne 0 ]]; then
+  echo "$failures failures" >&2
+  exit 1
+fi
+echo "command line: all checks passed"

@@ -99,6 +99,19 @@ inline bool showActive(QWidget& window) {
   return QTest::qWaitForWindowActive(&window);
 }
 
+// The fixture files on Monday 17 December 2001, last started the day before: the window started,
+// shown and with the keyboard.
+struct StartedWindow {
+  ProgramFolder folder{at(2001, 12, 17, 10)};
+  std::unique_ptr<ui::TForm1> form;
+
+  bool start() {
+    folder.useFixtures(at(2001, 12, 16, 9));
+    form = folder.start();
+    return form && showActive(*form);
+  }
+};
+
 // Column `column` of the entries the table shows, top to bottom.
 inline QStringList shownColumn(ui::TForm1& form, int column = ColFirstName) {
   QStringList cells;

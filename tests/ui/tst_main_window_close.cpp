@@ -16,7 +16,6 @@ using festorin::ColEvent;
 using festorin::ModifiedState;
 using festorin::test::at;
 using festorin::test::ProgramFolder;
-using festorin::test::showActive;
 using festorin::test::sourceData;
 using festorin::ui::Dialogs;
 using festorin::ui::MessageKind;
@@ -25,15 +24,16 @@ using festorin::ui::TForm1;
 class TestMainWindowClose : public QObject {
   Q_OBJECT
 
+  std::unique_ptr<festorin::test::StartedWindow> started;
   ProgramFolder* folder = nullptr;
-  std::unique_ptr<TForm1> form;
+  TForm1* form = nullptr;
   QByteArray groupBefore;
   QByteArray privateBefore;
 
   // In the table, Anna's event typed in but not yet committed by leaving the cell: a pending
   // change.
   void typeAnnasEvent() {
-    QTest::keyClick(form.get(), Qt::Key_F4);
+    QTest::keyClick(form, Qt::Key_F4);
     festorin::ui::EntryTableModel* model = form->StringGrid1->tableModel();
     QVERIFY(model->setData(model->indexOf(ColEvent, 2), "Jubiläum", Qt::EditRole));
     form->entries().setModify(false);
@@ -56,19 +56,15 @@ class TestMainWindowClose : public QObject {
 private slots:
   void init() {
     Dialogs::reset();
-    folder = new ProgramFolder(at(2001, 12, 17, 10));
-    folder->useFixtures(at(2001, 12, 16, 9));
-    form = folder->start();
-    QVERIFY(form);
-    QVERIFY(showActive(*form));
+    started = std::make_unique<festorin::test::StartedWindow>();
+    QVERIFY(started->start());
+    folder = &started->folder;
+    form = started->form.get();
     groupBefore = folder->read(folder->groupFile());
     privateBefore = folder->read(folder->privateFile());
   }
 
-  void cleanup() {
-    form.reset();
-    delete folder;
-  }
+  void cleanup() { started.reset(); }
 
   void closingWithoutChangesAsksNothing() {
     QVERIFY(form->close());
@@ -106,23 +102,23 @@ private slots:
   }
 
   void escClosesTheReportButNotTheTable() {
-    QTest::keyClick(form.get(), Qt::Key_F4);
+    QTest::keyClick(form, Qt::Key_F4);
     QTest::keyClick(form->StringGrid1, Qt::Key_Escape);
     QVERIFY(form->isVisible());
     QCOMPARE(form->Beenden1->shortcut(), QKeySequence("Ctrl+Q"));
-    QTest::keyClick(form.get(), Qt::Key_F4);
-    QTest::keyClick(form.get(), Qt::Key_Escape);
+    QTest::keyClick(form, Qt::Key_F4);
+    QTest::keyClick(form, Qt::Key_Escape);
     QVERIFY(!form->isVisible());
   }
 
   void ctrlQClosesInBothModes() {
-    QTest::keyClick(form.get(), Qt::Key_F4);
-    QTest::keyClick(form.get(), Qt::Key_Q, Qt::ControlModifier);
+    QTest::keyClick(form, Qt::Key_F4);
+    QTest::keyClick(form, Qt::Key_Q, Qt::ControlModifier);
     QVERIFY(!form->isVisible());
   }
 
   void theCornerCellSavesOnlyWhenMarked() {
-    QTest::keyClick(form.get(), Qt::Key_F4);
+    QTest::keyClick(form, Qt::Key_F4);
     QWidget* corner = form->StringGrid1->childAt(2, 2);
     QVERIFY(corner);
     QTest::mouseClick(corner, Qt::LeftButton, {}, QPoint(5, 5));
@@ -161,7 +157,7 @@ private slots:
 
   void aFileThatCannotBeWrittenEndsTheProgram() {
     typeAnnasEvent();
-    QSignalSpy ends(form.get(), &TForm1::programEnds);
+    QSignalSpy ends(form, &TForm1::programEnds);
     QVERIFY(QDir(folder->dir.path()).removeRecursively());
     Dialogs::pushAnswer(QMessageBox::Ok);
     form->Speichern1->trigger();

@@ -19,9 +19,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-using festorin::test::at;
 using festorin::test::ProgramFolder;
-using festorin::test::showActive;
 using festorin::ui::TForm1;
 using festorin::ui::TStringGridX;
 
@@ -53,8 +51,9 @@ template <> char* toString(const ItemState& s) {
 class TestMainWindowMenus : public QObject {
   Q_OBJECT
 
+  std::unique_ptr<festorin::test::StartedWindow> started;
   ProgramFolder* folder = nullptr;
-  std::unique_ptr<TForm1> form;
+  TForm1* form = nullptr;
 
   void openEditMenu() { emit form->Bearbeiten1->aboutToShow(); }
 
@@ -74,17 +73,13 @@ private slots:
   void init() {
     festorin::ui::Dialogs::reset();
     QGuiApplication::clipboard()->clear();
-    folder = new ProgramFolder(at(2001, 12, 17, 10));
-    folder->useFixtures(at(2001, 12, 16, 9));
-    form = folder->start();
-    QVERIFY(form);
-    QVERIFY(showActive(*form));
+    started = std::make_unique<festorin::test::StartedWindow>();
+    QVERIFY(started->start());
+    folder = &started->folder;
+    form = started->form.get();
   }
 
-  void cleanup() {
-    form.reset();
-    delete folder;
-  }
+  void cleanup() { started.reset(); }
 
   void itemsFollowTheViewMode_data() {
     QTest::addColumn<QString>("name");
@@ -138,9 +133,9 @@ private slots:
     QFETCH(ItemState, reportAgain);
     const QByteArray item = name.toLatin1();
     QCOMPARE(stateOf(*form, item), report);
-    QTest::keyClick(form.get(), Qt::Key_F4);
+    QTest::keyClick(form, Qt::Key_F4);
     QCOMPARE(stateOf(*form, item), table);
-    QTest::keyClick(form.get(), Qt::Key_F4);
+    QTest::keyClick(form, Qt::Key_F4);
     QCOMPARE(stateOf(*form, item), reportAgain);
   }
 
@@ -149,7 +144,7 @@ private slots:
     openEditMenu(); // nothing changes while the report is shown
     QVERIFY(!form->Einfgen1->isEnabled());
 
-    QTest::keyClick(form.get(), Qt::Key_F4);
+    QTest::keyClick(form, Qt::Key_F4);
     selectRows(2, 4);
     openEditMenu();
     QCOMPARE(form->Einfgen1->text(), QString("&Einfügen (eine Zeile)"));
@@ -172,7 +167,7 @@ private slots:
   }
 
   void theCellMenuNamesItsSortAndTheRowItDeletes() {
-    QTest::keyClick(form.get(), Qt::Key_F4);
+    QTest::keyClick(form, Qt::Key_F4);
     form->StringGrid1->setCurrentCell(1, 2);
     emit form->PopupMenu1->aboutToShow();
     QCOMPARE(form->Sortieren1->text(), QString("S&ortieren nach Vorname"));
@@ -191,7 +186,7 @@ private slots:
   }
 
   void theHeaderRowExplainsItself() {
-    QTest::keyClick(form.get(), Qt::Key_F4);
+    QTest::keyClick(form, Qt::Key_F4);
     TStringGridX* grid = form->StringGrid1;
     const int left = grid->horizontalHeader()->sectionViewportPosition(1); // column 2
     moveOverHeader(left + grid->colWidth(2) / 2);
@@ -231,7 +226,7 @@ private slots:
     QVERIFY(!form->evaluationMode());
     QVERIFY(form->Image2->isHidden() && form->TreeView1->isVisible());
 
-    QTest::keyClick(form.get(), Qt::Key_F4);
+    QTest::keyClick(form, Qt::Key_F4);
     QTest::mousePress(panel, Qt::LeftButton, {}, inside);
     QTest::mouseRelease(panel, Qt::LeftButton, {}, inside);
     QVERIFY(!form->isVisible());
@@ -256,7 +251,7 @@ private slots:
 
   void f1OpensTheHelpAsANormalWindow() {
     form->setStayOnTop(true);
-    QTest::keyClick(form.get(), Qt::Key_F1);
+    QTest::keyClick(form, Qt::Key_F1);
     auto* help = form->findChild<festorin::ui::TForm3*>();
     QVERIFY(help && help->isVisible());
     QVERIFY(!form->stayOnTop());

@@ -15,9 +15,7 @@
 
 using festorin::ColFirstName;
 using festorin::ColName;
-using festorin::test::at;
 using festorin::test::ProgramFolder;
-using festorin::test::showActive;
 using festorin::test::shownColumn;
 using festorin::ui::TForm1;
 using festorin::ui::TStringGridX;
@@ -55,26 +53,23 @@ void selectNode(TForm1& form, int index) {
 class TestMainWindowViews : public QObject {
   Q_OBJECT
 
+  std::unique_ptr<festorin::test::StartedWindow> started;
   ProgramFolder* folder = nullptr;
-  std::unique_ptr<TForm1> form;
+  TForm1* form = nullptr;
 
 private slots:
   void init() {
     festorin::ui::Dialogs::reset();
-    folder = new ProgramFolder(at(2001, 12, 17, 10));
-    folder->useFixtures(at(2001, 12, 16, 9));
-    form = folder->start();
-    QVERIFY(form);
-    QVERIFY(showActive(*form));
+    started = std::make_unique<festorin::test::StartedWindow>();
+    QVERIFY(started->start());
+    folder = &started->folder;
+    form = started->form.get();
   }
 
-  void cleanup() {
-    form.reset();
-    delete folder;
-  }
+  void cleanup() { started.reset(); }
 
   void f4ShowsTheTableInMonthOrderWithTheCounts() {
-    QTest::keyClick(form.get(), Qt::Key_F4);
+    QTest::keyClick(form, Qt::Key_F4);
     QVERIFY(!form->evaluationMode());
     QVERIFY(form->StringGrid1->isVisible() && form->TreeView1->isVisible());
     QVERIFY(form->RichEdit1->isHidden());
@@ -92,7 +87,7 @@ private slots:
     QCOMPARE(form->StringGrid1->SortCol(), -1);
     QVERIFY(form->TreeView1->toolTip().startsWith("Gruppe speichert in " + folder->groupFile()));
 
-    QTest::keyClick(form.get(), Qt::Key_F4);
+    QTest::keyClick(form, Qt::Key_F4);
     QVERIFY(form->evaluationMode());
     QVERIFY(form->StringGrid1->isHidden() && form->TreeView1->isHidden());
     QVERIFY(form->Image1->isVisible());
@@ -102,20 +97,20 @@ private slots:
   // The report sees all persons' entries; back in the table the tree's view shows again, in
   // the order it had.
   void theTableKeepsItsViewAndOrderAcrossTheReport() {
-    QTest::keyClick(form.get(), Qt::Key_F4);
+    QTest::keyClick(form, Qt::Key_F4);
     selectNode(*form, 1);
     clickHeader(form->StringGrid1, 1);
     QCOMPARE(shownColumn(*form), (QStringList{"Anna", "Bernd", "Clara"}));
-    QTest::keyClick(form.get(), Qt::Key_F4);
+    QTest::keyClick(form, Qt::Key_F4);
     QCOMPARE(form->entries().visibleEntryCount(), 4);
     QCOMPARE(form->RichEdit1->document()->blockCount(), 4);
-    QTest::keyClick(form.get(), Qt::Key_F4);
+    QTest::keyClick(form, Qt::Key_F4);
     QCOMPARE(shownColumn(*form), (QStringList{"Anna", "Bernd", "Clara"}));
     QCOMPARE(form->StringGrid1->SortCol(), 1);
   }
 
   void headerClicksCycleAscendingDescendingMonthOrder() {
-    QTest::keyClick(form.get(), Qt::Key_F4);
+    QTest::keyClick(form, Qt::Key_F4);
     form->StringGrid1->setCurrentCell(2, 4); // Dora
     clickHeader(form->StringGrid1, 1);
     QCOMPARE(shownColumn(*form), (QStringList{"Anna", "Bernd", "Clara", "Dora"}));
@@ -146,7 +141,7 @@ private slots:
   void thePopupItemAlternatesExceptOnTheDate() {
     QFETCH(int, column);
     QFETCH(QList<int>, codes);
-    QTest::keyClick(form.get(), Qt::Key_F4);
+    QTest::keyClick(form, Qt::Key_F4);
     QList<int> seen;
     for (int i = 0; i < codes.size(); ++i) {
       form->StringGrid1->setCurrentCell(column, 1);
@@ -157,7 +152,7 @@ private slots:
   }
 
   void theTreeChoosesTheCategoryAndRemembersTheCell() {
-    QTest::keyClick(form.get(), Qt::Key_F4);
+    QTest::keyClick(form, Qt::Key_F4);
     selectNode(*form, 1);
     QCOMPARE(shownColumn(*form), (QStringList{"Clara", "Anna", "Bernd"}));
     form->StringGrid1->setCurrentCell(2, 3);
@@ -180,7 +175,7 @@ private slots:
   }
 
   void theTreeNeverCollapsesAndARightClickReturnsToTheReport() {
-    QTest::keyClick(form.get(), Qt::Key_F4);
+    QTest::keyClick(form, Qt::Key_F4);
     QTreeWidgetItem* all = form->TreeView1->topLevelItem(0);
     form->TreeView1->collapseItem(all);
     QVERIFY(all->isExpanded());

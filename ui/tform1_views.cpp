@@ -138,9 +138,7 @@ void TForm1::ViewAnzahl() {
 }
 
 void TForm1::KonvertDatum() {
-  const std::string hint = fileLocationHint(
-      startContext_.groupFile(),
-      dataFiles_ ? dataFiles_->privateFile() : startContext_.privateFile(settings_.Profile1 != 0));
+  const std::string hint = fileLocationHint(startContext_.groupFile(), dataFiles_->privateFile());
   TreeView1->setToolTip(QString::fromStdString(hint).replace("\r\n", "\n"));
   rebuildDisplayDates(entries_, dateFormat_);
 }

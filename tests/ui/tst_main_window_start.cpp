@@ -83,6 +83,7 @@ private slots:
     };
     QCOMPARE(paragraphs(form->RichEdit1), expected);
     QCOMPARE(fontFamilyOfFirstLine(form->RichEdit1), QString("Arial"));
+    QVERIFY(form->RichEdit1->isReadOnly());
 
     // The persons' entries in month order, the holidays parked; the first entry not before
     // today is the current row.

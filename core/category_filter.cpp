@@ -1,5 +1,6 @@
 #include "core/category_filter.h"
 
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -60,8 +61,10 @@ void setHeaderTexts(EntryTable& table, char viewLetter) {
     table.visible().setCell(c, 0, std::string(headerText(c, viewLetter)));
 }
 
-int Filter(EntryTable& table, char viewLetter) {
-  TableBatch batch(table);
+namespace {
+
+// The filter without numbering column 0, which the sort that follows numbers anyway.
+int filterRows(EntryTable& table, char viewLetter) {
   setHeaderTexts(table, viewLetter);
   const std::string match = nodeOfViewLetter(viewLetter) == 0 ? "PG" : std::string(1, viewLetter);
   const std::string fallback = defaultCategory(viewLetter);
@@ -71,50 +74,69 @@ int Filter(EntryTable& table, char viewLetter) {
   const std::size_t shownEntries = shown.size() - 2;
   const std::size_t parkedEntries = parked.size() - 1;
 
-  // Parked rows first, then the shown ones: the order in which the view takes them.
-  auto eachEntry = [&](auto&& visit) {
-    for (std::size_t r = 0; r < parkedEntries; ++r)
-      visit(parked[r]);
-    for (std::size_t r = 1; r <= shownEntries; ++r)
-      visit(shown[r]);
-  };
   // The category occurs in the match text: "G" and "P" show in the view Alles, so does "PG".
-  auto shows = [&](const Row& row) { return match.find(row[ColCategory]) != std::string::npos; };
-
+  auto matches = [&](const Row& row) { return match.find(row[ColCategory]) != std::string::npos; };
   int categoriesGiven = 0;
-  std::size_t matching = 0;
-  eachEntry([&](Row& row) {
+  auto shows = [&](Row& row) {
     if (row[ColCategory].empty()) {
       row[ColCategory] = fallback;
       ++categoriesGiven;
     }
-    matching += shows(row);
-  });
+    return matches(row);
+  };
 
-  std::vector<Row> nowShown;
-  std::vector<Row> nowParked;
-  nowShown.reserve(matching + 2);
-  nowParked.reserve(parkedEntries + shownEntries - matching + 1);
-  nowShown.push_back(std::move(shown.front()));
-  eachEntry([&](Row& row) {
-    if (shows(row)) {
-      nowShown.push_back(std::move(row));
+  // Parked rows the view shows go before the shown ones; the others keep their places, in
+  // front of the shown rows that are parked now. Rows move within their grids where they can:
+  // a large table is not copied.
+  std::vector<Row> unparked;
+  std::size_t stillParked = 0;
+  for (std::size_t r = 0; r < parkedEntries; ++r) {
+    if (shows(parked[r])) {
+      unparked.push_back(std::move(parked[r]));
     } else {
-      row[ColMarker].clear();
-      nowParked.push_back(std::move(row));
+      parked[r][ColMarker].clear();
+      if (stillParked != r)
+        parked[stillParked] = std::move(parked[r]);
+      ++stillParked;
     }
-  });
-  nowShown.emplace_back(); // the new-entry row
-  nowParked.emplace_back();
-  shown = std::move(nowShown);
-  parked = std::move(nowParked);
+  }
+  std::size_t staying = 0;
+  for (std::size_t r = 1; r <= shownEntries; ++r)
+    staying += shows(shown[r]);
+  parked.resize(stillParked);
+  parked.reserve(stillParked + shownEntries - staying + 1);
+
+  std::size_t next = 1;
+  for (std::size_t r = 1; r <= shownEntries; ++r) {
+    if (matches(shown[r])) {
+      if (next != r)
+        shown[next] = std::move(shown[r]);
+      ++next;
+    } else {
+      shown[r][ColMarker].clear();
+      parked.push_back(std::move(shown[r]));
+    }
+  }
+  parked.emplace_back();
+  shown.resize(next);
+  shown.insert(shown.begin() + 1, std::make_move_iterator(unparked.begin()),
+               std::make_move_iterator(unparked.end()));
+  shown.emplace_back(); // the new-entry row
+  return categoriesGiven;
+}
+
+} // namespace
+
+int Filter(EntryTable& table, char viewLetter) {
+  TableBatch batch(table);
+  const int categoriesGiven = filterRows(table, viewLetter);
   table.numberRows();
   return categoriesGiven;
 }
 
 GridPosition filterAndSort(EntryTable& table, char viewLetter, int sortCode, GridPosition before) {
   TableBatch batch(table);
-  Filter(table, viewLetter);
+  filterRows(table, viewLetter);
   return Sort(table, sortCode, before);
 }
 

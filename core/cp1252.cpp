@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace festorin {
 namespace {
@@ -87,9 +88,22 @@ int cp1252Byte(long c) {
 } // namespace
 
 std::string cp1252ToUtf8(std::string_view bytes) {
+  // Most texts are ASCII throughout, or up to a late umlaut: that part is found eight bytes at
+  // a time and taken in one go.
+  std::size_t ascii = 0;
+  for (std::uint64_t word; ascii + sizeof word <= bytes.size(); ascii += sizeof word) {
+    std::memcpy(&word, bytes.data() + ascii, sizeof word);
+    if (word & 0x8080808080808080u)
+      break;
+  }
+  while (ascii < bytes.size() && static_cast<std::uint8_t>(bytes[ascii]) < 0x80)
+    ++ascii;
+  if (ascii == bytes.size())
+    return std::string(bytes);
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 8);
-  for (char ch : bytes) {
+  out.append(bytes.substr(0, ascii));
+  for (char ch : bytes.substr(ascii)) {
     const auto b = static_cast<std::uint8_t>(ch);
     if (b < 0x80)
       out.push_back(ch);

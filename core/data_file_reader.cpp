@@ -9,6 +9,9 @@
 #include "core/holiday_rule.h"
 #include "core/settings.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace festorin {
 namespace {
 
@@ -56,6 +59,13 @@ bool isComment(std::string_view line) {
   return line.front() == ';';
 }
 
+std::size_t occurrences(std::string_view text, char c) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(c); at != std::string_view::npos; at = text.find(c, at + 1))
+    ++count;
+  return count;
+}
+
 struct Survey {
   std::size_t lines = 0;
   bool tabFormat = false;
@@ -64,16 +74,23 @@ struct Survey {
 // Entry lines of the older format hold no tab, those of the tab format a tab at least before
 // their date. Only entry lines count: an option value or an ignored section may hold a tab in
 // either format, and a long first field may put the first tab anywhere.
+// Once the format is known, the lines left are estimated by their line ends (at least one each
+// but the last): the count only sizes the table ahead.
 Survey survey(std::string_view text, DataFileKind file) {
   Survey found;
   Section section(file);
   DataFileLines lines(text);
-  for (std::string_view line; lines.next(line);) {
+  std::string_view line;
+  while (!found.tabFormat && lines.next(line)) {
     ++found.lines;
     if (isHeader(line))
       section.enter(line);
-    else if (!found.tabFormat && section.kind() == Section::Entries && !isComment(line))
+    else if (section.kind() == Section::Entries && !isComment(line))
       found.tabFormat = line.find('\t') != std::string_view::npos;
+  }
+  if (found.tabFormat) {
+    const std::string_view rest = text.substr(line.data() + line.size() - text.data());
+    found.lines += std::max(occurrences(rest, '\n'), occurrences(rest, '\r')) + 1;
   }
   return found;
 }
@@ -136,7 +153,7 @@ private:
       messages_(Severity::Error, invalidRuleMessage(path_, row[ColFirstName], row[ColName]));
       return;
     }
-    target_.table.appendEntry(row);
+    target_.table.appendEntry(std::move(row));
   }
 
   DataFileKind file_;

@@ -10,16 +10,16 @@ char lower(char c) {
 }
 
 void appendNumber(std::string& out, int value, int digits) {
+  // Written backwards from the end, zeros in front up to `digits`, then appended at once.
   char buffer[8];
-  int n = 0;
+  int start = 8;
   do {
-    buffer[n++] = char('0' + value % 10);
+    buffer[--start] = char('0' + value % 10);
     value /= 10;
-  } while (value > 0 && n < 8);
-  for (int i = n; i < digits; ++i)
-    out += '0';
-  while (n > 0)
-    out += buffer[--n];
+  } while (value > 0 && start > 0);
+  while (start > 8 - digits)
+    buffer[--start] = '0';
+  out.append(buffer + start, static_cast<std::size_t>(8 - start));
 }
 
 } // namespace
@@ -69,8 +69,7 @@ void DatePattern::addText(std::string_view text) {
 }
 
 std::string DatePattern::format(const CivilDate& date, const DateNames& names) const {
-  std::string out;
-  out.reserve(16);
+  std::string out; // short enough for a date without names to stay inside the string
   for (const Piece& piece : pieces_) {
     switch (piece.field) {
     case Field::Text:

@@ -1,5 +1,7 @@
 #include "core/entry_table.h"
 
+#include <charconv>
+#include <string_view>
 #include <utility>
 
 namespace festorin {
@@ -47,10 +49,18 @@ void EntryTable::setObserver(TableObserver* observer) {
   visible_.observer_ = observer; // the parked grid is never shown
 }
 
-void EntryTable::appendEntry(const Row& cells) {
+void EntryTable::appendEntry(Row cells) {
+  std::vector<Row>& rows = visible_.rows_;
+  if (!observer_) {
+    // Nobody to tell, as while a file is read: the cells go straight into place.
+    cells[ColMarker] = std::move(rows.back()[ColMarker]);
+    rows.back() = std::move(cells);
+    rows.emplace_back();
+    return;
+  }
   const int last = newEntryRow();
   for (int c = ColFirstName; c < kColumnCount; ++c)
-    visible_.setCell(c, last, cells[c]);
+    visible_.setCell(c, last, std::move(cells[c]));
   visible_.setRowCount(last + 2);
 }
 
@@ -73,9 +83,20 @@ void EntryTable::deleteEntry(int row) {
 
 void EntryTable::numberRows() {
   const int last = newEntryRow();
-  for (int r = 1; r < last; ++r)
-    visible_.setCell(ColMarker, r, std::to_string(r));
-  visible_.setCell(ColMarker, last, "*");
+  // Written into the cells as they stand, without a string for each number of a large table.
+  auto number = [&](int r, std::string_view text) {
+    std::string& cell = visible_.rows_[Grid::index(r)][ColMarker];
+    if (cell == text)
+      return;
+    cell.assign(text);
+    visible_.notifyCell(ColMarker, r);
+  };
+  char digits[16];
+  for (int r = 1; r < last; ++r) {
+    const char* end = std::to_chars(digits, digits + sizeof digits, r).ptr;
+    number(r, std::string_view(digits, static_cast<std::size_t>(end - digits)));
+  }
+  number(last, "*");
 }
 
 void EntryTable::clear() {

@@ -87,8 +87,8 @@ public:
   int newEntryRow() const { return visible_.rowCount() - 1; }
 
   // Writes columns 1 to 7 into the last row (where the new-entry row stands) and grows the
-  // table by one row; number the rows afterwards.
-  void appendEntry(const Row& cells);
+  // table by one row; number the rows afterwards. The cells are moved in.
+  void appendEntry(Row cells);
   // Moves the rows after r one up (columns 1 to 7) and shrinks the table by one.
   void deleteEntry(int row);
   // Column 0 of rows 1 to n gets "1" to "n", the last row "*".

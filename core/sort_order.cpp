@@ -3,8 +3,12 @@
 #include "core/cp1252.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <numeric>
+#include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -67,40 +71,94 @@ int nextSortCodeForMenu(int sortCode, int column) {
   return column;
 }
 
-GridPosition Sort(EntryTable& table, int sortCode, GridPosition before) {
-  TableBatch batch(table);
-  std::vector<Row>& rows = table.visible().rows();
-  const int n = table.visibleEntryCount();
-  const bool ascending = sortCode >= 0;
+namespace {
 
-  // Element i is the entry that stood in row i + 1.
-  std::vector<std::string> keys(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i)
-    keys[i] = sortKey(rows[i + 1], sortCode);
-  std::vector<int> byKey(static_cast<std::size_t>(n));
-  std::iota(byKey.begin(), byKey.end(), 0);
-  std::sort(byKey.begin(), byKey.end(),
-            [&](int a, int b) { return ascending ? keys[a] < keys[b] : keys[b] < keys[a]; });
+// A key of at most eight bytes as a number that orders as its bytes do; its length tells
+// apart keys that differ only by trailing zero bytes, the shorter being smaller.
+struct ShortKey {
+  std::uint64_t bytes = 0;
+  std::uint32_t length = 0;
+  std::uint32_t element = 0;
 
-  // The selection sort fills the positions with one key after another. For a key it takes, in
-  // turn, the first row holding that key among the rows not yet placed; since every row before
-  // the next position is placed already, those are the key's rows in the order in which they
-  // stand when the key's turn comes. Each exchange sends the row from the position being filled
-  // to the row of the key just taken. Replaying these exchanges gives the same order, ties
-  // included, with n exchanges instead of n^2/2 comparisons.
-  std::vector<int> at(static_cast<std::size_t>(n));    // position -> element
-  std::vector<int> where(static_cast<std::size_t>(n)); // element -> position
+  bool sameKey(const ShortKey& other) const {
+    return bytes == other.bytes && length == other.length;
+  }
+};
+
+constexpr std::size_t kShortKeyLength = 8;
+
+void appendShortKey(ShortKey& key, std::string_view part) {
+  for (const char c : part)
+    key.bytes |= std::uint64_t(static_cast<unsigned char>(c)) << (8 * (7 - key.length++));
+}
+
+bool isAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The date key of a row for the month or date order, without building the text for the common
+// internal date of ten ASCII characters; false when the key is longer than eight bytes.
+bool dateShortKey(const Row& row, int sortCode, ShortKey& key) {
+  const std::string& date = row[ColInternalDate];
+  if (date.size() == 10 && isAscii(date)) {
+    const std::string_view d(date);
+    if (sortCode == kMonthOrder) {
+      appendShortKey(key, d.substr(3, 2));
+      appendShortKey(key, d.substr(0, 2));
+      appendShortKey(key, d.substr(6, 4));
+    } else {
+      appendShortKey(key, d.substr(6, 4));
+      appendShortKey(key, d.substr(3, 2));
+      appendShortKey(key, d.substr(0, 2));
+    }
+    return true;
+  }
+  const std::string text = sortKey(row, sortCode);
+  if (text.size() > kShortKeyLength)
+    return false;
+  appendShortKey(key, text);
+  return true;
+}
+
+// The date keys of the entries in rows 1 to n, or nothing when one is too long for a number.
+std::optional<std::vector<ShortKey>> dateShortKeys(const std::vector<Row>& rows, int n,
+                                                   int sortCode) {
+  std::vector<ShortKey> keys(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    keys[i].element = static_cast<std::uint32_t>(i);
+    if (!dateShortKey(rows[i + 1], sortCode, keys[i]))
+      return std::nullopt;
+  }
+  return keys;
+}
+
+// Where the selection sort leaves the entries, given them sorted by key: `keyed(i)` is the
+// i-th entry in key order, `sameKey(i)` whether it has the key of the one before. Fills
+// `at` (position -> entry) and `where` (entry -> position).
+//
+// The selection sort fills the positions with one key after another. For a key it takes, in
+// turn, the first row holding that key among the rows not yet placed; since every row before
+// the next position is placed already, those are the key's rows in the order in which they
+// stand when the key's turn comes. Each exchange sends the row from the position being filled
+// to the row of the key just taken. Replaying these exchanges gives the same order, ties
+// included, with n exchanges instead of n^2/2 comparisons.
+template <class Keyed, class SameKey>
+void replayExchanges(int n, Keyed keyed, SameKey sameKey, std::vector<int>& at,
+                     std::vector<int>& where) {
+  at.resize(static_cast<std::size_t>(n));
+  where.resize(static_cast<std::size_t>(n));
   std::iota(at.begin(), at.end(), 0);
   std::iota(where.begin(), where.end(), 0);
   std::vector<int> slots;
   int next = 0;
   for (int g = 0; g < n;) {
     int h = g + 1;
-    while (h < n && keys[byKey[h]] == keys[byKey[g]])
+    while (h < n && sameKey(h))
       ++h;
     slots.clear();
     for (int i = g; i < h; ++i)
-      slots.push_back(where[byKey[i]]);
+      slots.push_back(where[keyed(i)]);
     std::sort(slots.begin(), slots.end());
     for (int slot : slots) {
       if (slot != next) {
@@ -115,14 +173,114 @@ GridPosition Sort(EntryTable& table, int sortCode, GridPosition before) {
     }
     g = h;
   }
+}
 
-  std::vector<Row> sorted;
-  sorted.reserve(rows.size());
-  sorted.push_back(std::move(rows.front()));
-  for (int p = 0; p < n; ++p)
-    sorted.push_back(std::move(rows[at[p] + 1]));
-  sorted.push_back(std::move(rows.back()));
-  rows = std::move(sorted);
+// The byte of a key that pass `pass` of a radix sort orders by: its length first, then its
+// bytes from the last to the first.
+unsigned radixDigit(const ShortKey& key, int pass) {
+  return pass == 0 ? key.length : unsigned(key.bytes >> (8 * (pass - 1))) & 0xFF;
+}
+
+// Sorts the keys ascending, one stable counting pass per byte that is not the same in all.
+void radixSort(std::vector<ShortKey>& keys) {
+  constexpr int kPasses = 1 + int(kShortKeyLength);
+  std::vector<std::array<std::uint32_t, 256>> counts(kPasses);
+  for (const ShortKey& key : keys)
+    for (int pass = 0; pass < kPasses; ++pass)
+      ++counts[pass][radixDigit(key, pass)];
+  std::vector<ShortKey> sorted(keys.size());
+  for (int pass = 0; pass < kPasses; ++pass) {
+    std::array<std::uint32_t, 256>& count = counts[pass];
+    if (std::find(count.begin(), count.end(), keys.size()) != count.end())
+      continue; // one value throughout: the order stays
+    std::uint32_t start = 0;
+    for (std::uint32_t& c : count)
+      start += std::exchange(c, start);
+    for (const ShortKey& key : keys)
+      sorted[count[radixDigit(key, pass)]++] = key;
+    keys.swap(sorted);
+  }
+}
+
+void orderByShortKeys(std::vector<ShortKey>& keys, bool ascending, std::vector<int>& at,
+                      std::vector<int>& where) {
+  // Only the keys' order matters and that equal keys stand together, not their order within.
+  radixSort(keys);
+  if (!ascending)
+    std::reverse(keys.begin(), keys.end());
+  replayExchanges(
+      static_cast<int>(keys.size()), [&](int i) { return static_cast<int>(keys[i].element); },
+      [&](int i) { return keys[i].sameKey(keys[i - 1]); }, at, where);
+}
+
+void orderByTextKeys(const std::vector<Row>& rows, int n, int sortCode, std::vector<int>& at,
+                     std::vector<int>& where) {
+  std::vector<std::string> keys(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i)
+    keys[i] = sortKey(rows[i + 1], sortCode);
+  std::vector<int> byKey(static_cast<std::size_t>(n));
+  std::iota(byKey.begin(), byKey.end(), 0);
+  const bool ascending = sortCode >= 0;
+  std::sort(byKey.begin(), byKey.end(),
+            [&](int a, int b) { return ascending ? keys[a] < keys[b] : keys[b] < keys[a]; });
+  replayExchanges(
+      n, [&](int i) { return byKey[i]; },
+      [&](int i) { return keys[byKey[i]] == keys[byKey[i - 1]]; }, at, where);
+}
+
+void prefetchRow(const Row& row) {
+  const char* bytes = reinterpret_cast<const char*>(&row);
+  for (std::size_t offset = 0; offset < sizeof(Row); offset += 64)
+    __builtin_prefetch(bytes + offset);
+  __builtin_prefetch(bytes + sizeof(Row) - 1);
+}
+
+// Moves the entry at[p] into position p for every p, each row once, along the cycles of the
+// permutation; `at` is used up. The rows later in a cycle lie anywhere in a large table, so
+// they are fetched some steps ahead.
+void applyOrder(std::vector<Row>& rows, std::vector<int>& at) {
+  constexpr int kFetchAhead = 8;
+  const int n = static_cast<int>(at.size());
+  for (int start = 0; start < n; ++start) {
+    if (at[start] == start)
+      continue; // in place, or moved already
+    int ahead = start;
+    for (int i = 0; i < kFetchAhead; ++i)
+      ahead = at[ahead];
+    Row held = std::move(rows[start + 1]);
+    int p = start;
+    while (at[p] != start) {
+      prefetchRow(rows[ahead + 1]);
+      ahead = at[ahead];
+      const int from = at[p];
+      rows[p + 1] = std::move(rows[from + 1]);
+      at[p] = p;
+      p = from;
+    }
+    rows[p + 1] = std::move(held);
+    at[p] = p;
+  }
+}
+
+} // namespace
+
+GridPosition Sort(EntryTable& table, int sortCode, GridPosition before) {
+  TableBatch batch(table);
+  std::vector<Row>& rows = table.visible().rows();
+  const int n = table.visibleEntryCount();
+
+  // Element i is the entry that stood in row i + 1.
+  std::vector<int> at;    // position -> element
+  std::vector<int> where; // element -> position
+  const int column = std::abs(sortCode);
+  std::optional<std::vector<ShortKey>> shortKeys;
+  if (column == kMonthOrder || column == ColDate)
+    shortKeys = dateShortKeys(rows, n, sortCode);
+  if (shortKeys)
+    orderByShortKeys(*shortKeys, sortCode >= 0, at, where);
+  else
+    orderByTextKeys(rows, n, sortCode, at, where);
+  applyOrder(rows, at);
   table.numberRows();
 
   GridPosition after = before;

@@ -170,6 +170,37 @@ TEST(Sort, MatchesTheExchangeSortOnRandomTables) {
   }
 }
 
+// Date texts of other lengths and with letters beyond ASCII, whose keys are not plain digits:
+// bytes above 0x7F, a zero byte, keys that are prefixes of others, and (in the second pool)
+// a nine-character text that is its own key.
+TEST(Sort, DateOrdersMatchTheExchangeSortForUnusualDateTexts) {
+  const std::vector<std::string> shortKeys = {
+      "24.12.1960", "24.12.0004", "",           std::string(1, '\0'), std::string("\0\0", 2),
+      "1.2.1990",   "ä1.12.1990", "01.ä2.1990", "01.12.199ä",         "1.12.199",
+      "ab",         "ÿÿ.12.1990", "z1.12.1990", "24.12.1960"};
+  std::vector<std::string> withLongKeys = shortKeys;
+  withLongKeys.insert(withLongKeys.end(), {"1.12.1991", "ää.1.1990", "1.12.1990"});
+  for (const std::vector<std::string>& pool : {shortKeys, withLongKeys}) {
+    for (const int code : {0, 3, -3}) {
+      for (const unsigned seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(testing::Message()
+                     << "pool " << pool.size() << " code " << code << " seed " << seed);
+        std::mt19937 random(seed);
+        std::vector<Row> rows;
+        for (int i = 0; i < 300; ++i)
+          rows.push_back(dated("#" + std::to_string(i), pool[random() % pool.size()]));
+        EntryTable fast, reference;
+        fill(fast, rows);
+        fill(reference, rows);
+        const GridPosition after = Sort(fast, code, {150, 140});
+        const int expectedRow = referenceSort(reference, code, 150);
+        ASSERT_EQ(fast.visible().rows(), reference.visible().rows());
+        EXPECT_EQ(after.row, expectedRow);
+      }
+    }
+  }
+}
+
 TEST(Sort, KeepsTheCurrentEntryAtItsHeight) {
   EntryTable table;
   fill(table, {dated("D", "04.01.2000"), dated("C", "03.01.2000"), dated("B", "02.01.2000"),

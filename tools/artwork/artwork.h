@@ -1,5 +1,6 @@
 #pragma once
-// The program's artwork, drawn with QPainter so that every picture can be made again.
+// The program's artwork, drawn with QPainter so that every picture can be made again; the help
+// pictures are grabbed from the program's own windows.
 
 #include <QColor>
 #include <QImage>
@@ -29,7 +30,7 @@ QImage programIcon(int size);
 inline constexpr QSize infoPictureSize{96, 96};
 QImage infoPicture();
 
-// The pictures of the help document, at their display sizes.
+// The pictures of the help document, at their display sizes; null when one cannot be made.
 QImage helpCalendarCorner();
 QImage helpTableRow();
 QImage helpPictureButton();

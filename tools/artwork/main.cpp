@@ -13,6 +13,10 @@ namespace {
 
 bool save(const QDir& resources, const QString& path, const QImage& image) {
   const QString file = resources.filePath(path);
+  if (image.isNull()) {
+    std::fprintf(stderr, "festorin_artwork: cannot make %s\n", qPrintable(path));
+    return false;
+  }
   if (!QDir().mkpath(QFileInfo(file).path()) || !image.save(file, "PNG")) {
     std::fprintf(stderr, "festorin_artwork: cannot write %s\n", qPrintable(file));
     return false;
@@ -27,6 +31,8 @@ int main(int argc, char* argv[]) {
   // The same pixels on every machine: no window system, one style.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The help document is German, and so are the month and weekday names in its pictures.
+  qputenv("LC_ALL", "de_DE.UTF-8");
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create("Fusion"));
   QApplication::setPalette(QApplication::style()->standardPalette());

@@ -121,6 +121,7 @@ BENCHMARK(BM_SwitchToReportAndBack)->Unit(benchmark::kMillisecond);
 // A click in the middle of column 1's header: ascending, descending, month order in turn.
 void BM_SortByHeaderClick(benchmark::State& state) {
   EditWindow& w = editWindow();
+  w.form.TreeView1->setCurrentItem(w.form.TreeView1->topLevelItem(0)); // all 100,000 shown
   festorin::ui::TStringGridX* grid = w.form.StringGrid1;
   QWidget* header = grid->horizontalHeader()->viewport();
   const QPoint middle(grid->horizontalHeader()->sectionViewportPosition(0) + grid->colWidth(1) / 2,

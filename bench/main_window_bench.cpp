@@ -1,6 +1,7 @@
 // The main window on real data files: switching the category view and sorting by a header
 // click with 100,000 entries, and a start with 1,000 entries until the window is shown.
 
+#include "bench/large_table.h"
 #include "core/day_number.h"
 #include "ui/tform1.h"
 #include "ui/tstringgridx.h"
@@ -20,16 +21,6 @@
 using festorin::ui::TForm1;
 
 namespace {
-
-QApplication& application() {
-  static int argc = 1;
-  static char name[] = "main_window_bench";
-  static char* argv[] = {name, nullptr};
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
-}
 
 // A program folder whose group file holds `entries` entries, half of them in the private file,
 // and the default holidays generated at the first start.
@@ -66,7 +57,7 @@ struct ProgramFolder {
 
 // Started, shown and switched to the table.
 struct EditWindow {
-  ProgramFolder folder{100'000};
+  ProgramFolder folder{festorin::bench::kLargeTableEntries};
   TForm1 form{folder.clock};
   EditWindow() {
     if (form.FormCreate({folder.inputs(), "?", false}) != TForm1::StartOutcome::Show)
@@ -78,7 +69,7 @@ struct EditWindow {
 };
 
 EditWindow& editWindow() {
-  application();
+  festorin::bench::offscreenApplication();
   static EditWindow window;
   return window;
 }
@@ -141,7 +132,7 @@ BENCHMARK(BM_SortByHeaderClick)->Unit(benchmark::kMillisecond);
 
 // From the window's creation until it has been shown and painted.
 void BM_StartWith1000Entries(benchmark::State& state) {
-  application();
+  festorin::bench::offscreenApplication();
   ProgramFolder folder(1'000);
   for (auto _ : state) {
     auto form = std::make_unique<TForm1>(folder.clock);

@@ -7,7 +7,9 @@
 // tform1_start.cpp (FormCreate), tform1_menus.cpp (both menus and both popup menus),
 // tform1_views.cpp (switching between report and table, the category tree, sorting),
 // tform1_pointer.cpp (the picture button, header hints and clicks, focus rules),
-// tform1_report.cpp (the report view), tform1_close.cpp (saving and closing).
+// tform1_report.cpp (the report view), tform1_close.cpp (saving and closing),
+// tform1_calendar.cpp (the calendar coupling), tform1_editing.cpp (cell editing) and
+// tform1_table_commands.cpp (clipboard, search, import, export, print).
 
 #include "core/category_filter.h"
 #include "core/clock.h"
@@ -83,14 +85,7 @@ public:
 
   // --- the program's state
   EntryTable& entries() { return entries_; }
-  Settings& settings() { return settings_; }
   DateFormat& dateFormat() { return dateFormat_; }
-  const RegionalSettings& regionalSettings() const { return regional_; }
-  const StartContext& startContext() const { return startContext_; }
-  const Clock& clock() const { return clock_; }
-  // Exists from FormCreate on.
-  DataFiles& dataFiles() { return *dataFiles_; }
-  PostStartCommand& postStartCommand() { return *postStart_; }
   // ' ' all persons' entries, 'G', 'P' or 'F': the view chosen in the tree.
   char viewLetter() const { return views_.viewLetter; }
   int sortCode() const { return sortCode_; }

@@ -1,24 +1,8 @@
 // The program with its window. It lives in a module of its own that only a window start loads,
 // so the terminal commands start without Qt's GUI libraries.
 
-#include "platform/display.h"
-#include "ui/german_translation.h"
-#include "ui/tform1.h"
-
-#include <QApplication>
-#include <cstdio>
+#include "ui/window_program.h"
 
 extern "C" __attribute__((visibility("default"))) int festorin_window_main(int argc, char* argv[]) {
-  std::string why;
-  if (!festorin::platform::displayAvailable(why)) {
-    std::fprintf(stderr, "festorin: %s\n", why.c_str());
-    return 1;
-  }
-  QApplication app(argc, argv);
-  QApplication::setApplicationName("FestorinProgramm");
-  if (!festorin::ui::installGermanTranslation(app))
-    std::fprintf(stderr, "festorin: Qt's German texts are missing (qt6-translations-l10n)\n");
-  festorin::ui::TForm1 window;
-  window.show();
-  return QApplication::exec();
+  return festorin::ui::runWindowProgram(argc, argv, argc > 1 ? argv[1] : "");
 }

@@ -112,6 +112,7 @@ void EntryTableModel::resetAboutToStart() {
 
 void EntryTableModel::resetFinished() {
   endResetModel();
+  emit resetCompleted();
 }
 
 } // namespace festorin::ui

@@ -42,6 +42,8 @@ public:
 signals:
   // The corner cell (the modified marker) changed.
   void cornerChanged();
+  // After a reset, once every view and selection model has handled modelReset.
+  void resetCompleted();
 
 private:
   static int modelRows(int gridRows) { return gridRows > 1 ? gridRows - 1 : 0; }

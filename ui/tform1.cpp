@@ -1,6 +1,9 @@
 #include "ui/tform1.h"
 
+#include "core/data_files.h"
+#include "platform/regional_settings.h"
 #include "platform/system_color.h"
+#include "ui/post_start_command.h"
 #include "ui/program_icon.h"
 #include "ui/tstringgridx.h"
 
@@ -57,9 +60,24 @@ QLabel* picture(const char* name, const char* file, QWidget* parent) {
   return label;
 }
 
+bool isMouseButtonEvent(const QEvent* event) {
+  return event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
+         event->type() == QEvent::MouseButtonDblClick;
+}
+
+const Clock& machineClock() {
+  static const SystemClock clock;
+  return clock;
+}
+
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+TForm1::TForm1(QWidget* parent) : TForm1(machineClock(), parent) {}
+
+TForm1::TForm1(const Clock& clock, QWidget* parent)
+    : QMainWindow(parent), clock_(clock), regional_(platform::readRegionalSettings()),
+      dateFormat_(clock_, regional_.names) {
+  dateFormat_.InitDateFormat(regional_.shortDatePattern, regional_.dateSeparator);
   setObjectName("Form1");
   setWindowTitle(kDesignCaption);
   setWindowIcon(programIcon());
@@ -90,6 +108,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   createLeftColumn();
   createRightColumn();
   createComponents();
+  createMenus();
+  connectMenus();
+  connectControls();
+  createCalendarCoupling();
+  createTableCommands();
   centreOnScreen();
 
   Calendar1->setFocus();
@@ -139,11 +162,16 @@ void TForm1::createLeftColumn() {
   TreeView1->setRootIsDecorated(false); // no expand buttons
   TreeView1->setIndentation(19);
   TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  TreeView1->setItemsExpandable(false); // never collapses
+  TreeView1->setExpandsOnDoubleClick(false);
+  setColour(TreeView1, QPalette::Base,
+            platform::colorFromValue(platform::systemColorValue(platform::CaptionText), palette()));
   keepSelectionVisible(TreeView1);
   auto* all = new QTreeWidgetItem(TreeView1, {"Alles ("});
   new QTreeWidgetItem(all, {"Gruppe ("});
   new QTreeWidgetItem(all, {"Privat ("});
   new QTreeWidgetItem(TreeView1, {"Feiertage ("});
+  TreeView1->expandAll();
   TreeView1->hide();
 }
 
@@ -191,10 +219,8 @@ void TForm1::createComponents() {
   PopupMenu2->setObjectName("PopupMenu2");
   StringGrid1->setPopupMenu(PopupMenu1);
 
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName("Timer1");
-  Timer1->setSingleShot(true);
-  Timer1->setInterval(0);
+  postStart_ = new PostStartCommand(settings_, this);
+  Timer1 = postStart_->Timer1();
 }
 
 void TForm1::centreOnScreen() {
@@ -216,6 +242,12 @@ void TForm1::setStayOnTop(bool on) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Panel1 && isMouseButtonEvent(event))
+    return pictureEvent(static_cast<QMouseEvent*>(event));
+  if (watched == TreeView1->viewport())
+    return treeViewportEvent(event);
+  if (watched == RichEdit2 && event->type() == QEvent::FocusIn)
+    Calendar1->setFocus(); // the day list is only read
   if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
     auto* widget = static_cast<QWidget*>(watched);
     QWidget* focus = QApplication::focusWidget();

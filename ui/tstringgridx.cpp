@@ -58,9 +58,18 @@ void TStringGridX::setTable(EntryTable* table) {
   if (!model_)
     return;
   connect(model_, &EntryTableModel::cornerChanged, corner_, qOverload<>(&QWidget::update));
-  // A reset gives the header fresh sections, so the widths are applied again.
-  connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+  // A reset gives the header fresh sections, so the widths are applied again. The current cell
+  // and the first visible row keep their numbers, as far as the rows reach.
+  connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+    keptAcrossReset_ = {currentCell(), topRow()};
+  });
+  connect(model_, &EntryTableModel::resetCompleted, this, [this] {
     applyColumnWidths();
+    const auto [cell, top] = keptAcrossReset_;
+    if (cell.col >= 1 && cell.row >= 1) {
+      setCurrentCell(cell.col, std::min(cell.row, rowCount() - 1));
+      setTopRow(top);
+    }
     ensureCurrentCell();
   });
   connect(model_, &QAbstractItemModel::rowsRemoved, this, &TStringGridX::ensureCurrentCell);

@@ -152,6 +152,10 @@ private:
   Mode mode_ = Mode::Cell;
   std::array<int, kColCount> colWidths_;
   ColumnResize resize_;
+  struct {
+    GridCell cell;
+    int topRow = 1;
+  } keptAcrossReset_;
 
   int sortCol_ = -1;
   int sizeCol_ = 0;

@@ -37,6 +37,7 @@ struct EditingWindow {
       table.appendEntry(r);
     }
     table.numberRows();
+    form.rememberCurrentCell(); // the cursor stayed on row 1 while the rows came in
     form.linkEditing({&dates.format, &dates.clock, [this] { return this->view; },
                       [this](int day) { calendarDays.push_back(day); },
                       [this](int row) { calendarRows.push_back(row); }, [this] { ++counts; },

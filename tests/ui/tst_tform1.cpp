@@ -43,7 +43,7 @@ private slots:
     QCOMPARE(form.menuBar(), form.findChild<QMenuBar*>("MainMenu1"));
     QVERIFY(form.findChild<QMenu*>("PopupMenu1"));
     QVERIFY(form.findChild<QMenu*>("PopupMenu2"));
-    auto* timer = form.findChild<QTimer*>("Timer1");
+    const QTimer* timer = form.Timer1;
     QVERIFY(timer && !timer->isActive() && timer->interval() == 0 && timer->isSingleShot());
     QVERIFY(!form.stayOnTop());
   }

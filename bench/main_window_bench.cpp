@@ -1,0 +1,151 @@
+// The main window on real data files: switching the category view and sorting by a header
+// click with 100,000 entries, and a start with 1,000 entries until the window is shown.
+
+#include "bench/large_table.h"
+#include "core/day_number.h"
+#include "ui/tform1.h"
+#include "ui/tstringgridx.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <string>
+
+using festorin::ui::TForm1;
+
+namespace {
+
+// A program folder whose group file holds `entries` entries, half of them in the private file,
+// and the default holidays generated at the first start.
+struct ProgramFolder {
+  QTemporaryDir dir;
+  festorin::FixedClock clock{festorin::dayNumber({2001, 12, 17}) + 10.0 / 24};
+
+  explicit ProgramFolder(int entries) {
+    QDir(dir.path()).mkpath("home/Hans/.config");
+    write("festori0.INI", ";Hans\r\n[Festorin-Liste]\r\n", entries / 2, 0);
+    write("festorinHans.ini", ";Hans\r\n[Festorin-Liste]\r\n", entries - entries / 2, entries / 2);
+  }
+
+  void write(const QString& name, std::string text, int count, int first) const {
+    for (int i = first; i < first + count; ++i) {
+      const int day = 1 + i % 28;
+      const int month = 1 + (i / 28) % 12;
+      text += "Vorname " + std::to_string(i) + "\tName " + std::to_string(i % 997) + "\t" +
+              (day < 10 ? "0" : "") + std::to_string(day) + "." + (month < 10 ? "0" : "") +
+              std::to_string(month) + "." + std::to_string(1930 + i % 80) + "\r\n";
+    }
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(text.data(), qint64(text.size())) != qint64(text.size()))
+      std::abort();
+  }
+
+  festorin::StartInputs inputs() const {
+    const std::string home = dir.filePath("home/Hans").toStdString();
+    return {dir.filePath("festorin").toStdString(), home + "/.config/autostart", home + "/Desktop",
+            dir.filePath("etc").toStdString(), "Hans"};
+  }
+};
+
+// Started, shown and switched to the table.
+struct EditWindow {
+  ProgramFolder folder{festorin::bench::kLargeTableEntries};
+  TForm1 form{folder.clock};
+  EditWindow() {
+    if (form.FormCreate({folder.inputs(), "?", false}) != TForm1::StartOutcome::Show)
+      std::abort();
+    form.show();
+    form.Bearbeiten1Click();
+    QApplication::processEvents();
+  }
+};
+
+EditWindow& editWindow() {
+  festorin::bench::offscreenApplication();
+  static EditWindow window;
+  return window;
+}
+
+void paint(TForm1& form) {
+  form.StringGrid1->viewport()->repaint();
+  form.TreeView1->viewport()->repaint();
+}
+
+// Alles to Gruppe and back: 50,000 rows leave and come back into the table each time.
+void BM_SwitchCategoryView(benchmark::State& state) {
+  EditWindow& w = editWindow();
+  QTreeWidgetItem* all = w.form.TreeView1->topLevelItem(0);
+  QTreeWidgetItem* nodes[] = {all->child(0), all};
+  int next = 0;
+  for (auto _ : state) {
+    w.form.TreeView1->setCurrentItem(nodes[next]);
+    paint(w.form);
+    next = 1 - next;
+  }
+  state.counters["rows"] = w.form.entries().visibleEntryCount();
+}
+BENCHMARK(BM_SwitchCategoryView)->Unit(benchmark::kMillisecond);
+
+// F4 and F4 again: to the report, which is built over all entries, and back to the table.
+void BM_SwitchToReportAndBack(benchmark::State& state) {
+  EditWindow& w = editWindow();
+  int lines = 0;
+  for (auto _ : state) {
+    w.form.Bearbeiten1Click();
+    w.form.RichEdit1->viewport()->repaint();
+    lines = w.form.RichEdit1->document()->blockCount();
+    w.form.Bearbeiten1Click();
+    paint(w.form);
+  }
+  state.counters["report lines"] = lines;
+}
+BENCHMARK(BM_SwitchToReportAndBack)->Unit(benchmark::kMillisecond);
+
+// A click in the middle of column 1's header: ascending, descending, month order in turn.
+void BM_SortByHeaderClick(benchmark::State& state) {
+  EditWindow& w = editWindow();
+  w.form.TreeView1->setCurrentItem(w.form.TreeView1->topLevelItem(0)); // all 100,000 shown
+  festorin::ui::TStringGridX* grid = w.form.StringGrid1;
+  QWidget* header = grid->horizontalHeader()->viewport();
+  const QPoint middle(grid->horizontalHeader()->sectionViewportPosition(0) + grid->colWidth(1) / 2,
+                      10);
+  for (auto _ : state) {
+    for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      const bool down = type == QEvent::MouseButtonPress;
+      QMouseEvent event(type, middle, header->mapToGlobal(middle), Qt::LeftButton,
+                        down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(header, &event);
+    }
+    paint(w.form);
+  }
+  state.counters["rows"] = w.form.entries().visibleEntryCount();
+}
+BENCHMARK(BM_SortByHeaderClick)->Unit(benchmark::kMillisecond);
+
+// From the window's creation until it has been shown and painted.
+void BM_StartWith1000Entries(benchmark::State& state) {
+  festorin::bench::offscreenApplication();
+  ProgramFolder folder(1'000);
+  for (auto _ : state) {
+    auto form = std::make_unique<TForm1>(folder.clock);
+    if (form->FormCreate({folder.inputs(), "?", false}) != TForm1::StartOutcome::Show)
+      std::abort();
+    form->show();
+    form->repaint();
+    QApplication::processEvents();
+    state.PauseTiming();
+    form.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_StartWith1000Entries)->Unit(benchmark::kMillisecond);
+
+} // namespace

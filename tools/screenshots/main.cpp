@@ -1,0 +1,63 @@
+// Takes the README's screenshots of the main window: the report and the table, on the test
+// fixture files, on Monday 17 December 2001 for the user Hans. Run under a window system, e.g.
+//   xvfb-run -a -s '-screen 0 1024x768x24' build/tools/festorin_screenshots tests/data docs
+#include "core/clock.h"
+#include "core/day_number.h"
+#include "ui/german_translation.h"
+#include "ui/program_icon.h"
+#include "ui/tform1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cstdio>
+
+namespace {
+
+bool copy(const QString& from, const QString& to) {
+  QFile::remove(to);
+  return QFile::copy(from, to);
+}
+
+bool save(QWidget& window, const QString& file) {
+  QTest::qWait(300); // let the window settle and paint
+  return window.grab().save(file);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("FestorinProgramm");
+  QApplication::setWindowIcon(festorin::ui::programIcon());
+  festorin::ui::installGermanTranslation(app);
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: festorin_screenshots FIXTURE_FOLDER OUTPUT_FOLDER\n");
+    return 2;
+  }
+  const QString fixtures = argv[1];
+  const QString output = argv[2];
+  QTemporaryDir folder;
+  if (!copy(fixtures + "/window_group.ini", folder.filePath("festori0.INI")) ||
+      !copy(fixtures + "/window_private.ini", folder.filePath("festorinHans.ini"))) {
+    std::fprintf(stderr, "festorin_screenshots: the fixture files are missing\n");
+    return 1;
+  }
+  QDir(folder.path()).mkpath("home/Hans/.config");
+  const std::string home = folder.filePath("home/Hans").toStdString();
+
+  festorin::FixedClock clock(festorin::dayNumber({2001, 12, 17}) + 10.0 / 24);
+  festorin::ui::TForm1 window(clock);
+  const festorin::StartInputs inputs{folder.filePath("festorin").toStdString(),
+                                     home + "/.config/autostart", home + "/Desktop",
+                                     folder.filePath("etc").toStdString(), "Hans"};
+  if (window.FormCreate({inputs, "?", false}) != festorin::ui::TForm1::StartOutcome::Show)
+    return 1;
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window) || !save(window, output + "/report.png"))
+    return 1;
+  window.Bearbeiten1Click();
+  return save(window, output + "/table.png") ? 0 : 1;
+}

@@ -1,0 +1,58 @@
+// Saving, and closing the main window with the question whether to save.
+
+#include "core/data_files.h"
+#include "ui/dialogs.h"
+#include "ui/tform1.h"
+#include "ui/tstringgridx.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+
+namespace festorin::ui {
+
+bool TForm1::WriteAll() {
+  if (ending_)
+    return false;
+  closeCellEditor(); // what is typed in the editor is part of the table
+  SaveOutcome outcome;
+  try {
+    outcome = dataFiles_->WriteAll();
+  } catch (const DataFileFailure& failure) {
+    endAfterFailure(failure);
+    return false;
+  }
+  if (outcome == SaveOutcome::Reloaded) {
+    applyReadSettings();
+    FormAktualisieren();
+    ViewAnzahl();
+  }
+  if (!StringGrid1->isHidden())
+    WerteUpdate();
+  return true;
+}
+
+bool TForm1::Exit1Click() {
+  return close();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (ending_ || FormCloseQuery())
+    event->accept();
+  else
+    event->ignore();
+}
+
+bool TForm1::FormCloseQuery() {
+  closeCellEditor();
+  if (!entries_.markerShown())
+    return true;
+  const auto answer =
+      Dialogs::message(this, MessageKind::Confirmation, QCoreApplication::applicationName(),
+                       "Möchten Sie die geänderten Daten speichern?",
+                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+  if (answer == QMessageBox::Yes)
+    WriteAll(); // after a conflict or a failure the window closes all the same
+  return answer == QMessageBox::Yes || answer == QMessageBox::No;
+}
+
+} // namespace festorin::ui

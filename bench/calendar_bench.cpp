@@ -1,11 +1,11 @@
 // A month change of the calendar with 10,000 marks in its lists: the model's layout and the
 // mark lookups of a whole day grid, re-marking a month, and the widget painting the new month.
 
+#include "bench/offscreen_application.h"
 #include "calendar/model/calendar_model.h"
 #include "calendar/widget/tcalendar97.h"
 #include "core/day_number.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <benchmark/benchmark.h>
 #include <random>
@@ -71,11 +71,7 @@ void RemarkingTenThousandMarks(benchmark::State& state) {
 BENCHMARK(RemarkingTenThousandMarks)->Unit(benchmark::kMillisecond);
 
 void MonthChangePaintedByTheWidget(benchmark::State& state) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  int argc = 1;
-  char name[] = "calendar_bench";
-  char* argv[] = {name, nullptr};
-  QApplication app(argc, argv);
+  bench::offscreenApplication();
   FixedClock clock(dayNumber(2015, 1, 31));
   TCalendar97 calendar;
   calendar.setClock(clock);

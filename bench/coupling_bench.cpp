@@ -1,6 +1,7 @@
 // Showing a month with 100,000 entries in the table: the marks of the month's persons and
 // holidays, the Easter dates of a new year and the holiday list, alone and through the calendar.
 
+#include "bench/offscreen_application.h"
 #include "calendar/widget/tcalendar97.h"
 #include "core/clock.h"
 #include "core/date_format.h"
@@ -13,7 +14,6 @@
 #include "ui/calendar_coupling.h"
 #include "ui/tstringgridx.h"
 
-#include <QApplication>
 #include <QTextEdit>
 #include <benchmark/benchmark.h>
 #include <random>
@@ -97,11 +97,7 @@ struct NoWindow : ui::CouplingHost {
 // The whole month change as the user sees it: the calendar marks and paints the month, the
 // list under it is filled.
 void ShowingAMonthInTheCalendar(benchmark::State& state) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  int argc = 1;
-  char name[] = "coupling_bench";
-  char* argv[] = {name, nullptr};
-  QApplication app(argc, argv);
+  bench::offscreenApplication();
   Fixture f;
   QWidget window;
   auto* calendar = new calendar::TCalendar97(&window);

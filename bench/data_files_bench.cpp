@@ -1,16 +1,17 @@
 // Reading and saving a group file of 100,000 entries (about 5 MB), and the memory reading takes
 // beside the table it fills.
 
+#include "bench/random_day.h"
 #include "core/clock.h"
 #include "core/data_files.h"
 #include "core/date_format.h"
 #include "core/entry_table.h"
 #include "core/settings.h"
 #include "core/start_context.h"
+#include "tests/core/test_folder.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -46,12 +47,6 @@ void release(void* p) noexcept {
 
 constexpr int kEntries = 100000;
 
-std::string twoDigits(unsigned n) {
-  char text[3];
-  std::snprintf(text, sizeof text, "%02u", n % 100);
-  return text;
-}
-
 // Lines as people keep them: short names, a date, often an event, sometimes a note; in
 // Windows-1252 (0xFC is "ü").
 std::string groupFileBytes() {
@@ -64,7 +59,7 @@ std::string groupFileBytes() {
   std::string holidays = "\r\n[Feiertage]\r\n";
   for (int i = 0; i < kEntries; ++i) {
     const unsigned pick = random();
-    const std::string date = twoDigits(1 + pick % 28) + "." + twoDigits(1 + pick / 28 % 12) + "." +
+    const std::string date = bench::randomDayAndMonth(pick) +
                              (pick % 7 == 0 ? "0004" : std::to_string(1920 + pick % 90));
     if (pick % 50 == 0) {
       holidays += std::string("Gedenktag\t") + (pick % 3 ? "/1" : "o+7") + "\t" + date + "\r\n";
@@ -96,30 +91,21 @@ struct Program {
   DataFiles files;
 };
 
-struct Folder {
-  Folder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "festorin-bench-XXXXXX");
-    path = mkdtemp(pattern.data());
-  }
-  ~Folder() { std::filesystem::remove_all(path); }
-  std::filesystem::path path;
-};
-
 void prepare(const Program& program) {
   std::ofstream(program.context.groupFile(), std::ios::binary) << groupFileBytes();
   std::ofstream(program.context.programFolderPrivateFile, std::ios::binary) << "";
 }
 
 void BM_ReadGroupFile(benchmark::State& state) {
-  Folder folder;
-  prepare(Program(folder.path));
+  test::TestFolder folder;
+  prepare(Program(folder.root()));
   std::optional<Program> program;
   std::size_t table = 0, peak = 0;
   for (auto _ : state) {
     state.PauseTiming();
     program.reset();
     const std::size_t before = liveBytes;
-    program.emplace(folder.path);
+    program.emplace(folder.root());
     peakBytes = liveBytes;
     state.ResumeTiming();
     program->files.ReadDate(1);
@@ -137,8 +123,8 @@ void BM_ReadGroupFile(benchmark::State& state) {
 BENCHMARK(BM_ReadGroupFile)->Unit(benchmark::kMillisecond);
 
 void BM_SaveGroupFile(benchmark::State& state) {
-  Folder folder;
-  Program program(folder.path);
+  test::TestFolder folder;
+  Program program(folder.root());
   prepare(program);
   program.files.ReadDate(2);
   program.files.ReadDate(1);

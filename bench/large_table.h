@@ -1,26 +1,15 @@
 #pragma once
-// What the benchmarks over a large table share: a QApplication on the offscreen platform and
-// the entries they fill the table with.
+// What the benchmarks over a large table share: the offscreen application and the entries they
+// fill the table with.
 
+#include "bench/offscreen_application.h"
 #include "core/entry_table.h"
 
-#include <QApplication>
 #include <string>
 
 namespace festorin::bench {
 
 inline constexpr int kLargeTableEntries = 100'000;
-
-// The one application of a benchmark program, created on first use.
-inline QApplication& offscreenApplication() {
-  static int argc = 1;
-  static char name[] = "festorin_bench";
-  static char* argv[] = {name, nullptr};
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
-}
 
 // Entry i of a large table: group and private entries by turns, 977 different surnames.
 inline Row largeTableEntry(int i) {

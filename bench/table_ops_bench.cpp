@@ -1,12 +1,12 @@
 // Sorting and filtering a table of 100,000 entries, and what such a table holds in memory.
 
+#include "bench/random_day.h"
 #include "core/category_filter.h"
 #include "core/sort_order.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <malloc.h>
 #include <memory>
 #include <random>
@@ -19,12 +19,6 @@ namespace {
 
 constexpr int kRows = 100000;
 
-std::string twoDigits(int n) {
-  char text[3];
-  std::snprintf(text, sizeof text, "%02d", n % 100);
-  return text;
-}
-
 // Entries as people keep them: short names, a date, mostly no event or info, some holidays.
 std::vector<Row> typicalRows(unsigned seed) {
   static const char* firstNames[] = {"Anna",  "Bernd",  "Claudia", "Dieter", "Erika",
@@ -35,7 +29,7 @@ std::vector<Row> typicalRows(unsigned seed) {
   std::vector<Row> rows(kRows);
   for (Row& r : rows) {
     const unsigned pick = random();
-    const std::string date = twoDigits(1 + pick % 28) + "." + twoDigits(1 + pick / 28 % 12) + "." +
+    const std::string date = bench::randomDayAndMonth(pick) +
                              (pick % 7 == 0 ? "0004" : std::to_string(1920 + pick % 90));
     r[ColFirstName] = firstNames[pick % 10];
     r[ColName] = names[pick / 10 % 10];

@@ -1,6 +1,8 @@
 // Copying and pasting 10,000 rows through the clipboard, exporting and importing 100,000: the
 // text formats alone, and the window's commands with the system clipboard, files and grid.
 
+#include "bench/offscreen_application.h"
+#include "bench/random_day.h"
 #include "core/clipboard_paste.h"
 #include "core/clipboard_text.h"
 #include "core/export_text.h"
@@ -16,7 +18,6 @@
 #include <QClipboard>
 #include <QFile>
 #include <QTemporaryDir>
-#include <cstdio>
 #include <memory>
 #include <random>
 #include <string>
@@ -24,22 +25,6 @@
 using namespace festorin;
 
 namespace {
-
-QApplication& application() {
-  static int argc = 1;
-  static char name[] = "transfer_bench";
-  static char* argv[] = {name, nullptr};
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
-}
-
-std::string twoDigits(int n) {
-  char text[3];
-  std::snprintf(text, sizeof text, "%02d", n % 100);
-  return text;
-}
 
 // Group entries with names, dates (some without year), some events and infos.
 std::vector<Row> groupEntries(int count) {
@@ -50,7 +35,7 @@ std::vector<Row> groupEntries(int count) {
   for (Row& r : rows) {
     const unsigned pick = random();
     const bool yearless = pick % 7 == 0;
-    const std::string day = twoDigits(1 + pick % 28) + "." + twoDigits(1 + pick / 28 % 12) + ".";
+    const std::string day = bench::randomDayAndMonth(pick);
     r[ColFirstName] = firstNames[pick % 5];
     r[ColName] = names[pick / 5 % 5];
     r[ColDate] = yearless ? day : day + std::to_string(1920 + pick % 90);
@@ -132,7 +117,7 @@ struct Window {
 };
 
 void CopyCommand10000(benchmark::State& state) {
-  application();
+  bench::offscreenApplication();
   Window w(10000);
   ui::TableClipboard clipboard(w.window.grid(), w.window.host);
   w.window.selectRows(1, 10000);
@@ -144,7 +129,7 @@ void CopyCommand10000(benchmark::State& state) {
 BENCHMARK(CopyCommand10000)->Unit(benchmark::kMillisecond);
 
 void PasteCommand10000(benchmark::State& state) {
-  application();
+  bench::offscreenApplication();
   {
     EntryTable source;
     fill(source, 10000);
@@ -166,7 +151,7 @@ void PasteCommand10000(benchmark::State& state) {
 BENCHMARK(PasteCommand10000)->Unit(benchmark::kMillisecond);
 
 void ExportCommand100000(benchmark::State& state) {
-  application();
+  bench::offscreenApplication();
   Window w(100000);
   ui::TableExchange exchange(w.window.form, w.window.grid(), w.window.host);
   QTemporaryDir dir;
@@ -179,7 +164,7 @@ void ExportCommand100000(benchmark::State& state) {
 BENCHMARK(ExportCommand100000)->Unit(benchmark::kMillisecond);
 
 void ImportCommand100000(benchmark::State& state) {
-  application();
+  bench::offscreenApplication();
   QTemporaryDir dir;
   {
     EntryTable source;

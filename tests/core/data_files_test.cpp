@@ -1,6 +1,7 @@
 #include "core/data_files.h"
 
 #include "core/writer_lock.h"
+#include "tests/core/test_file_time.h"
 #include "tests/core/test_program.h"
 #include "tests/core/test_rows.h"
 
@@ -19,16 +20,11 @@ using festorin::test::fileTimeAt;
 using festorin::test::Message;
 using festorin::test::setFileTime;
 using festorin::test::sourceFile;
+using festorin::test::stampOf;
 using festorin::test::TestFolder;
 using festorin::test::TestProgram;
 
 namespace {
-
-FileTime stampOf(const std::string& path) {
-  struct stat st {};
-  EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
-  return modificationTime(st);
-}
 
 bool exists(const std::string& path) {
   struct stat st {};

@@ -1,5 +1,6 @@
 #include "core/file_store.h"
 
+#include "tests/core/test_file_time.h"
 #include "tests/core/test_folder.h"
 
 #include <gtest/gtest.h>
@@ -15,18 +16,13 @@
 
 using namespace festorin;
 using namespace std::chrono_literals;
+using festorin::test::stampOf;
 using festorin::test::TestFolder;
 
 namespace {
 
 // The same attempts with short waits, where the waits themselves are not under test.
 const RetryPolicy quick{5, 20ms};
-
-FileTime stampOf(const std::string& path) {
-  struct stat st {};
-  EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
-  return modificationTime(st);
-}
 
 void setStamp(const std::string& path, FileTime time) {
   const struct timespec times[2] = {{0, UTIME_OMIT}, toTimespec(time)};

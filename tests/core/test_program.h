@@ -11,18 +11,15 @@
 #include "core/settings.h"
 #include "core/start_context.h"
 #include "tests/core/test_date_names.h"
+#include "tests/core/test_file_time.h"
 #include "tests/core/test_folder.h"
 
 #include <chrono>
-#include <cmath>
 #include <cstdlib>
-#include <ctime>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -36,25 +33,6 @@ struct Message {
 
 inline DateTime localNow() {
   return localDateTime(std::chrono::system_clock::now());
-}
-
-// The file time of a local day number with fraction (to the second).
-inline FileTime fileTimeAt(DateTime local) {
-  const int day = static_cast<int>(std::floor(local));
-  const CivilDate date = civilDate(day);
-  const long seconds = std::lround((local - day) * 86400);
-  std::tm tm{};
-  tm.tm_year = date.year - 1900;
-  tm.tm_mon = date.month - 1;
-  tm.tm_mday = date.day;
-  tm.tm_sec = static_cast<int>(seconds);
-  tm.tm_isdst = -1;
-  return std::chrono::system_clock::from_time_t(std::mktime(&tm));
-}
-
-inline void setFileTime(const std::string& path, FileTime time) {
-  const struct timespec times[2] = {{0, UTIME_OMIT}, toTimespec(time)};
-  ::utimensat(AT_FDCWD, path.c_str(), times, 0);
 }
 
 inline StartContext contextIn(const TestFolder& folder, const std::string& user) {

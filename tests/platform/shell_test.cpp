@@ -1,5 +1,7 @@
 #include "platform/shell.h"
 
+#include "tests/platform/test_files.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -8,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace festorin::platform;
+using festorin::test::writeFile;
 
 namespace {
 
@@ -41,12 +44,6 @@ public:
   QString path;
   QString report;
 };
-
-void writeFile(const QString& path, const QByteArray& text) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(text);
-}
 
 } // namespace
 

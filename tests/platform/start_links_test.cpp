@@ -1,6 +1,7 @@
 #include "platform/start_links.h"
 
 #include "core/desktop_entry.h"
+#include "tests/platform/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,19 +11,10 @@
 #include <gtest/gtest.h>
 
 using namespace festorin::platform;
+using festorin::test::readFile;
+using festorin::test::writeFile;
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& text) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-  file.write(text);
-}
-
-QByteArray readFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QByteArray entry(const QByteArray& exec, const QByteArray& extra = {}) {
   return "[Desktop Entry]\nType=Application\nName=X\nExec=" + exec + "\n" + extra;

@@ -10,6 +10,7 @@
 #include "core/settings.h"
 #include "platform/system_color.h"
 #include "ui/dialogs.h"
+#include "ui/font_var_qt.h"
 #include "ui/qt_text.h"
 
 #include <QCloseEvent>
@@ -71,10 +72,6 @@ QIcon paletteIcon() {
     painter.drawRect(1 + (i % 2) * 7, 1 + (i / 2) * 7, 6, 6);
   }
   return QIcon(picture);
-}
-
-std::int32_t colorValue(const QColor& color) {
-  return std::int32_t(color.red() | (color.green() << 8) | (color.blue() << 16));
 }
 
 } // namespace
@@ -216,7 +213,7 @@ void TForm4::BitBtn3Click() {
   const std::int32_t start =
       parseNumber(Edit5->text().toStdString()).value_or(settings_.KalFeiertagColor);
   if (const auto chosen = Dialogs::color(this, platform::colorFromValue(start, palette())))
-    Edit5->setText(QString::number(colorValue(*chosen)));
+    Edit5->setText(QString::number(colorValueOf(*chosen)));
 }
 
 bool TForm4::eventFilter(QObject* watched, QEvent* event) {

@@ -10,6 +10,7 @@
 #include "core/holiday_list_text.h"
 #include "core/month_marks.h"
 #include "core/settings.h"
+#include "ui/qt_text.h"
 #include "ui/tstringgridx.h"
 
 #include <QFontMetricsF>
@@ -78,8 +79,7 @@ void CalendarCoupling::showHolidayList(const std::vector<HolidayItem>& items) {
       view->viewport()->width() - int(std::ceil(2 * view->document()->documentMargin()));
   const std::vector<std::string> lines =
       holidayListLines(holidayListText(items), width, [&metrics](std::string_view text) {
-        return int(std::ceil(
-            metrics.horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size())))));
+        return int(std::ceil(metrics.horizontalAdvance(qText(text))));
       });
   QStringList shown;
   for (const std::string& line : lines)

@@ -1,16 +1,9 @@
 #include "ui/entry_table_model.h"
 
 #include "core/cp1252.h"
+#include "ui/qt_text.h"
 
 namespace festorin::ui {
-namespace {
-
-QString qText(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
-
 EntryTableModel::EntryTableModel(EntryTable& table, QObject* parent)
     : QAbstractTableModel(parent), table_(table) {
   table_.setObserver(this);

@@ -1,7 +1,7 @@
 #pragma once
-// Only one instance of the program runs on the user's desktop. The main window creates this
-// check first; a second start brings the running instance's active window to the front and
-// ends without showing anything.
+// Only one instance of the program runs on the user's desktop. The program runs this check
+// before it makes the main window; a second start brings the running instance's active window to
+// the front and ends without showing anything.
 
 #include "platform/instance_channel.h"
 

@@ -4,6 +4,7 @@
 #include "core/table_search.h"
 #include "ui/dialogs.h"
 #include "ui/find_dialog.h"
+#include "ui/qt_text.h"
 #include "ui/tstringgridx.h"
 
 #include <QCoreApplication>
@@ -53,8 +54,7 @@ void TableFind::Weitersuchen() {
   if (editor == editors.end())
     return;
   const std::string& cell = grid_.table()->visible().cell(hit->column, hit->row);
-  const int start = static_cast<int>(
-      QString::fromStdString(std::string(leftCharacters(cell, hit->position))).size());
+  const int start = static_cast<int>(qText(leftCharacters(cell, hit->position)).size());
   (*editor)->setSelection(start, static_cast<int>(text.size()));
 }
 

@@ -119,11 +119,6 @@ public:
   void SetCalDate2(int row);
   // The month laid out anew: Easter dates, marks and the holiday list.
   void CalUpdate();
-  // The entry dialog: a new entry, the current row, or as the double-clicked row says.
-  void NeuerWertClick();
-  void WertBearbeitenClick();
-  void StringGrid1DblClick();
-  void Form4Anzeigen();
   // The last date given to the calendar or accepted from it.
   int rememberedCalendarDate() const;
   TForm4* Form4() const;

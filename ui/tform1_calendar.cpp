@@ -32,9 +32,9 @@ void TForm1::createCalendarCoupling() {
   calendarCoupling_ = new CalendarCoupling({Calendar1, RichEdit2, StringGrid1}, entries_,
                                            dateFormat_, settings_, clock_, *host, this);
   for (QAction* item : {Neuer2, neu1})
-    connect(item, &QAction::triggered, this, &TForm1::NeuerWertClick);
+    connect(item, &QAction::triggered, calendarCoupling_, &CalendarCoupling::NeuerWertClick);
   for (QAction* item : {Eintragbearbeiten1, Bearbeiten2})
-    connect(item, &QAction::triggered, this, &TForm1::WertBearbeitenClick);
+    connect(item, &QAction::triggered, calendarCoupling_, &CalendarCoupling::WertBearbeitenClick);
 }
 
 void TForm1::SetCalDate(int date) {
@@ -47,22 +47,6 @@ void TForm1::SetCalDate2(int row) {
 
 void TForm1::CalUpdate() {
   calendarCoupling_->CalUpdate();
-}
-
-void TForm1::NeuerWertClick() {
-  calendarCoupling_->NeuerWertClick();
-}
-
-void TForm1::WertBearbeitenClick() {
-  calendarCoupling_->WertBearbeitenClick();
-}
-
-void TForm1::StringGrid1DblClick() {
-  calendarCoupling_->StringGrid1DblClick();
-}
-
-void TForm1::Form4Anzeigen() {
-  calendarCoupling_->Form4Anzeigen();
 }
 
 int TForm1::rememberedCalendarDate() const {

@@ -12,6 +12,7 @@
 #include "ui/cell_move_guard.h"
 #include "ui/dialogs.h"
 #include "ui/entry_table_model.h"
+#include "ui/qt_text.h"
 #include "ui/tstringgridx.h"
 
 #include <QApplication>
@@ -24,10 +25,6 @@ namespace {
 // Exactly one letter ("A" requires an ASCII letter), shown and stored in upper case; "_" marks
 // the empty place.
 constexpr const char* kCategoryMask = ">A;_";
-
-QString qText(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "core/popup_captions.h"
 #include "core/sort_order.h"
 #include "ui/post_start_command.h"
+#include "ui/qt_text.h"
 #include "ui/table_clipboard.h"
 #include "ui/tform1.h"
 #include "ui/tform3.h"
@@ -33,10 +34,6 @@ QMenu* submenu(QMenuBar* bar, const char* name, const char* caption) {
   menu->setObjectName(name);
   menu->menuAction()->setObjectName(QString(name) + "Item");
   return menu;
-}
-
-QString text(const std::string& utf8) {
-  return QString::fromStdString(utf8);
 }
 
 } // namespace
@@ -133,15 +130,15 @@ void TForm1::MenuTest1Click() {
   Einfgen1->setEnabled(state.pasteEnabled);
   Einfgen2->setEnabled(state.pasteEnabled);
   if (state.pasteCaption)
-    Einfgen1->setText(text(*state.pasteCaption));
+    Einfgen1->setText(qText(*state.pasteCaption));
   for (QAction* action : {Kopieren1, Kopieren2, Ausschneiden1, Ausschneiden2})
     action->setEnabled(state.copyEnabled);
   if (state.copyCaption)
-    Kopieren1->setText(text(*state.copyCaption));
+    Kopieren1->setText(qText(*state.copyCaption));
   Alleskopieren1->setEnabled(state.copyAllEnabled);
   Alleskopieren2->setEnabled(state.copyAllEnabled);
   if (state.copyAllCaption)
-    Alleskopieren1->setText(text(*state.copyAllCaption));
+    Alleskopieren1->setText(qText(*state.copyAllCaption));
   Einfgen2->setText(Einfgen1->text());
   Kopieren2->setText(Kopieren1->text());
   Alleskopieren2->setText(Alleskopieren1->text());
@@ -151,10 +148,10 @@ void TForm1::PopupMenu1Popup() {
   const GridRect selected = StringGrid1->selection();
   const Grid& grid = entries_.visible();
   const int column = std::clamp(selected.left, 0, TStringGridX::kColCount - 1);
-  Sortieren1->setText(text(sortItemCaption(column, sortCode_, grid.cell(column, 0))));
+  Sortieren1->setText(qText(sortItemCaption(column, sortCode_, grid.cell(column, 0))));
   if (selected.top >= 0 && selected.top < grid.rowCount())
-    Zeilelschen1->setText(text(deleteRowItemCaption(grid.cell(ColFirstName, selected.top),
-                                                    grid.cell(ColName, selected.top))));
+    Zeilelschen1->setText(qText(deleteRowItemCaption(grid.cell(ColFirstName, selected.top),
+                                                     grid.cell(ColName, selected.top))));
 }
 
 void TForm1::Sortieren1Click() {

@@ -4,8 +4,8 @@
 #include "platform/shell.h"
 #include "ui/dialogs.h"
 #include "ui/mya_super_label.h"
+#include "ui/transparent_colour.h"
 
-#include <QBitmap>
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
@@ -50,10 +50,9 @@ constexpr const char* kVersionNotes =
 
 // The picture's background is the colour of its pixel at 2,2.
 QPixmap transparentPicture(const QImage& picture) {
-  QPixmap pixmap = QPixmap::fromImage(picture);
-  if (picture.width() > 2 && picture.height() > 2)
-    pixmap.setMask(pixmap.createMaskFromColor(picture.pixelColor(2, 2), Qt::MaskInColor));
-  return pixmap;
+  if (picture.width() <= 2 || picture.height() <= 2)
+    return QPixmap::fromImage(picture);
+  return QPixmap::fromImage(withTransparentColour(picture, picture.pixel(2, 2)));
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "core/settings.h"
 #include "platform/system_color.h"
 #include "ui/dialogs.h"
+#include "ui/font_var_qt.h"
+#include "ui/qt_text.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -24,9 +26,6 @@
 namespace festorin::ui {
 namespace {
 
-QString qt(const std::string& text) {
-  return QString::fromStdString(text);
-}
 std::string storable(const QLineEdit* edit) {
   return toStorableText(edit->text().toStdString());
 }
@@ -73,10 +72,6 @@ QIcon paletteIcon() {
     painter.drawRect(1 + (i % 2) * 7, 1 + (i / 2) * 7, 6, 6);
   }
   return QIcon(picture);
-}
-
-std::int32_t colorValue(const QColor& color) {
-  return std::int32_t(color.red() | (color.green() << 8) | (color.blue() << 16));
 }
 
 } // namespace
@@ -165,10 +160,10 @@ void TForm4::FormShow() {
     Edit6->clear();
   } else {
     setWindowTitle("Termin bearbeiten");
-    Edit3->setText(qt(grid.cell(ColFirstName, row)));
-    Edit4->setText(qt(grid.cell(ColName, row)));
-    Edit5->setText(qt(grid.cell(ColEvent, row)));
-    Edit6->setText(qt(grid.cell(ColInfo, row)));
+    Edit3->setText(qText(grid.cell(ColFirstName, row)));
+    Edit4->setText(qText(grid.cell(ColName, row)));
+    Edit5->setText(qText(grid.cell(ColEvent, row)));
+    Edit6->setText(qText(grid.cell(ColInfo, row)));
     const std::string& category = grid.cell(ColCategory, row);
     (category.starts_with('G')   ? RadioButton1
      : category.starts_with('P') ? RadioButton2
@@ -185,9 +180,9 @@ void TForm4::FormShow() {
         dateField = std::move(reference);
     }
   }
-  Edit1->setText(qt(dateField));
+  Edit1->setText(qText(dateField));
   yearFirst_ = dateField.starts_with(format_.activeSeparator());
-  Edit2->setText(qt(yearFieldOf(newEntryMode_ ? calendarDay : grid.cell(ColInternalDate, row))));
+  Edit2->setText(qText(yearFieldOf(newEntryMode_ ? calendarDay : grid.cell(ColInternalDate, row))));
   Edit2->setFocus();
   Edit2->selectAll();
 }
@@ -218,7 +213,7 @@ void TForm4::BitBtn3Click() {
   const std::int32_t start =
       parseNumber(Edit5->text().toStdString()).value_or(settings_.KalFeiertagColor);
   if (const auto chosen = Dialogs::color(this, platform::colorFromValue(start, palette())))
-    Edit5->setText(QString::number(colorValue(*chosen)));
+    Edit5->setText(QString::number(colorValueOf(*chosen)));
 }
 
 bool TForm4::eventFilter(QObject* watched, QEvent* event) {
@@ -242,10 +237,10 @@ bool TForm4::writeEntry() {
   const EntryCheck check =
       checkEntry(Edit1->text().toStdString(), Edit2->text().toStdString(), yearFirst_,
                  holidayChosen() ? std::optional<std::string_view>(name) : std::nullopt, format_);
-  Edit1->setText(qt(check.dateField));
+  Edit1->setText(qText(check.dateField));
   if (!check.accepted()) {
     Dialogs::message(this, MessageKind::Error, QCoreApplication::applicationName(),
-                     qt(check.message));
+                     qText(check.message));
     return false;
   }
 

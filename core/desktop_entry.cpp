@@ -1,6 +1,7 @@
 #include "core/desktop_entry.h"
 
 #include "core/cp1252.h"
+#include "core/text_ends.h"
 
 #include <set>
 
@@ -101,14 +102,6 @@ std::string escapeString(std::string_view value) {
   return out;
 }
 
-std::string_view trimBlanks(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-    text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-    text.remove_suffix(1);
-  return text;
-}
-
 // Outside quotes these would mean something to a shell that a plain argument list cannot
 // express; an entry relying on them is not run at all rather than run differently.
 bool isForbiddenUnquoted(char c) {
@@ -199,7 +192,7 @@ std::optional<DesktopEntry> parseDesktopEntry(std::string_view text) {
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     if (!line.empty() && line.back() == '\r')
       line.remove_suffix(1);
-    if (trimBlanks(line).empty() || line.front() == '#')
+    if (trimmed(line, " \t").empty() || line.front() == '#')
       continue;
     if (line.front() == '[') {
       if (line.back() != ']')
@@ -214,7 +207,7 @@ std::optional<DesktopEntry> parseDesktopEntry(std::string_view text) {
     const std::size_t equals = line.find('=');
     if (group.empty() || equals == std::string_view::npos)
       return std::nullopt;
-    const std::string_view key = trimBlanks(line.substr(0, equals));
+    const std::string_view key = trimmed(line.substr(0, equals), " \t");
     std::string_view raw = line.substr(equals + 1);
     while (!raw.empty() && (raw.front() == ' ' || raw.front() == '\t'))
       raw.remove_prefix(1);

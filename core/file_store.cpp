@@ -195,6 +195,30 @@ ReadResult readDataFile(const std::string& path, const RetryPolicy& policy) {
   return result;
 }
 
+ReadResult readDataFileIfPresent(const std::string& path, const RetryPolicy& policy) {
+  ReadResult result;
+  result.status = FileStatus::AccessFailure;
+  for (int n = policy.attempts; n >= 1; --n) {
+    int error = 0;
+    if (auto file = readOnce(path, error)) {
+      result.status = FileStatus::Ok;
+      result.error = {};
+      result.bytes = std::move(file->bytes);
+      result.stamp = file->stamp;
+      return result;
+    }
+    if (error == ENOENT || error == ENOTDIR) {
+      result.status = FileStatus::Ok;
+      result.error = {};
+      result.missing = true;
+      return result;
+    }
+    result.error = systemError(error, path);
+    waitAfterFailedAttempt(policy, n);
+  }
+  return result;
+}
+
 SaveResult saveDataFile(const std::string& path, std::string_view bytes,
                         std::optional<FileTime> expectedStamp, const RetryPolicy& policy) {
   WriterLock lock(path);

@@ -6,13 +6,10 @@
 #include "core/settings.h"
 #include "core/start_context.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <ctime>
-#include <fcntl.h>
 #include <stdexcept>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace festorin {
@@ -33,38 +30,6 @@ constexpr double kOneMinute = 1.0 / (24 * 60);
   if (status == FileStatus::WriteFailure)
     throw DataFileFailure(DataFileFailure::Kind::Write, path, error.code);
   throw DataFileFailure(DataFileFailure::Kind::Access, path, codeSign * error.code);
-}
-
-// Failures of opening for reading that mean there is no such file.
-bool isMissing(int error) {
-  return error == ENOENT || error == ENOTDIR;
-}
-
-// Reading without leaving a trace: a missing file is empty, nothing is created. Other failures
-// are retried with the policy's waits.
-std::optional<std::string> readIfPresent(const std::string& path, const RetryPolicy& policy,
-                                         std::optional<FileTime>& stamp, SystemError& error) {
-  for (int n = policy.attempts; n >= 1; --n) {
-    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    struct stat st {};
-    int failure = 0;
-    if (!fd.valid() || ::fstat(fd.get(), &st) != 0) {
-      failure = errno;
-    } else if (S_ISDIR(st.st_mode)) {
-      failure = EISDIR;
-    } else if (auto bytes = readAll(fd.get(), static_cast<std::size_t>(st.st_size))) {
-      stamp = modificationTime(st);
-      return bytes;
-    } else {
-      failure = errno;
-    }
-    if (isMissing(failure))
-      return std::string();
-    error = systemError(failure, path);
-    if (n > 1)
-      std::this_thread::sleep_for(policy.longestWait / n);
-  }
-  return std::nullopt;
 }
 
 // The local time of day of a file time, as the long time format shows it.
@@ -120,20 +85,14 @@ std::string DataFiles::choosePrivateFile() {
 }
 
 DataFiles::Snapshot DataFiles::open(const std::string& path) const {
-  Snapshot snapshot;
-  if (options_.readOnly) {
-    SystemError error;
-    auto bytes = readIfPresent(path, options_.retry, snapshot.stamp, error);
-    if (!bytes)
-      fail(path, FileStatus::AccessFailure, error, 1);
-    snapshot.bytes = std::move(*bytes);
-    return snapshot;
-  }
-  ReadResult read = readDataFile(path, options_.retry);
+  ReadResult read = options_.readOnly ? readDataFileIfPresent(path, options_.retry)
+                                      : readDataFile(path, options_.retry);
   if (read.status != FileStatus::Ok)
     fail(path, read.status, read.error, 1);
+  Snapshot snapshot;
   snapshot.bytes = std::move(read.bytes);
-  snapshot.stamp = read.stamp;
+  if (!read.missing)
+    snapshot.stamp = read.stamp;
   return snapshot;
 }
 

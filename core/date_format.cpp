@@ -8,14 +8,6 @@
 namespace festorin {
 namespace {
 
-std::string_view trimBlanks(std::string_view s) {
-  while (!s.empty() && s.front() == ' ')
-    s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ')
-    s.remove_suffix(1);
-  return s;
-}
-
 std::string displayOf(std::string_view internal, const DatePattern& compiled,
                       std::string_view pattern, const DateNames& names) {
   int day, month, year;
@@ -34,11 +26,11 @@ std::string internalOf(std::string_view display, DateOrder order, std::string_vi
   // Blanks around the text do not hide a separator at its end: "17. 12. " has no year.
   std::string text(display);
   bool yearless = false;
-  if (!separator.empty() && trimBlanks(text).starts_with(separator)) {
+  if (!separator.empty() && trimmed(text, " ").starts_with(separator)) {
     text.insert(0, "4");
     yearless = true;
   }
-  if (!separator.empty() && trimBlanks(text).ends_with(separator)) {
+  if (!separator.empty() && trimmed(text, " ").ends_with(separator)) {
     text += "4";
     yearless = true;
   }

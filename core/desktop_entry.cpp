@@ -1,52 +1,14 @@
 #include "core/desktop_entry.h"
 
-#include <cstdint>
+#include "core/cp1252.h"
+#include "core/text_ends.h"
+
 #include <set>
 
 namespace festorin {
 namespace {
 
 constexpr std::string_view kMainGroup = "Desktop Entry";
-
-bool isValidUtf8(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    if (lead == 0)
-      return false;
-    if (lead < 0x80) {
-      ++i;
-      continue;
-    }
-    std::size_t length;
-    std::uint32_t code;
-    if ((lead & 0xE0) == 0xC0) {
-      length = 2;
-      code = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-      length = 3;
-      code = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-      length = 4;
-      code = lead & 0x07;
-    } else {
-      return false;
-    }
-    if (i + length > text.size())
-      return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80)
-        return false;
-      code = (code << 6) | (next & 0x3F);
-    }
-    static constexpr std::uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-      return false;
-    i += length;
-  }
-  return true;
-}
 
 bool isKeyCharacter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
@@ -140,14 +102,6 @@ std::string escapeString(std::string_view value) {
   return out;
 }
 
-std::string_view trimBlanks(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-    text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-    text.remove_suffix(1);
-  return text;
-}
-
 // Outside quotes these would mean something to a shell that a plain argument list cannot
 // express; an entry relying on them is not run at all rather than run differently.
 bool isForbiddenUnquoted(char c) {
@@ -223,7 +177,8 @@ bool hasFieldCode(std::string_view argument) {
 } // namespace
 
 std::optional<DesktopEntry> parseDesktopEntry(std::string_view text) {
-  if (!isValidUtf8(text))
+  // Entry files are UTF-8 without NUL bytes.
+  if (text.find('\0') != std::string_view::npos || !isValidUtf8(text))
     return std::nullopt;
   DesktopEntry entry;
   std::set<std::string, std::less<>> groups;
@@ -237,7 +192,7 @@ std::optional<DesktopEntry> parseDesktopEntry(std::string_view text) {
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     if (!line.empty() && line.back() == '\r')
       line.remove_suffix(1);
-    if (trimBlanks(line).empty() || line.front() == '#')
+    if (trimmed(line, " \t").empty() || line.front() == '#')
       continue;
     if (line.front() == '[') {
       if (line.back() != ']')
@@ -252,7 +207,7 @@ std::optional<DesktopEntry> parseDesktopEntry(std::string_view text) {
     const std::size_t equals = line.find('=');
     if (group.empty() || equals == std::string_view::npos)
       return std::nullopt;
-    const std::string_view key = trimBlanks(line.substr(0, equals));
+    const std::string_view key = trimmed(line.substr(0, equals), " \t");
     std::string_view raw = line.substr(equals + 1);
     while (!raw.empty() && (raw.front() == ' ' || raw.front() == '\t'))
       raw.remove_prefix(1);

@@ -161,17 +161,20 @@ bool isTransient(int error) {
   return error == EINTR || error == EAGAIN || error == EBUSY || error == ETXTBSY || error == ESTALE;
 }
 
+// The result after an attempt that succeeded, or found nothing to read (no file).
+ReadResult& succeeded(ReadResult& result, Snapshot&& file) {
+  result.status = FileStatus::Ok;
+  result.error = {};
+  result.bytes = std::move(file.bytes);
+  result.stamp = file.stamp;
+  return result;
+}
+
 } // namespace
 
 ReadResult readDataFile(const std::string& path, const RetryPolicy& policy) {
   ReadResult result;
-  const auto read = [&](Snapshot&& file) {
-    result.status = FileStatus::Ok;
-    result.error = {};
-    result.bytes = std::move(file.bytes);
-    result.stamp = file.stamp;
-    return result;
-  };
+  const auto read = [&](Snapshot&& file) { return succeeded(result, std::move(file)); };
   result.status = FileStatus::AccessFailure;
   for (int n = policy.attempts; n >= 1; --n) {
     int error = 0;
@@ -190,6 +193,23 @@ ReadResult readDataFile(const std::string& path, const RetryPolicy& policy) {
       result.error = systemError(error, path);
       return result;
     }
+    waitAfterFailedAttempt(policy, n);
+  }
+  return result;
+}
+
+ReadResult readDataFileIfPresent(const std::string& path, const RetryPolicy& policy) {
+  ReadResult result;
+  result.status = FileStatus::AccessFailure;
+  for (int n = policy.attempts; n >= 1; --n) {
+    int error = 0;
+    if (auto file = readOnce(path, error))
+      return succeeded(result, std::move(*file));
+    if (error == ENOENT || error == ENOTDIR) {
+      result.missing = true;
+      return succeeded(result, {});
+    }
+    result.error = systemError(error, path);
     waitAfterFailedAttempt(policy, n);
   }
   return result;

@@ -34,6 +34,7 @@ struct ReadResult {
   FileStatus status = FileStatus::Ok;
   SystemError error;
   bool created = false; // the file was missing and has been created empty
+  bool missing = false; // readDataFileIfPresent only: there is no such file
   std::string bytes;
   FileTime stamp{};
 };
@@ -55,6 +56,9 @@ struct SaveResult {
 // create it is a WriteFailure. Other failures are retried with the policy's waits, then give
 // AccessFailure with the last error.
 ReadResult readDataFile(const std::string& path, const RetryPolicy& policy = {});
+// As readDataFile, but leaving no trace: a missing file (or folder) reads as empty with
+// `missing` set and no stamp, and nothing is created.
+ReadResult readDataFileIfPresent(const std::string& path, const RetryPolicy& policy = {});
 
 // Replaces the file's content. With `expectedStamp`, the save is refused as a Conflict when the
 // file exists with another modification time (a missing file is simply written). A lock held

@@ -47,17 +47,22 @@ std::string DateToInternal(int date) {
   return out;
 }
 
-bool splitInternalDate(std::string_view internal, int& day, int& month, int& year) {
-  // The form every stored date has, "dd.MM.yyyy", read without searching.
+bool splitStrictInternalDate(std::string_view internal, int& day, int& month, int& year) {
   auto digit = [&](std::size_t i) { return internal[i] >= '0' && internal[i] <= '9'; };
   auto value = [&](std::size_t i) { return internal[i] - '0'; };
-  if (internal.size() == 10 && internal[2] == '.' && internal[5] == '.' && digit(0) && digit(1) &&
-      digit(3) && digit(4) && digit(6) && digit(7) && digit(8) && digit(9)) {
-    day = value(0) * 10 + value(1);
-    month = value(3) * 10 + value(4);
-    year = ((value(6) * 10 + value(7)) * 10 + value(8)) * 10 + value(9);
+  if (internal.size() != 10 || internal[2] != '.' || internal[5] != '.' || !digit(0) || !digit(1) ||
+      !digit(3) || !digit(4) || !digit(6) || !digit(7) || !digit(8) || !digit(9))
+    return false;
+  day = value(0) * 10 + value(1);
+  month = value(3) * 10 + value(4);
+  year = ((value(6) * 10 + value(7)) * 10 + value(8)) * 10 + value(9);
+  return true;
+}
+
+bool splitInternalDate(std::string_view internal, int& day, int& month, int& year) {
+  // The form every stored date has is read without searching.
+  if (splitStrictInternalDate(internal, day, month, year))
     return true;
-  }
   const std::size_t first = internal.find('.');
   const std::size_t second =
       first == std::string_view::npos ? std::string_view::npos : internal.find('.', first + 1);

@@ -31,6 +31,9 @@ int DateInYear(std::string_view internal, int year);
 // else its year letters widened to four.
 std::string FourDigitYear(std::string_view pattern, std::string_view separator);
 
+// The three numbers of the exact ten-character form "dd.MM.yyyy", or false for any other text.
+bool splitStrictInternalDate(std::string_view internal, int& day, int& month, int& year);
+
 // The three numbers of "d.M.y" (each before, between and after the first two dots), or false
 // when one of them is not a decimal number.
 bool splitInternalDate(std::string_view internal, int& day, int& month, int& year);

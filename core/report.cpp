@@ -21,27 +21,12 @@ struct Candidate {
   int year; // of column 7; kYearlessYear for a date of every year
 };
 
-bool isDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-int digits(const std::string& text, std::size_t from, std::size_t count) {
-  int value = 0;
-  for (std::size_t i = from; i < from + count; ++i)
-    value = value * 10 + (text[i] - '0');
-  return value;
-}
-
 // Only the strict ten-character form "dd.MM.yyyy" counts.
 bool readCandidate(const Row& row, Candidate& candidate) {
-  const std::string& t = row[ColInternalDate];
-  if (t.size() != 10 || t[2] != '.' || t[5] != '.')
-    return false;
-  for (const std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9})
-    if (!isDigit(t[i]))
-      return false;
-  candidate = {&row, digits(t, 0, 2), digits(t, 3, 2), digits(t, 6, 4)};
-  return isValidDate(kYearlessYear, candidate.month, candidate.day);
+  candidate.row = &row;
+  return splitStrictInternalDate(row[ColInternalDate], candidate.day, candidate.month,
+                                 candidate.year) &&
+         isValidDate(kYearlessYear, candidate.month, candidate.day);
 }
 
 // The day key yyyyMMdd as a number: for the years 1..9999 it orders like the eight-digit text.

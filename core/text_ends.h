@@ -1,5 +1,5 @@
 #pragma once
-// The first and last character of UTF-8 text, for rules that look at a text's ends.
+// The ends of UTF-8 text: its first and last character, and the text without blanks around it.
 
 #include <string_view>
 
@@ -29,6 +29,14 @@ inline std::string_view lastCharacter(std::string_view utf8) {
   if (static_cast<unsigned char>(utf8[start]) < 0xC0)
     start = utf8.size() - 1; // a stray continuation byte counts on its own
   return utf8.substr(start);
+}
+
+// The text without any of `blanks` (single-byte characters) at its start and end.
+inline std::string_view trimmed(std::string_view text, std::string_view blanks) {
+  const std::size_t first = text.find_first_not_of(blanks);
+  if (first == std::string_view::npos)
+    return {};
+  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
 } // namespace festorin

@@ -53,7 +53,6 @@ public:
   const std::optional<LockOwner>& holder() const { return holder_; }
   // After Failed: the errno of creating or signing the lock file.
   int error() const { return error_; }
-  const std::string& lockPath() const { return lockPath_; }
 
 private:
   struct Seen;

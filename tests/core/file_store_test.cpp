@@ -177,6 +177,29 @@ TEST(ReadDataFile, Failures) {
   }
 }
 
+TEST(ReadDataFileIfPresent, ReadsWithoutCreatingAnything) {
+  TestFolder folder;
+  folder.write("a.ini", "x\r\n");
+  const auto present = readDataFileIfPresent(folder.path("a.ini"), quick);
+  EXPECT_EQ(present.status, FileStatus::Ok);
+  EXPECT_FALSE(present.missing);
+  EXPECT_EQ(present.bytes, "x\r\n");
+  EXPECT_EQ(present.stamp, stampOf(folder.path("a.ini")));
+
+  folder.write("plain", "");
+  for (const char* name : {"b.ini", "gone/b.ini", "plain/b.ini"}) {
+    const auto missing = readDataFileIfPresent(folder.path(name), quick);
+    EXPECT_EQ(missing.status, FileStatus::Ok) << name;
+    EXPECT_TRUE(missing.missing) << name;
+    EXPECT_EQ(missing.bytes, "") << name;
+  }
+  std::filesystem::create_directory(folder.path("c.ini"));
+  const Outcome folderInPlace = outcomeOf(readDataFileIfPresent(folder.path("c.ini"), quick));
+  EXPECT_EQ(folderInPlace.status, FileStatus::AccessFailure);
+  EXPECT_EQ(folderInPlace.code, ErrorAccessDenied);
+  EXPECT_EQ(folder.names(), (std::vector<std::string>{"a.ini", "c.ini", "plain"}));
+}
+
 TEST(ReadDataFile, WaitsBetweenAttempts) {
   TestFolder folder;
   openToOthers(folder);

@@ -122,3 +122,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+TEST(SplitStrictInternalDate, OnlyTheTenCharacterForm) {
+  int day = 0, month = 0, year = 0;
+  ASSERT_TRUE(splitStrictInternalDate("07.02.0004", day, month, year));
+  EXPECT_EQ(day, 7);
+  EXPECT_EQ(month, 2);
+  EXPECT_EQ(year, 4);
+  // Each of these passes the lenient split but is no stored form.
+  for (const char* text : {" 7. 2.2001", "7.2.2001", "07.02.02001", "+7.02.2001"}) {
+    EXPECT_TRUE(splitInternalDate(text, day, month, year)) << text;
+    EXPECT_FALSE(splitStrictInternalDate(text, day, month, year)) << text;
+  }
+  for (const char* text : {"07-02-2001", "07.02.200a", "07.02.2001 ", ""})
+    EXPECT_FALSE(splitStrictInternalDate(text, day, month, year)) << text;
+}

@@ -76,6 +76,9 @@ std::string entryLine(const Row& row, bool holiday) {
   line += '\t';
   line += row[ColName];
   line += '\t';
+  // Without the tabs before its date field, a line that ends early could read as the older
+  // format and lose its names to the date.
+  const std::size_t dateField = line.size();
   line += date;
   line += '\t';
   line += row[ColEvent];
@@ -83,8 +86,8 @@ std::string entryLine(const Row& row, bool holiday) {
     line += '\t';
     line += row[ColInfo];
   }
+  line.erase(std::max(line.find_last_not_of('\t') + 1, dateField));
   line.erase(0, line.find_first_not_of("[;"));
-  line.erase(line.find_last_not_of('\t') + 1);
   return utf8ToCp1252(line);
 }
 

@@ -29,7 +29,8 @@ std::string savedCategory(std::string_view cell);
 std::string storableCell(std::string_view cell);
 
 // The line of a row whose cells are storable, without its line end: columns 1, 2, 7, 5 and,
-// except for a holiday, 6, joined by tabs; without "[" and ";" at its start and tabs at its end.
+// except for a holiday, 6, joined by tabs; without "[" and ";" at its start and tabs at its end,
+// but always with the two tabs before the date field.
 std::string entryLine(const Row& row, bool holiday);
 
 } // namespace festorin

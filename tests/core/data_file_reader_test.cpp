@@ -1,6 +1,7 @@
 #include "core/data_file_reader.h"
 
 #include "core/clock.h"
+#include "core/data_file_writer.h"
 #include "core/date_format.h"
 #include "core/day_number.h"
 #include "core/entry_table.h"
@@ -173,6 +174,22 @@ TEST(ReadDataFileText, LegacyLineFormat) {
     EXPECT_EQ(reading.rows(), std::vector<std::string>{c.row});
     EXPECT_TRUE(reading.messages.empty());
   }
+}
+
+// An older line whose date is no date keeps its names through a save: the next start names
+// the entry in its message instead of reading a bare name as the older format again.
+TEST(ReadDataFileText, LegacyLineWithoutDateSurvivesASave) {
+  Reading first;
+  first.read("Eva Muster 31.02.1990\r\n", DataFileKind::Private);
+  EXPECT_EQ(first.rows(), std::vector<std::string>{"Eva Muster|||P|||"});
+  Reading second;
+  second.read(privateFileText(first.table, first.settings, first.dateFormat, "Hans", "/p"),
+              DataFileKind::Private);
+  EXPECT_TRUE(second.rows().empty());
+  EXPECT_EQ(second.messages,
+            (std::vector<Message>{{Severity::Error, std::string(kPath) +
+                                                        ":\r\nZeile: Eva Muster \r\n ist kein "
+                                                        "gültiges (german) Datum!"}}));
 }
 
 TEST(ReadDataFileText, LegacyEventIsCutTo255Characters) {

@@ -67,22 +67,22 @@ TEST(DataFileText, WhichRowsAreWrittenAndHow) {
   } cases[] = {
       {"lower-case category", person("Max", "Muster", "03.02.0004", "g"), "Max\tMuster\t03.02.0004",
        "G"},
-      {"category reduced to its first letter", person("Max", "", "", "gruppe"), "Max", "G"},
+      {"category reduced to its first letter", person("Max", "", "", "gruppe"), "Max\t\t", "G"},
       {"unknown category", person("Max", "Muster", "03.02.0004", "x"), nullptr, "X"},
       {"no category", person("Max", "Muster", "03.02.0004", ""), nullptr, ""},
       {"no name", person("", "", "03.02.0004", "G", "Fest"), nullptr, "G"},
-      {"surname only, no date", person("", "Muster", "", "G"), "\tMuster", "G"},
+      {"surname only, no date", person("", "Muster", "", "G"), "\tMuster\t", "G"},
       {"empty info: no trailing tab", person("A", "B", "01.01.2000", "G", "Fest"),
        "A\tB\t01.01.2000\tFest", "G"},
       {"info without event", person("A", "B", "01.01.2000", "G", "", "Info"),
        "A\tB\t01.01.2000\t\tInfo", "G"},
       {"holiday: info never written", person("Tag", "/1", "25.03.0004", "F", "255", "Info"),
        "Tag\t/1\t25.03.0004\t255", "F"},
-      {"leading [ and ;", person("[;[Max", "Muster", "", "G"), "Max\tMuster", "G"},
+      {"leading [ and ;", person("[;[Max", "Muster", "", "G"), "Max\tMuster\t", "G"},
       {"invalid date is written as it is", person("A", "B", "31.02.1990", "G"), "A\tB\t31.02.1990",
        "G"},
-      {"umlauts in Windows-1252", person("Jürgen", "Groß", "", "G"), "J\xFCrgen\tGro\xDF", "G"},
-      {"characters outside Windows-1252", person("Łukasz", "", "", "G"), "?ukasz", "G"},
+      {"umlauts in Windows-1252", person("Jürgen", "Groß", "", "G"), "J\xFCrgen\tGro\xDF\t", "G"},
+      {"characters outside Windows-1252", person("Łukasz", "", "", "G"), "?ukasz\t\t", "G"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -111,7 +111,7 @@ TEST(DataFileText, LineBreaksAndLongCellsAreMendedInTheTableToo) {
   savedCell[9] = ' ';
   EXPECT_TRUE(
       text.starts_with(";Hans\r\n[Festorin-Liste]\r\nErika  Maria\tMus ter\t12.08.1964\tFest\t" +
-                       savedCell + "\r\nZoe\r\n\r\n[Festorin-Option]\r\n"));
+                       savedCell + "\r\nZoe\t\t\r\n\r\n[Festorin-Option]\r\n"));
   EXPECT_EQ(s.table.visible().cell(ColFirstName, 1), "Erika  Maria");
   EXPECT_EQ(s.table.visible().cell(ColInfo, 1), savedCell);
   EXPECT_EQ(s.table.parked().cell(ColCategory, 0), "P");
@@ -124,7 +124,7 @@ TEST(DataFileText, LongCellsAreCutByCharacters) {
     umlauts += "ü";
   s.table.appendEntry(person(umlauts, "", "", "G"));
   const std::string text = groupFileText(s.table, "Hans");
-  EXPECT_NE(text.find(std::string(4000, '\xFC') + "\r\n"), std::string::npos);
+  EXPECT_NE(text.find(std::string(4000, '\xFC') + "\t\t\r\n"), std::string::npos);
   EXPECT_EQ(text.find(std::string(4001, '\xFC')), std::string::npos);
 }
 

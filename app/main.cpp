@@ -2,19 +2,21 @@
 
 #include "core/clock.h"
 #include "core/command_line.h"
+#include "core/entry_table.h"
 #include "core/start_context.h"
 #include "core/terminal_commands.h"
 #include "platform/regional_settings.h"
 #include "platform/start_inputs.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <dlfcn.h>
 #include <iostream>
 #include <malloc.h>
 
 namespace {
 
-int runCommand(const festorin::CommandLine& line) {
+int runCommand(const festorin::CommandLine& line, festorin::EntryTable& table) {
   using festorin::CommandAction;
   if (line.action != CommandAction::Report && line.action != CommandAction::Holidays)
     return festorin::runInformationCommand(line, std::cout, std::cerr);
@@ -24,19 +26,23 @@ int runCommand(const festorin::CommandLine& line) {
   ::mallopt(M_TRIM_THRESHOLD, 1 << 30);
   const festorin::SystemClock clock;
   return festorin::runDataCommand(line, festorin::platform::startInputs(),
-                                  festorin::platform::readRegionalSettings(), clock, std::cout,
-                                  std::cerr);
+                                  festorin::platform::readRegionalSettings(), clock, table,
+                                  std::cout, std::cerr);
 }
 
-// A full disk or a closed pipe must not pass for a printed report.
-int runTerminalCommand(const festorin::CommandLine& line) {
-  const int status = runCommand(line);
+// A full disk or a closed pipe must not pass for a printed report. The process ends here
+// without taking the table apart: freeing a large table row by row costs more than the report.
+[[noreturn]] void runTerminalCommand(const festorin::CommandLine& line) {
+  festorin::EntryTable table;
+  int status = runCommand(line, table);
   std::cout.flush();
   if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout)) {
     std::fprintf(stderr, "festorin: die Ausgabe ließ sich nicht schreiben\n");
-    return status == festorin::kExitDone ? festorin::kExitFailure : status;
+    if (status == festorin::kExitDone)
+      status = festorin::kExitFailure;
   }
-  return status;
+  std::fflush(stderr);
+  std::_Exit(status);
 }
 
 // The module beside the program; a copy of the program in another folder uses the one of the
@@ -67,6 +73,6 @@ int main(int argc, char* argv[]) {
   const festorin::CommandLine line = festorin::parseCommandLine(
       std::vector<std::string_view>(argv + std::min(argc, 1), argv + argc));
   if (line.action != festorin::CommandAction::Window)
-    return runTerminalCommand(line);
+    runTerminalCommand(line);
   return runWindow(argc, argv);
 }

@@ -48,13 +48,12 @@ int runInformationCommand(const CommandLine& line, std::ostream& out, std::ostre
 }
 
 int runDataCommand(const CommandLine& line, const StartInputs& inputs,
-                   const RegionalSettings& regional, const Clock& clock, std::ostream& out,
-                   std::ostream& err) {
+                   const RegionalSettings& regional, const Clock& clock, EntryTable& table,
+                   std::ostream& out, std::ostream& err) {
   const StartContext context = makeStartContext(inputs);
   DateFormat format(clock, regional.names);
   format.InitDateFormat(regional.shortDatePattern, regional.dateSeparator);
   Settings settings;
-  EntryTable table;
   DataFiles files(table, settings, format, context, clock,
                   [&err](Severity, const std::string& text) { err << terminalText(text); },
                   {.readOnly = true, .retry = {}});

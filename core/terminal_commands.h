@@ -7,6 +7,7 @@
 namespace festorin {
 
 class Clock;
+class EntryTable;
 struct CommandLine;
 struct RegionalSettings;
 struct StartInputs;
@@ -20,11 +21,13 @@ inline constexpr int kExitWrongUsage = 2;
 // --help, --version and a wrong command line; they need nothing of the system.
 int runInformationCommand(const CommandLine& line, std::ostream& out, std::ostream& err);
 
-// --report and --holidays: reads the data files as a start does, but creates, stamps and writes
-// none. Prints one line per report line or holiday; the messages a start shows in boxes go to
-// `err`, one failure to open a file ends the command with kExitFailure.
+// --report and --holidays: reads the data files as a start does into the empty `table`, but
+// creates, stamps and writes none. Prints one line per report line or holiday; the messages a
+// start shows in boxes go to `err`, one failure to open a file ends the command with
+// kExitFailure. The caller owns the table so that a process about to end need not take a large
+// one apart.
 int runDataCommand(const CommandLine& line, const StartInputs& inputs,
-                   const RegionalSettings& regional, const Clock& clock, std::ostream& out,
-                   std::ostream& err);
+                   const RegionalSettings& regional, const Clock& clock, EntryTable& table,
+                   std::ostream& out, std::ostream& err);
 
 } // namespace festorin

@@ -63,10 +63,20 @@ void setHeaderTexts(EntryTable& table, char viewLetter) {
 
 namespace {
 
+// The categories a view shows: "G" and "P" show in the view Alles, so does "PG".
+std::string shownCategories(char viewLetter) {
+  return nodeOfViewLetter(viewLetter) == 0 ? "PG" : std::string(1, viewLetter);
+}
+
+// A row without a category takes the view's default category, which the view shows.
+bool showsIn(const std::string& category, const std::string& shown) {
+  return category.empty() || shown.find(category) != std::string::npos;
+}
+
 // The filter without numbering column 0, which the sort that follows numbers anyway.
 int filterRows(EntryTable& table, char viewLetter) {
   setHeaderTexts(table, viewLetter);
-  const std::string match = nodeOfViewLetter(viewLetter) == 0 ? "PG" : std::string(1, viewLetter);
+  const std::string match = shownCategories(viewLetter);
   const std::string fallback = defaultCategory(viewLetter);
 
   std::vector<Row>& shown = table.visible().rows();
@@ -74,15 +84,13 @@ int filterRows(EntryTable& table, char viewLetter) {
   const std::size_t shownEntries = shown.size() - 2;
   const std::size_t parkedEntries = parked.size() - 1;
 
-  // The category occurs in the match text: "G" and "P" show in the view Alles, so does "PG".
-  auto matches = [&](const Row& row) { return match.find(row[ColCategory]) != std::string::npos; };
   int categoriesGiven = 0;
   auto shows = [&](Row& row) {
     if (row[ColCategory].empty()) {
       row[ColCategory] = fallback;
       ++categoriesGiven;
     }
-    return matches(row);
+    return showsIn(row[ColCategory], match);
   };
 
   // Parked rows the view shows go before the shown ones; the others keep their places, in
@@ -108,7 +116,7 @@ int filterRows(EntryTable& table, char viewLetter) {
 
   std::size_t next = 1;
   for (std::size_t r = 1; r <= shownEntries; ++r) {
-    if (matches(shown[r])) {
+    if (showsIn(shown[r][ColCategory], match)) {
       if (next != r)
         shown[next] = std::move(shown[r]);
       ++next;
@@ -126,6 +134,20 @@ int filterRows(EntryTable& table, char viewLetter) {
 }
 
 } // namespace
+
+std::vector<const Row*> viewEntries(const EntryTable& table, char viewLetter) {
+  const std::string match = shownCategories(viewLetter);
+  std::vector<const Row*> entries;
+  const std::vector<Row>& parked = table.parked().rows();
+  for (std::size_t r = 0; r + 1 < parked.size(); ++r)
+    if (showsIn(parked[r][ColCategory], match))
+      entries.push_back(&parked[r]);
+  const std::vector<Row>& shown = table.visible().rows();
+  for (std::size_t r = 1; r + 1 < shown.size(); ++r)
+    if (showsIn(shown[r][ColCategory], match))
+      entries.push_back(&shown[r]);
+  return entries;
+}
 
 int Filter(EntryTable& table, char viewLetter) {
   TableBatch batch(table);

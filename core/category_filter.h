@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace festorin {
 
@@ -29,6 +30,10 @@ void setHeaderTexts(EntryTable& table, char viewLetter);
 // and numbers column 0; the order is left to Sort. A row without a category takes the default
 // category of the view so it is neither lost nor hidden; returns how many rows got one.
 int Filter(EntryTable& table, char viewLetter);
+
+// The entries Filter would show for the view, in the order it would show them, without moving
+// any; an entry without a category counts as one of the view's default category.
+std::vector<const Row*> viewEntries(const EntryTable& table, char viewLetter);
 
 // The filter for the view followed by the sort: the table part of refreshing the view.
 GridPosition filterAndSort(EntryTable& table, char viewLetter, int sortCode, GridPosition before);

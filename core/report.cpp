@@ -149,8 +149,19 @@ private:
 
 std::vector<ReportLine> ViewMemo(const EntryTable& table, int reportDate, const Settings& settings,
                                  const DateFormat& format, double& missedDaysLookBack) {
+  const std::vector<Row>& rows = table.visible().rows();
+  std::vector<const Row*> entries;
+  entries.reserve(rows.size());
+  for (int r = 1; r < table.newEntryRow(); ++r)
+    entries.push_back(&rows[static_cast<std::size_t>(r)]);
+  return ViewMemo(entries, reportDate, settings, format, missedDaysLookBack);
+}
+
+std::vector<ReportLine> ViewMemo(const std::vector<const Row*>& entries, int reportDate,
+                                 const Settings& settings, const DateFormat& format,
+                                 double& missedDaysLookBack) {
   std::vector<ReportLine> lines;
-  if (table.visibleEntryCount() <= 0)
+  if (entries.empty())
     return lines;
   if (settings.ZurueckTage > missedDaysLookBack)
     missedDaysLookBack = settings.ZurueckTage;
@@ -163,12 +174,10 @@ std::vector<ReportLine> ViewMemo(const EntryTable& table, int reportDate, const 
   const int yearA = dateA.year, yearT = dateT.year, yearB = dateB.year;
 
   std::vector<Candidate> candidates;
-  const std::vector<Row>& rows = table.visible().rows();
-  candidates.reserve(rows.size());
-  for (int r = 1; r < table.newEntryRow(); ++r) {
-    const Row& row = rows[static_cast<std::size_t>(r)];
+  candidates.reserve(entries.size());
+  for (const Row* row : entries) {
     Candidate c;
-    if (row[ColCategory] != "F" && readCandidate(row, c))
+    if ((*row)[ColCategory] != "F" && readCandidate(*row, c))
       candidates.push_back(c);
   }
 

@@ -2,6 +2,7 @@
 // The reminder report: one German line for every person's date that falls into the window of
 // days around the report date, past events first, then the report date's, then coming ones.
 
+#include "core/entry_table.h"
 #include "core/font_var.h"
 
 #include <cstdint>
@@ -11,7 +12,6 @@
 namespace festorin {
 
 class DateFormat;
-class EntryTable;
 struct Settings;
 
 enum class ReportLineKind : std::uint8_t { Past, Greeting, Coming };
@@ -30,5 +30,10 @@ struct ReportLine {
 // no lines and leaves the look-back alone.
 std::vector<ReportLine> ViewMemo(const EntryTable& table, int reportDate, const Settings& settings,
                                  const DateFormat& format, double& missedDaysLookBack);
+
+// The same over entries given in their order, as the visible grid would hold them.
+std::vector<ReportLine> ViewMemo(const std::vector<const Row*>& entries, int reportDate,
+                                 const Settings& settings, const DateFormat& format,
+                                 double& missedDaysLookBack);
 
 } // namespace festorin

@@ -121,13 +121,13 @@ bool dateShortKey(const Row& row, int sortCode, ShortKey& key) {
   return true;
 }
 
-// The date keys of the entries in rows 1 to n, or nothing when one is too long for a number.
-std::optional<std::vector<ShortKey>> dateShortKeys(const std::vector<Row>& rows, int n,
+// The date keys of the entries, or nothing when one is too long for a number.
+std::optional<std::vector<ShortKey>> dateShortKeys(const std::vector<const Row*>& rows,
                                                    int sortCode) {
-  std::vector<ShortKey> keys(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i) {
+  std::vector<ShortKey> keys(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
     keys[i].element = static_cast<std::uint32_t>(i);
-    if (!dateShortKey(rows[i + 1], sortCode, keys[i]))
+    if (!dateShortKey(*rows[i], sortCode, keys[i]))
       return std::nullopt;
   }
   return keys;
@@ -213,11 +213,12 @@ void orderByShortKeys(std::vector<ShortKey>& keys, bool ascending, std::vector<i
       [&](int i) { return keys[i].sameKey(keys[i - 1]); }, at, where);
 }
 
-void orderByTextKeys(const std::vector<Row>& rows, int n, int sortCode, std::vector<int>& at,
+void orderByTextKeys(const std::vector<const Row*>& rows, int sortCode, std::vector<int>& at,
                      std::vector<int>& where) {
-  std::vector<std::string> keys(static_cast<std::size_t>(n));
+  const int n = static_cast<int>(rows.size());
+  std::vector<std::string> keys(rows.size());
   for (int i = 0; i < n; ++i)
-    keys[i] = sortKey(rows[i + 1], sortCode);
+    keys[i] = sortKey(*rows[i], sortCode);
   std::vector<int> byKey(static_cast<std::size_t>(n));
   std::iota(byKey.begin(), byKey.end(), 0);
   const bool ascending = sortCode >= 0;
@@ -262,7 +263,30 @@ void applyOrder(std::vector<Row>& rows, std::vector<int>& at) {
   }
 }
 
+// Fills `at` (position -> element) and `where` (element -> position) for the rows' order.
+void order(const std::vector<const Row*>& rows, int sortCode, std::vector<int>& at,
+           std::vector<int>& where) {
+  const int column = std::abs(sortCode);
+  std::optional<std::vector<ShortKey>> shortKeys;
+  if (column == kMonthOrder || column == ColDate)
+    shortKeys = dateShortKeys(rows, sortCode);
+  if (shortKeys)
+    orderByShortKeys(*shortKeys, sortCode >= 0, at, where);
+  else
+    orderByTextKeys(rows, sortCode, at, where);
+}
+
 } // namespace
+
+std::vector<const Row*> sortedRows(std::vector<const Row*> rows, int sortCode) {
+  std::vector<int> at;
+  std::vector<int> where;
+  order(rows, sortCode, at, where);
+  std::vector<const Row*> sorted(rows.size());
+  for (std::size_t p = 0; p < rows.size(); ++p)
+    sorted[p] = rows[static_cast<std::size_t>(at[p])];
+  return sorted;
+}
 
 GridPosition Sort(EntryTable& table, int sortCode, GridPosition before) {
   TableBatch batch(table);
@@ -270,16 +294,12 @@ GridPosition Sort(EntryTable& table, int sortCode, GridPosition before) {
   const int n = table.visibleEntryCount();
 
   // Element i is the entry that stood in row i + 1.
+  std::vector<const Row*> entries(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i)
+    entries[static_cast<std::size_t>(i)] = &rows[static_cast<std::size_t>(i) + 1];
   std::vector<int> at;    // position -> element
   std::vector<int> where; // element -> position
-  const int column = std::abs(sortCode);
-  std::optional<std::vector<ShortKey>> shortKeys;
-  if (column == kMonthOrder || column == ColDate)
-    shortKeys = dateShortKeys(rows, n, sortCode);
-  if (shortKeys)
-    orderByShortKeys(*shortKeys, sortCode >= 0, at, where);
-  else
-    orderByTextKeys(rows, n, sortCode, at, where);
+  order(entries, sortCode, at, where);
   applyOrder(rows, at);
   table.numberRows();
 

@@ -5,6 +5,7 @@
 #include "core/entry_table.h"
 
 #include <string>
+#include <vector>
 
 namespace festorin {
 
@@ -36,5 +37,8 @@ struct GridPosition {
 // possible. Among equal keys the order is the one of a selection sort that takes the first
 // smallest (largest) key for each position in turn and exchanges it into place.
 GridPosition Sort(EntryTable& table, int sortCode, GridPosition before);
+
+// The rows in the order Sort would leave them in, ties included, without moving any.
+std::vector<const Row*> sortedRows(std::vector<const Row*> rows, int sortCode);
 
 } // namespace festorin

@@ -11,6 +11,7 @@
 #include "core/regional_settings.h"
 #include "core/report.h"
 #include "core/settings.h"
+#include "core/sort_order.h"
 #include "core/start_context.h"
 
 #include <ostream>
@@ -71,10 +72,12 @@ int runDataCommand(const CommandLine& line, const StartInputs& inputs,
     for (const std::string& holiday : holidayList(table, format, year))
       text += holiday + "\n";
   } else {
-    filterAndSort(table, ' ', 0, {1, 1});
+    // The entries of the view Alles in month order, as a start shows them; a report needs their
+    // order only, not a grid rearranged to show it.
+    const std::vector<const Row*> entries = sortedRows(viewEntries(table, ' '), 0);
     const int date = line.date ? dayNumber(*line.date) : clock.today();
     double lookBack = files.missedDays();
-    for (const ReportLine& reportLine : ViewMemo(table, date, settings, format, lookBack))
+    for (const ReportLine& reportLine : ViewMemo(entries, date, settings, format, lookBack))
       text += reportLine.text + "\n";
   }
   out << text;

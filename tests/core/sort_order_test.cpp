@@ -1,5 +1,6 @@
 #include "core/sort_order.h"
 
+#include "core/category_filter.h"
 #include "tests/core/test_rows.h"
 
 #include <gtest/gtest.h>
@@ -259,4 +260,31 @@ TEST(SortCode, Mark) {
   EXPECT_TRUE(sortMark(4).ascending);
   EXPECT_EQ(sortMark(-4).column, 4);
   EXPECT_FALSE(sortMark(-4).ascending);
+}
+
+// The order without moving rows is the one the view's filter and sort leave in the grid, ties
+// included, also with parked rows coming back and rows without a category.
+TEST(SortedRows, AreTheRowsFilterAndSortLeaveInTheGrid) {
+  for (const int size : {0, 1, 17, 1000}) {
+    for (const int code : {0, 2, -3}) {
+      for (const unsigned seed : {1u, 2u}) {
+        SCOPED_TRACE(testing::Message() << "size " << size << " code " << code << " seed " << seed);
+        auto build = [&](EntryTable& table) {
+          fillRandom(table, size, seed, ColInfo);
+          Filter(table, 'G'); // P rows parked, to come back before the shown ones
+          Row uncategorised = entry("ohne Kategorie", "", "24.12.1960");
+          uncategorised[ColInfo] = "#ohne";
+          table.appendEntry(uncategorised);
+        };
+        EntryTable table, filtered;
+        build(table);
+        build(filtered);
+        filterAndSort(filtered, ' ', code, {1, 1});
+        std::vector<std::string> ids;
+        for (const Row* row : sortedRows(viewEntries(table, ' '), code))
+          ids.push_back((*row)[ColInfo]);
+        EXPECT_EQ(ids, shownColumn(filtered, ColInfo));
+      }
+    }
+  }
 }

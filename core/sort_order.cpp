@@ -102,16 +102,13 @@ bool isAscii(std::string_view text) {
 bool dateShortKey(const Row& row, int sortCode, ShortKey& key) {
   const std::string& date = row[ColInternalDate];
   if (date.size() == 10 && isAscii(date)) {
-    const std::string_view d(date);
-    if (sortCode == kMonthOrder) {
-      appendShortKey(key, d.substr(3, 2));
-      appendShortKey(key, d.substr(0, 2));
-      appendShortKey(key, d.substr(6, 4));
-    } else {
-      appendShortKey(key, d.substr(6, 4));
-      appendShortKey(key, d.substr(3, 2));
-      appendShortKey(key, d.substr(0, 2));
-    }
+    // Where in "dd.MM.yyyy" the key's bytes come from: MMddyyyy or yyyyMMdd.
+    static constexpr std::array<int, kShortKeyLength> kMonthFirst = {3, 4, 0, 1, 6, 7, 8, 9};
+    static constexpr std::array<int, kShortKeyLength> kYearFirst = {6, 7, 8, 9, 3, 4, 0, 1};
+    const auto& from = sortCode == kMonthOrder ? kMonthFirst : kYearFirst;
+    for (const int at : from)
+      key.bytes = key.bytes << 8 | static_cast<unsigned char>(date[at]);
+    key.length = kShortKeyLength;
     return true;
   }
   const std::string text = sortKey(row, sortCode);

@@ -7,6 +7,7 @@
 #include "core/entry_table.h"
 #include "core/holiday_rows.h"
 #include "core/holiday_rule.h"
+#include "core/memory_pages.h"
 #include "core/settings.h"
 
 #include <algorithm>
@@ -115,6 +116,7 @@ public:
       rowsAhead += found.lines * bytesToFollow / text.size() * 5 / 4 + kDefaultHolidayCount;
     auto& rows = target_.table.visible().rows();
     rows.reserve(rows.size() + rowsAhead);
+    prefaultPages(rows.data() + rows.size(), found.lines * sizeof(Row));
 
     DataFileLines lines(text);
     for (std::string_view line; lines.next(line);)

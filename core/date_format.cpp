@@ -3,6 +3,7 @@
 #include "core/cp1252.h"
 #include "core/text_ends.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace festorin {
@@ -11,11 +12,22 @@ namespace {
 void displayOf(std::string_view internal, const DatePattern& compiled, const DateNames& names,
                std::string& display) {
   int day, month, year;
-  const bool valid = splitInternalDate(internal, day, month, year) && isValidDate(year, month, day);
+  DateDigits digits;
+  bool valid = false;
+  // The exact form, which every stored date has, holds the digits to show already.
+  if (splitStrictInternalDate(internal, day, month, year)) {
+    valid = isValidDate(year, month, day);
+    std::copy_n(internal.data(), 2, digits.text);
+    std::copy_n(internal.data() + 3, 2, digits.text + 2);
+    std::copy_n(internal.data() + 6, 4, digits.text + 4);
+  } else if (splitInternalDate(internal, day, month, year) && isValidDate(year, month, day)) {
+    valid = true;
+    digits = DateDigits({year, month, day});
+  }
   display.clear();
   if (!valid)
     return;
-  compiled.appendTo(display, {year, month, day}, names);
+  compiled.appendTo(display, {year, month, day}, digits, names);
   if (year == kYearlessYear) {
     const std::string_view kept = compiled.withoutYear(display);
     const auto from = static_cast<std::size_t>(kept.data() - display.data());

@@ -22,21 +22,15 @@ public:
       out_.append(text);
       return;
     }
-    for (const char c : text)
-      buffer_[used_++] = c;
+    put(text.data(), text.size());
   }
 
-  // At least `digits` digits, zeros in front; a valid date's numbers always fit.
-  void number(int value, int digits) {
-    int length = 1;
-    for (int rest = value / 10; rest > 0; rest /= 10)
-      ++length;
-    length = std::max(length, digits);
-    if (static_cast<std::size_t>(length) > sizeof buffer_ - used_)
+  // Two digits, or without a leading zero one.
+  void digits(const char* two, bool leadingZero) {
+    if (sizeof buffer_ - used_ < 2)
       flush();
-    used_ += static_cast<std::size_t>(length);
-    for (char* digit = buffer_ + used_; length > 0; --length, value /= 10)
-      *--digit = char('0' + value % 10);
+    const bool cut = !leadingZero && two[0] == '0';
+    put(two + cut, 2 - cut);
   }
 
   void flush() {
@@ -45,10 +39,24 @@ public:
   }
 
 private:
+  // Counted in a local: a store through a char pointer may change any member, which would be
+  // read and written again for every character.
+  void put(const char* text, std::size_t size) {
+    std::size_t used = used_;
+    for (std::size_t i = 0; i < size; ++i)
+      buffer_[used++] = text[i];
+    used_ = used;
+  }
+
   std::string& out_;
   char buffer_[32];
   std::size_t used_ = 0;
 };
+
+void writeDigits(char* out, int value, int count) {
+  for (int i = count - 1; i >= 0; --i, value /= 10)
+    out[i] = char('0' + value % 10);
+}
 
 } // namespace
 
@@ -97,6 +105,12 @@ void DatePattern::addText(std::string_view text) {
     pieces_.push_back({Field::Text, std::string(text)});
 }
 
+DateDigits::DateDigits(const CivilDate& date) {
+  writeDigits(text, date.day, 2);
+  writeDigits(text + 2, date.month, 2);
+  writeDigits(text + 4, date.year, 4);
+}
+
 std::string DatePattern::format(const CivilDate& date, const DateNames& names) const {
   std::string out; // short enough for a date without names to stay inside the string
   appendTo(out, date, names);
@@ -104,6 +118,14 @@ std::string DatePattern::format(const CivilDate& date, const DateNames& names) c
 }
 
 void DatePattern::appendTo(std::string& out, const CivilDate& date, const DateNames& names) const {
+  appendTo(out, date, DateDigits(date), names);
+}
+
+void DatePattern::appendTo(std::string& out, const CivilDate& date, const DateDigits& digits,
+                           const DateNames& names) const {
+  const char* const day = digits.text;
+  const char* const month = digits.text + 2;
+  const char* const year = digits.text + 4;
   DateText text(out);
   for (const Piece& piece : pieces_) {
     switch (piece.field) {
@@ -111,10 +133,10 @@ void DatePattern::appendTo(std::string& out, const CivilDate& date, const DateNa
       text.text(piece.text);
       break;
     case Field::Day:
-      text.number(date.day, 1);
+      text.digits(day, false);
       break;
     case Field::Day2:
-      text.number(date.day, 2);
+      text.digits(day, true);
       break;
     case Field::WeekdayShort:
       text.text(names.shortWeekdays[dayOfWeek(dayNumber(date)) - 1]);
@@ -123,10 +145,10 @@ void DatePattern::appendTo(std::string& out, const CivilDate& date, const DateNa
       text.text(names.longWeekdays[dayOfWeek(dayNumber(date)) - 1]);
       break;
     case Field::Month:
-      text.number(date.month, 1);
+      text.digits(month, false);
       break;
     case Field::Month2:
-      text.number(date.month, 2);
+      text.digits(month, true);
       break;
     case Field::MonthShort:
       text.text(names.shortMonths[date.month - 1]);
@@ -135,10 +157,10 @@ void DatePattern::appendTo(std::string& out, const CivilDate& date, const DateNa
       text.text(names.longMonths[date.month - 1]);
       break;
     case Field::Year2:
-      text.number(date.year % 100, 2);
+      text.digits(year + 2, true);
       break;
     case Field::Year4:
-      text.number(date.year, 4);
+      text.text(std::string_view(year, 4));
       break;
     }
   }

@@ -38,6 +38,13 @@ private:
   std::vector<bool> fromFront_;
 };
 
+// The digits of a valid date as "ddMMyyyy": every number a pattern shows is a part of them.
+struct DateDigits {
+  DateDigits() = default;
+  explicit DateDigits(const CivilDate& date);
+  char text[8];
+};
+
 // A pattern taken apart once, so that formatting many dates does not read it again.
 class DatePattern {
 public:
@@ -47,6 +54,9 @@ public:
   std::string format(const CivilDate& date, const DateNames& names) const;
   // The same, appended to `out`.
   void appendTo(std::string& out, const CivilDate& date, const DateNames& names) const;
+  // With the date's digits at hand, as an internal date text holds them.
+  void appendTo(std::string& out, const CivilDate& date, const DateDigits& digits,
+                const DateNames& names) const;
   // The part of a date's text in this pattern that stripYear keeps.
   std::string_view withoutYear(std::string_view text) const { return yearCuts_.apply(text); }
 

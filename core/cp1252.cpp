@@ -1,6 +1,7 @@
 #include "core/cp1252.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -122,7 +123,14 @@ void assignCp1252ToUtf8(std::string& out, std::string_view bytes) {
     out.assign(bytes);
     return;
   }
-  std::size_t ascii = 0;
+  std::size_t ascii = 0; // up to the first byte that is not
+  for (std::uint64_t high; ascii + 8 <= bytes.size(); ascii += 8) {
+    high = load<std::uint64_t>(bytes.data() + ascii) & 0x8080808080808080u;
+    if (high) {
+      ascii += static_cast<std::size_t>(std::countr_zero(high)) / 8;
+      break;
+    }
+  }
   while (static_cast<std::uint8_t>(bytes[ascii]) < 0x80)
     ++ascii;
   // Sized once: every byte from 0x80 up takes two bytes, a few of 0x80 to 0x9F three.

@@ -97,10 +97,11 @@ void prepare(const Program& program) {
   std::ofstream(program.context.programFolderPrivateFile, std::ios::binary) << "";
 }
 
-void BM_ReadGroupFile(benchmark::State& state) {
-  test::TestFolder folder;
-  prepare(Program(folder.root()));
-  std::optional<Program> program;
+// Times `read` on a fresh program each time, and counts the memory the table takes and the
+// peak while reading.
+template <typename Read>
+void measureReading(benchmark::State& state, const test::TestFolder& folder,
+                    std::optional<Program>& program, Read read) {
   std::size_t table = 0, peak = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -109,17 +110,24 @@ void BM_ReadGroupFile(benchmark::State& state) {
     program.emplace(folder.root());
     peakBytes = liveBytes;
     state.ResumeTiming();
-    program->files.ReadDate(1);
+    read(*program);
     state.PauseTiming();
     table = liveBytes - before;
     peak = peakBytes - before;
     state.ResumeTiming();
   }
   state.counters["entries"] = program->table.visibleEntryCount();
-  state.counters["file_MB"] = std::filesystem::file_size(program->context.groupFile()) / 1e6;
   state.counters["table_MB"] = table / 1e6;
   state.counters["peak_MB"] = peak / 1e6;
   state.counters["peak_per_table"] = double(peak) / double(table);
+}
+
+void BM_ReadGroupFile(benchmark::State& state) {
+  test::TestFolder folder;
+  prepare(Program(folder.root()));
+  std::optional<Program> program;
+  measureReading(state, folder, program, [](Program& p) { p.files.ReadDate(1); });
+  state.counters["file_MB"] = std::filesystem::file_size(program->context.groupFile()) / 1e6;
 }
 BENCHMARK(BM_ReadGroupFile)->Unit(benchmark::kMillisecond);
 
@@ -134,25 +142,10 @@ void BM_ReadBothFiles(benchmark::State& state) {
         << dataFileBytes(kEntries / 2, 7, true);
   }
   std::optional<Program> program;
-  std::size_t table = 0, peak = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    program.reset();
-    const std::size_t before = liveBytes;
-    program.emplace(folder.root());
-    peakBytes = liveBytes;
-    state.ResumeTiming();
-    program->files.ReadDate(2);
-    program->files.ReadDate(1);
-    state.PauseTiming();
-    table = liveBytes - before;
-    peak = peakBytes - before;
-    state.ResumeTiming();
-  }
-  state.counters["entries"] = program->table.visibleEntryCount();
-  state.counters["table_MB"] = table / 1e6;
-  state.counters["peak_MB"] = peak / 1e6;
-  state.counters["peak_per_table"] = double(peak) / double(table);
+  measureReading(state, folder, program, [](Program& p) {
+    p.files.ReadDate(2);
+    p.files.ReadDate(1);
+  });
 }
 BENCHMARK(BM_ReadBothFiles)->Unit(benchmark::kMillisecond);
 

@@ -2,8 +2,6 @@
 
 #include "core/text_ends.h"
 
-#include <algorithm>
-
 namespace festorin {
 namespace {
 

@@ -90,7 +90,7 @@ public:
   // table by one row; number the rows afterwards. The cells are moved in.
   void appendEntry(Row cells);
   // For filling many entries without a Row for each: the new-entry row, whose columns 1 to 7 the
-  // caller writes in place, and then makes an entry as appendEntry would.
+  // caller writes in place; appendFilledEntry() then makes it an entry as appendEntry would.
   Row& entryToFill() { return visible_.rows_.back(); }
   void appendFilledEntry();
   // Moves the rows after r one up (columns 1 to 7) and shrinks the table by one.

@@ -1,5 +1,5 @@
-// Reading and saving a group file of 100,000 entries (about 5 MB), and the memory reading takes
-// beside the table it fills.
+// Reading and saving a group file of 100,000 entries (about 5 MB), reading 50,000 private and
+// 50,000 group entries as at start, and the memory reading takes beside the table it fills.
 
 #include "bench/random_day.h"
 #include "core/clock.h"
@@ -48,21 +48,22 @@ void release(void* p) noexcept {
 constexpr int kEntries = 100000;
 
 // Lines as people keep them: short names, a date, often an event, sometimes a note; in
-// Windows-1252 (0xFC is "ü").
-std::string groupFileBytes() {
+// Windows-1252 (0xFC is "ü"). A group file gets its holidays, a private file none.
+std::string dataFileBytes(int entries, std::uint32_t seed, bool group) {
   static const char* firstNames[] = {"Anna",  "Bernd",  "Claudia", "Dieter", "Erika",
                                      "Frank", "Gisela", "Hans",    "Ingrid", "J\xFCrgen"};
   static const char* names[] = {"M\xFCller", "Schmidt", "Schneider", "Fischer", "Weber",
                                 "Meyer",     "Wagner",  "Becker",    "Schulz",  "Hoffmann"};
-  std::mt19937 random(7);
-  std::string text = ";Hans\r\n[Festorin-Liste]\r\n";
+  std::mt19937 random(seed);
+  std::string text = group ? ";Hans\r\n[Festorin-Liste]\r\n" : "[Festorin-Liste]\r\n";
   std::string holidays = "\r\n[Feiertage]\r\n";
-  for (int i = 0; i < kEntries; ++i) {
+  for (int i = 0; i < entries; ++i) {
     const unsigned pick = random();
     const std::string date = bench::randomDayAndMonth(pick) +
                              (pick % 7 == 0 ? "0004" : std::to_string(1920 + pick % 90));
     if (pick % 50 == 0) {
-      holidays += std::string("Gedenktag\t") + (pick % 3 ? "/1" : "o+7") + "\t" + date + "\r\n";
+      if (group)
+        holidays += std::string("Gedenktag\t") + (pick % 3 ? "/1" : "o+7") + "\t" + date + "\r\n";
       continue;
     }
     std::string line = std::string(firstNames[pick % 10]) + (pick % 6 == 0 ? " Maria" : "") + "\t" +
@@ -74,7 +75,7 @@ std::string groupFileBytes() {
                                                        "e 12";
     text += line + "\r\n";
   }
-  return text + holidays;
+  return group ? text + holidays : text + "\r\n[Festorin-Option]\r\nVorausTage=30\r\n";
 }
 
 struct Program {
@@ -92,14 +93,15 @@ struct Program {
 };
 
 void prepare(const Program& program) {
-  std::ofstream(program.context.groupFile(), std::ios::binary) << groupFileBytes();
+  std::ofstream(program.context.groupFile(), std::ios::binary) << dataFileBytes(kEntries, 7, true);
   std::ofstream(program.context.programFolderPrivateFile, std::ios::binary) << "";
 }
 
-void BM_ReadGroupFile(benchmark::State& state) {
-  test::TestFolder folder;
-  prepare(Program(folder.root()));
-  std::optional<Program> program;
+// Times `read` on a fresh program each time, and counts the memory the table takes and the
+// peak while reading.
+template <typename Read>
+void measureReading(benchmark::State& state, const test::TestFolder& folder,
+                    std::optional<Program>& program, Read read) {
   std::size_t table = 0, peak = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -108,19 +110,44 @@ void BM_ReadGroupFile(benchmark::State& state) {
     program.emplace(folder.root());
     peakBytes = liveBytes;
     state.ResumeTiming();
-    program->files.ReadDate(1);
+    read(*program);
     state.PauseTiming();
     table = liveBytes - before;
     peak = peakBytes - before;
     state.ResumeTiming();
   }
   state.counters["entries"] = program->table.visibleEntryCount();
-  state.counters["file_MB"] = std::filesystem::file_size(program->context.groupFile()) / 1e6;
   state.counters["table_MB"] = table / 1e6;
   state.counters["peak_MB"] = peak / 1e6;
   state.counters["peak_per_table"] = double(peak) / double(table);
 }
+
+void BM_ReadGroupFile(benchmark::State& state) {
+  test::TestFolder folder;
+  prepare(Program(folder.root()));
+  std::optional<Program> program;
+  measureReading(state, folder, program, [](Program& p) { p.files.ReadDate(1); });
+  state.counters["file_MB"] = std::filesystem::file_size(program->context.groupFile()) / 1e6;
+}
 BENCHMARK(BM_ReadGroupFile)->Unit(benchmark::kMillisecond);
+
+// As at start: half the entries in the private file, then half in the group file.
+void BM_ReadBothFiles(benchmark::State& state) {
+  test::TestFolder folder;
+  {
+    const Program program(folder.root());
+    std::ofstream(program.context.programFolderPrivateFile, std::ios::binary)
+        << dataFileBytes(kEntries / 2, 11, false);
+    std::ofstream(program.context.groupFile(), std::ios::binary)
+        << dataFileBytes(kEntries / 2, 7, true);
+  }
+  std::optional<Program> program;
+  measureReading(state, folder, program, [](Program& p) {
+    p.files.ReadDate(2);
+    p.files.ReadDate(1);
+  });
+}
+BENCHMARK(BM_ReadBothFiles)->Unit(benchmark::kMillisecond);
 
 void BM_SaveGroupFile(benchmark::State& state) {
   test::TestFolder folder;

@@ -1,6 +1,7 @@
 #include "core/cp1252.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -13,17 +14,41 @@ constexpr std::array<char32_t, 32> kHighControls = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-void appendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+template <typename Word> Word load(const char* bytes) {
+  Word word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+// Most texts are ASCII throughout: their bytes are tested a word at a time, the last word
+// overlapping the one before, so that the test needs no loop over single bytes.
+bool isAscii(std::string_view bytes) {
+  const char* const data = bytes.data();
+  const std::size_t size = bytes.size();
+  if (size >= 8) {
+    std::uint64_t all = load<std::uint64_t>(data + size - 8);
+    for (std::size_t at = 0; at + 8 <= size; at += 8)
+      all |= load<std::uint64_t>(data + at);
+    return (all & 0x8080808080808080u) == 0;
   }
+  if (size >= 4)
+    return ((load<std::uint32_t>(data) | load<std::uint32_t>(data + size - 4)) & 0x80808080u) == 0;
+  unsigned all = 0;
+  for (const char c : bytes)
+    all |= static_cast<std::uint8_t>(c);
+  return all < 0x80;
+}
+
+// A code point from 0x80 to 0xFFFF; returns the position after it.
+char* writeUtf8(char* out, char32_t c) {
+  if (c < 0x800) {
+    *out++ = static_cast<char>(0xC0 | (c >> 6));
+  } else {
+    *out++ = static_cast<char>(0xE0 | (c >> 12));
+    *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+  }
+  *out++ = static_cast<char>(0x80 | (c & 0x3F));
+  return out;
 }
 
 // Decodes one code point at `pos`, advancing it; returns -1 for an invalid sequence (one byte
@@ -88,31 +113,43 @@ int cp1252Byte(long c) {
 } // namespace
 
 std::string cp1252ToUtf8(std::string_view bytes) {
-  // Most texts are ASCII throughout, or up to a late umlaut: that part is found eight bytes at
-  // a time and taken in one go.
-  std::size_t ascii = 0;
-  for (std::uint64_t word; ascii + sizeof word <= bytes.size(); ascii += sizeof word) {
-    std::memcpy(&word, bytes.data() + ascii, sizeof word);
-    if (word & 0x8080808080808080u)
-      break;
-  }
-  while (ascii < bytes.size() && static_cast<std::uint8_t>(bytes[ascii]) < 0x80)
-    ++ascii;
-  if (ascii == bytes.size())
-    return std::string(bytes);
   std::string out;
-  out.reserve(bytes.size() + bytes.size() / 8);
-  out.append(bytes.substr(0, ascii));
-  for (char ch : bytes.substr(ascii)) {
+  assignCp1252ToUtf8(out, bytes);
+  return out;
+}
+
+void assignCp1252ToUtf8(std::string& out, std::string_view bytes) {
+  if (isAscii(bytes)) {
+    out.assign(bytes);
+    return;
+  }
+  std::size_t ascii = 0; // up to the first byte that is not
+  for (std::uint64_t high; ascii + 8 <= bytes.size(); ascii += 8) {
+    high = load<std::uint64_t>(bytes.data() + ascii) & 0x8080808080808080u;
+    if (high) {
+      ascii += static_cast<std::size_t>(std::countr_zero(high)) / 8;
+      break;
+    }
+  }
+  while (static_cast<std::uint8_t>(bytes[ascii]) < 0x80)
+    ++ascii;
+  // Sized once: every byte from 0x80 up takes two bytes, a few of 0x80 to 0x9F three.
+  std::size_t size = bytes.size();
+  for (const char ch : bytes.substr(ascii)) {
+    const auto b = static_cast<std::uint8_t>(ch);
+    if (b >= 0x80)
+      size += b >= 0xA0 || kHighControls[b - 0x80] < 0x800 ? 1 : 2;
+  }
+  out.resize(size);
+  char* next = out.data() + ascii;
+  std::memcpy(out.data(), bytes.data(), ascii);
+  for (const char ch : bytes.substr(ascii)) {
     const auto b = static_cast<std::uint8_t>(ch);
     if (b < 0x80)
-      out.push_back(ch);
-    else if (b < 0xA0)
-      appendUtf8(out, kHighControls[b - 0x80]);
+      *next++ = ch;
     else
-      appendUtf8(out, b);
+      next = writeUtf8(next, b < 0xA0 ? kHighControls[b - 0x80] : b);
   }
-  return out;
 }
 
 std::string utf8ToCp1252(std::string_view utf8) {

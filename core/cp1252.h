@@ -11,6 +11,8 @@ namespace festorin {
 // Every byte has a character: the five bytes Windows-1252 leaves undefined (0x81, 0x8D, 0x8F,
 // 0x90, 0x9D) map to the C1 controls of the same value, so any file round-trips unchanged.
 std::string cp1252ToUtf8(std::string_view bytes);
+// The same into an existing string, which keeps its buffer when the text fits.
+void assignCp1252ToUtf8(std::string& out, std::string_view bytes);
 
 // Characters Windows-1252 cannot hold, and bytes that are not valid UTF-8, become "?".
 std::string utf8ToCp1252(std::string_view utf8);

@@ -7,6 +7,7 @@
 #include "core/entry_table.h"
 #include "core/holiday_rows.h"
 #include "core/holiday_rule.h"
+#include "core/memory_pages.h"
 #include "core/settings.h"
 
 #include <algorithm>
@@ -17,6 +18,7 @@ namespace {
 
 constexpr std::size_t kLastSaverLength = 4000;
 constexpr std::size_t kDefaultHolidayCount = 30;
+constexpr std::size_t kLinesToJudgeBy = 1000;
 
 // The section a line stands in; lines before the first header are entries of the file's own
 // category.
@@ -101,13 +103,20 @@ public:
              const MessageSink& messages)
       : file_(file), path_(path), target_(target), messages_(messages), section_(file) {}
 
-  TextReadResult read(std::string_view bytes) {
+  TextReadResult read(std::string_view bytes, std::size_t bytesToFollow) {
     const std::string_view text = dataFileText(bytes);
     const Survey found = survey(text, file_);
     tabFormat_ = found.tabFormat;
-    // Growing the table one row at a time would move every row again and again.
+    // Growing the table one row at a time would move every row again and again. A large file
+    // also tells how many rows a file of the next one's size brings, so that reading that one
+    // need not move these rows either; the rows of a small one cost little to move. Room for
+    // a quarter more costs no memory until used, one row too few moves them all.
+    std::size_t rowsAhead = found.lines + kDefaultHolidayCount;
+    if (found.lines >= kLinesToJudgeBy)
+      rowsAhead += found.lines * bytesToFollow / text.size() * 5 / 4 + kDefaultHolidayCount;
     auto& rows = target_.table.visible().rows();
-    rows.reserve(rows.size() + found.lines + kDefaultHolidayCount);
+    rows.reserve(rows.size() + rowsAhead);
+    prefaultPages(rows.data() + rows.size(), found.lines * sizeof(Row));
 
     DataFileLines lines(text);
     for (std::string_view line; lines.next(line);)
@@ -142,18 +151,30 @@ private:
     const std::string_view category = section_.category();
     if (!tabFormat_)
       return target_.table.appendEntry(legacyFormatRow(line, category, target_.dateFormat));
-    Row row = tabFormatRow(line, category);
-    row[ColDate] = target_.dateFormat.InternalToDisplay(row[ColInternalDate]);
-    if (row[ColDate].empty()) {
-      messages_(Severity::Error,
-                invalidDateMessage(path_, row[ColFirstName], row[ColName], row[ColInternalDate]));
+    const TabFormatFields fields = tabFormatFields(line);
+    // The date is checked before anything is written, so a refused line leaves no trace.
+    assignCp1252ToUtf8(internalDate_, fields.date);
+    target_.dateFormat.InternalToDisplay(internalDate_, displayDate_);
+    if (displayDate_.empty()) {
+      messages_(Severity::Error, invalidDateMessage(path_, cp1252ToUtf8(fields.firstName),
+                                                    cp1252ToUtf8(fields.name), internalDate_));
       return;
     }
-    if (category == "F" && !isAcceptedRule(row[ColName], row[ColInternalDate])) {
-      messages_(Severity::Error, invalidRuleMessage(path_, row[ColFirstName], row[ColName]));
+    if (category == "F" && !isAcceptedRule(cp1252ToUtf8(fields.name), internalDate_)) {
+      messages_(Severity::Error, invalidRuleMessage(path_, cp1252ToUtf8(fields.firstName),
+                                                    cp1252ToUtf8(fields.name)));
       return;
     }
-    target_.table.appendEntry(std::move(row));
+    // Written into the new-entry row's own strings: no Row is built and moved for each line.
+    Row& row = target_.table.entryToFill();
+    assignCp1252ToUtf8(row[ColFirstName], fields.firstName);
+    assignCp1252ToUtf8(row[ColName], fields.name);
+    row[ColDate] = displayDate_;
+    row[ColCategory] = category;
+    assignCp1252ToUtf8(row[ColEvent], fields.event);
+    assignCp1252ToUtf8(row[ColInfo], fields.info);
+    row[ColInternalDate] = internalDate_;
+    target_.table.appendFilledEntry();
   }
 
   DataFileKind file_;
@@ -163,14 +184,18 @@ private:
   Section section_;
   bool tabFormat_ = true;
   TextReadResult result_;
+  // Kept from line to line, so that their buffers serve every line.
+  std::string internalDate_;
+  std::string displayDate_;
 };
 
 } // namespace
 
 TextReadResult readDataFileText(std::string_view bytes, DataFileKind kind, std::string_view path,
-                                const DataTarget& target, const MessageSink& messages) {
+                                const DataTarget& target, const MessageSink& messages,
+                                std::size_t bytesToFollow) {
   TableBatch batch(target.table);
-  return TextReader(kind, path, target, messages).read(bytes);
+  return TextReader(kind, path, target, messages).read(bytes, bytesToFollow);
 }
 
 std::string lastSaverOf(std::string_view bytes) {

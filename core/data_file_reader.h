@@ -33,8 +33,10 @@ struct TextReadResult {
 // Appends the file's entries to the table (unnumbered) and applies its option lines, in the
 // file's order. Entry lines with an invalid date or holiday rule are left out with a message
 // naming `path`. A group file without a holiday section gets the default holidays.
+// `bytesToFollow`, the size of a file read into the table next, only sizes the table ahead.
 TextReadResult readDataFileText(std::string_view bytes, DataFileKind kind, std::string_view path,
-                                const DataTarget& target, const MessageSink& messages);
+                                const DataTarget& target, const MessageSink& messages,
+                                std::size_t bytesToFollow = 0);
 
 // The name after ";" on the first line of a group file's text; empty when it has none.
 std::string lastSaverOf(std::string_view bytes);

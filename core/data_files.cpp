@@ -48,6 +48,12 @@ bool exists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0;
 }
 
+// 0 for a file that is not there.
+std::size_t sizeOf(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? static_cast<std::size_t>(st.st_size) : 0;
+}
+
 } // namespace
 
 DataFiles::DataFiles(EntryTable& table, Settings& settings, DateFormat& dateFormat,
@@ -113,9 +119,11 @@ void DataFiles::ReadDate(int file) {
     groupStamp_ = snapshot.stamp;
   else
     takePrivateFileTime(snapshot.stamp);
+  // The group file is read next: the table is sized for both at once.
+  const std::size_t bytesToFollow = group ? 0 : sizeOf(context_.groupFile());
   TextReadResult read =
       readDataFileText(snapshot.bytes, group ? DataFileKind::Group : DataFileKind::Private, path,
-                       {table_, settings_, dateFormat_}, messages_);
+                       {table_, settings_, dateFormat_}, messages_, bytesToFollow);
   if (group)
     lastSaver_ = std::move(read.lastSaver);
 }

@@ -3,19 +3,43 @@
 #include "core/cp1252.h"
 #include "core/text_ends.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace festorin {
 namespace {
 
-std::string displayOf(std::string_view internal, const DatePattern& compiled,
-                      std::string_view pattern, const DateNames& names) {
+void displayOf(std::string_view internal, const DatePattern& compiled, const DateNames& names,
+               std::string& display) {
   int day, month, year;
-  if (!splitInternalDate(internal, day, month, year) || !isValidDate(year, month, day))
-    return {};
-  std::string display = compiled.format({year, month, day}, names);
-  if (year == kYearlessYear)
-    display = stripYear(pattern, display);
+  DateDigits digits;
+  bool valid = false;
+  // The exact form, which every stored date has, holds the digits to show already.
+  if (splitStrictInternalDate(internal, day, month, year)) {
+    valid = isValidDate(year, month, day);
+    std::copy_n(internal.data(), 2, digits.text);
+    std::copy_n(internal.data() + 3, 2, digits.text + 2);
+    std::copy_n(internal.data() + 6, 4, digits.text + 4);
+  } else if (splitInternalDate(internal, day, month, year) && isValidDate(year, month, day)) {
+    valid = true;
+    digits = DateDigits({year, month, day});
+  }
+  display.clear();
+  if (!valid)
+    return;
+  compiled.appendTo(display, {year, month, day}, digits, names);
+  if (year == kYearlessYear) {
+    const std::string_view kept = compiled.withoutYear(display);
+    const auto from = static_cast<std::size_t>(kept.data() - display.data());
+    display.erase(from + kept.size());
+    display.erase(0, from);
+  }
+}
+
+std::string displayOf(std::string_view internal, const DatePattern& compiled,
+                      const DateNames& names) {
+  std::string display;
+  displayOf(internal, compiled, names, display);
   return display;
 }
 
@@ -86,7 +110,11 @@ void DateFormat::ApplyUserDateFormat(std::string_view storedValue) {
 }
 
 std::string DateFormat::InternalToDisplay(std::string_view internal) const {
-  return displayOf(internal, compiled_, activePattern_, names_);
+  return displayOf(internal, compiled_, names_);
+}
+
+void DateFormat::InternalToDisplay(std::string_view internal, std::string& display) const {
+  displayOf(internal, compiled_, names_, display);
 }
 
 std::string DateFormat::DisplayToInternal(std::string_view display) const {
@@ -134,8 +162,7 @@ bool DateFormat::CheckDateFormat(std::string_view pattern, std::string_view sepa
   // Entries without a year must keep it that way when their shown text is read back.
   const std::string yearless = "17.12.0004";
   try {
-    return internalOf(displayOf(yearless, compiled, pattern, names_), order, separator, year) ==
-           yearless;
+    return internalOf(displayOf(yearless, compiled, names_), order, separator, year) == yearless;
   } catch (const dtEConvertError&) {
     return false;
   }

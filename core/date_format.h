@@ -45,6 +45,8 @@ public:
   // Internal date text to display text; a year-less date is shown without its year. Empty for
   // text that is no valid internal date.
   std::string InternalToDisplay(std::string_view internal) const;
+  // The same into an existing string, which keeps its buffer.
+  void InternalToDisplay(std::string_view internal, std::string& display) const;
   // Display text (as typed) to internal date text; empty for empty text. A text that begins or
   // ends with the separator has no year. Throws dtEConvertError.
   std::string DisplayToInternal(std::string_view display) const;

@@ -9,22 +9,57 @@ char lower(char c) {
   return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
 }
 
-void appendNumber(std::string& out, int value, int digits) {
-  // Written backwards from the end, zeros in front up to `digits`, then appended at once.
-  char buffer[8];
-  int start = 8;
-  do {
-    buffer[--start] = char('0' + value % 10);
-    value /= 10;
-  } while (value > 0 && start > 0);
-  while (start > 8 - digits)
-    buffer[--start] = '0';
-  out.append(buffer + start, static_cast<std::size_t>(8 - start));
+// Collects a date's text in a small buffer, so that it reaches the string in one piece.
+class DateText {
+public:
+  explicit DateText(std::string& out) : out_(out) {}
+
+  void text(std::string_view text) {
+    if (text.size() > sizeof buffer_ - used_) {
+      flush();
+      out_.append(text);
+      return;
+    }
+    put(text.data(), text.size());
+  }
+
+  // Two digits, or without a leading zero one.
+  void digits(const char* two, bool leadingZero) {
+    if (sizeof buffer_ - used_ < 2)
+      flush();
+    const bool cut = !leadingZero && two[0] == '0';
+    put(two + cut, 2 - cut);
+  }
+
+  void flush() {
+    out_.append(buffer_, used_);
+    used_ = 0;
+  }
+
+private:
+  // Counted in a local: a store through a char pointer may change any member, which would be
+  // read and written again for every character.
+  void put(const char* text, std::size_t size) {
+    std::size_t used = used_;
+    for (std::size_t i = 0; i < size; ++i)
+      buffer_[used++] = text[i];
+    used_ = used;
+  }
+
+  std::string& out_;
+  char buffer_[32];
+  std::size_t used_ = 0;
+};
+
+void writeDigits(char* out, int value, int count) {
+  for (int i = count - 1; i >= 0; --i, value /= 10)
+    out[i] = char('0' + value % 10);
 }
 
 } // namespace
 
-DatePattern::DatePattern(std::string_view pattern, std::string_view separator) {
+DatePattern::DatePattern(std::string_view pattern, std::string_view separator)
+    : yearCuts_(pattern) {
   std::size_t i = 0;
   while (i < pattern.size()) {
     const char c = pattern[i];
@@ -68,46 +103,66 @@ void DatePattern::addText(std::string_view text) {
     pieces_.push_back({Field::Text, std::string(text)});
 }
 
+DateDigits::DateDigits(const CivilDate& date) {
+  writeDigits(text, date.day, 2);
+  writeDigits(text + 2, date.month, 2);
+  writeDigits(text + 4, date.year, 4);
+}
+
 std::string DatePattern::format(const CivilDate& date, const DateNames& names) const {
   std::string out; // short enough for a date without names to stay inside the string
+  appendTo(out, date, names);
+  return out;
+}
+
+void DatePattern::appendTo(std::string& out, const CivilDate& date, const DateNames& names) const {
+  appendTo(out, date, DateDigits(date), names);
+}
+
+void DatePattern::appendTo(std::string& out, const CivilDate& date, const DateDigits& digits,
+                           const DateNames& names) const {
+  const char* const day = digits.text;
+  const char* const month = digits.text + 2;
+  const char* const year = digits.text + 4;
+  DateText text(out);
   for (const Piece& piece : pieces_) {
     switch (piece.field) {
     case Field::Text:
-      out += piece.text;
+      text.text(piece.text);
       break;
     case Field::Day:
-      appendNumber(out, date.day, 1);
+      text.digits(day, false);
       break;
     case Field::Day2:
-      appendNumber(out, date.day, 2);
+      text.digits(day, true);
       break;
     case Field::WeekdayShort:
-      out += names.shortWeekdays[dayOfWeek(dayNumber(date)) - 1];
+      text.text(names.shortWeekdays[dayOfWeek(dayNumber(date)) - 1]);
       break;
     case Field::WeekdayLong:
-      out += names.longWeekdays[dayOfWeek(dayNumber(date)) - 1];
+      text.text(names.longWeekdays[dayOfWeek(dayNumber(date)) - 1]);
       break;
     case Field::Month:
-      appendNumber(out, date.month, 1);
+      text.digits(month, false);
       break;
     case Field::Month2:
-      appendNumber(out, date.month, 2);
+      text.digits(month, true);
       break;
     case Field::MonthShort:
-      out += names.shortMonths[date.month - 1];
+      text.text(names.shortMonths[date.month - 1]);
       break;
     case Field::MonthLong:
-      out += names.longMonths[date.month - 1];
+      text.text(names.longMonths[date.month - 1]);
       break;
     case Field::Year2:
-      appendNumber(out, date.year % 100, 2);
+      text.digits(year + 2, true);
       break;
     case Field::Year4:
-      appendNumber(out, date.year, 4);
+      text.text(std::string_view(year, 4));
       break;
     }
   }
-  return out;
+  text.flush();
 }
 
 std::string formatDate(std::string_view pattern, std::string_view separator, const CivilDate& date,
@@ -242,18 +297,30 @@ std::optional<CivilDate> readDateText(std::string_view text, DateOrder order,
   return date;
 }
 
-std::string stripYear(std::string_view pattern, std::string_view text) {
+YearCuts::YearCuts(std::string_view pattern) {
   auto hasYear = [](std::string_view p) { return p.find_first_of("yY") != std::string_view::npos; };
   while (hasYear(pattern)) {
-    if (lower(pattern.front()) == 'y') {
+    const bool front = lower(pattern.front()) == 'y';
+    fromFront_.push_back(front);
+    if (front)
       pattern.remove_prefix(firstCharacter(pattern).size());
-      text.remove_prefix(firstCharacter(text).size());
-    } else {
+    else
       pattern.remove_suffix(lastCharacter(pattern).size());
-      text.remove_suffix(lastCharacter(text).size());
-    }
   }
-  return std::string(text);
+}
+
+std::string_view YearCuts::apply(std::string_view text) const {
+  for (const bool front : fromFront_) {
+    if (front)
+      text.remove_prefix(firstCharacter(text).size());
+    else
+      text.remove_suffix(lastCharacter(text).size());
+  }
+  return text;
+}
+
+std::string stripYear(std::string_view pattern, std::string_view text) {
+  return std::string(YearCuts(pattern).apply(text));
 }
 
 } // namespace festorin

@@ -26,6 +26,25 @@ struct DateNames {
   std::array<std::string, 7> longWeekdays;
 };
 
+// What stripYear cuts for a pattern: for each character of the pattern it drops, one character
+// of the text from the same end.
+class YearCuts {
+public:
+  explicit YearCuts(std::string_view pattern);
+  // The part of `text` that stays.
+  std::string_view apply(std::string_view text) const;
+
+private:
+  std::vector<bool> fromFront_;
+};
+
+// The digits of a valid date as "ddMMyyyy": every number a pattern shows is a part of them.
+struct DateDigits {
+  DateDigits() = default;
+  explicit DateDigits(const CivilDate& date);
+  char text[8];
+};
+
 // A pattern taken apart once, so that formatting many dates does not read it again.
 class DatePattern {
 public:
@@ -33,6 +52,13 @@ public:
 
   // The date must be valid (year 1..9999).
   std::string format(const CivilDate& date, const DateNames& names) const;
+  // The same, appended to `out`.
+  void appendTo(std::string& out, const CivilDate& date, const DateNames& names) const;
+  // With the date's digits at hand, as an internal date text holds them.
+  void appendTo(std::string& out, const CivilDate& date, const DateDigits& digits,
+                const DateNames& names) const;
+  // The part of a date's text in this pattern that stripYear keeps.
+  std::string_view withoutYear(std::string_view text) const { return yearCuts_.apply(text); }
 
 private:
   enum class Field : unsigned char {
@@ -55,6 +81,7 @@ private:
   void addText(std::string_view text);
 
   std::vector<Piece> pieces_;
+  YearCuts yearCuts_;
 };
 
 std::string formatDate(std::string_view pattern, std::string_view separator, const CivilDate& date,

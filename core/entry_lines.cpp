@@ -22,13 +22,13 @@ void replaceBreaks(std::string& text) {
 
 } // namespace
 
-Row tabFormatRow(std::string_view line, std::string_view category) {
+TabFormatFields tabFormatFields(std::string_view line) {
   LineFields fields(line);
-  Row row;
-  for (const int column : {ColFirstName, ColName, ColInternalDate, ColEvent, ColInfo})
-    row[column] = cp1252ToUtf8(fields.next());
-  row[ColCategory] = category;
-  return row;
+  TabFormatFields found;
+  for (std::string_view* field :
+       {&found.firstName, &found.name, &found.date, &found.event, &found.info})
+    *field = fields.next();
+  return found;
 }
 
 Row legacyFormatRow(std::string_view line, std::string_view category, const DateFormat& format) {

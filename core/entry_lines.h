@@ -11,9 +11,12 @@ namespace festorin {
 
 class DateFormat;
 
-// Fields 1 and 2 to columns 1 and 2, field 3 (the date) to column 7, fields 4 and 5 to columns
-// 5 and 6; further fields are ignored. Column 4 gets the category.
-Row tabFormatRow(std::string_view line, std::string_view category);
+// The fields of a tab-format line, still Windows-1252: fields 1 and 2 go to columns 1 and 2,
+// field 3 (the date) to column 7, fields 4 and 5 to columns 5 and 6; further fields are ignored.
+struct TabFormatFields {
+  std::string_view firstName, name, date, event, info;
+};
+TabFormatFields tabFormatFields(std::string_view line);
 
 // "first names surname=event" followed by the date as the last ten characters. Column 3 gets
 // the display date; ten characters that are no three numbers stay in column 7, three numbers

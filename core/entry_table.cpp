@@ -64,6 +64,17 @@ void EntryTable::appendEntry(Row cells) {
   visible_.setRowCount(last + 2);
 }
 
+void EntryTable::appendFilledEntry() {
+  if (!observer_) {
+    visible_.rows_.emplace_back();
+    return;
+  }
+  const int last = newEntryRow();
+  for (int c = ColFirstName; c < kColumnCount; ++c)
+    visible_.notifyCell(c, last);
+  visible_.setRowCount(last + 2);
+}
+
 void EntryTable::deleteEntry(int row) {
   const int last = newEntryRow();
   if (row < 1 || row >= last)

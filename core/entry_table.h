@@ -89,6 +89,10 @@ public:
   // Writes columns 1 to 7 into the last row (where the new-entry row stands) and grows the
   // table by one row; number the rows afterwards. The cells are moved in.
   void appendEntry(Row cells);
+  // For filling many entries without a Row for each: the new-entry row, whose columns 1 to 7 the
+  // caller writes in place; appendFilledEntry() then makes it an entry as appendEntry would.
+  Row& entryToFill() { return visible_.rows_.back(); }
+  void appendFilledEntry();
   // Moves the rows after r one up (columns 1 to 7) and shrinks the table by one.
   void deleteEntry(int row);
   // Column 0 of rows 1 to n gets "1" to "n", the last row "*".

@@ -1,5 +1,7 @@
 #include "core/posix_file.h"
 
+#include "core/memory_pages.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <sys/stat.h>
@@ -69,7 +71,10 @@ std::optional<std::string> readAll(int fd, std::size_t sizeHint) {
   std::string bytes;
   std::size_t used = 0;
   // One more than the hint, so that reaching the end needs no second grow.
-  bytes.resize(std::max<std::size_t>(sizeHint + 1, 4096));
+  const std::size_t size = std::max<std::size_t>(sizeHint + 1, 4096);
+  bytes.reserve(size);
+  prefaultPages(bytes.data(), size);
+  bytes.resize(size);
   for (;;) {
     if (used == bytes.size())
       bytes.resize(bytes.size() * 2);

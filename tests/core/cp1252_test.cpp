@@ -24,6 +24,23 @@ TEST(Cp1252, KnownCharacters) {
                                                        "e \x84z\x93");
 }
 
+TEST(Cp1252, AHighByteAnywhereInTextOfAnyLengthIsConverted) {
+  // Text is tested for ASCII a word at a time, with a last word overlapping the one before.
+  for (std::size_t length = 0; length <= 20; ++length) {
+    std::string cell = "old text longer than any of the ones assigned into it";
+    assignCp1252ToUtf8(cell, std::string(length, 'a'));
+    EXPECT_EQ(cell, std::string(length, 'a')) << length;
+    for (std::size_t at = 0; at < length; ++at) {
+      std::string bytes(length, 'a');
+      bytes[at] = '\x80';
+      std::string expected(length - 1, 'a');
+      expected.insert(at, "\u20AC");
+      assignCp1252ToUtf8(cell, bytes);
+      EXPECT_EQ(cell, expected) << length << " " << at;
+    }
+  }
+}
+
 TEST(Cp1252, UnrepresentableAndInvalidBecomeQuestionMarks) {
   EXPECT_EQ(utf8ToCp1252("a\u4E2Db\U0001F600c"), "a?b?c");
   EXPECT_EQ(toStorableText("a\u4E2Db\U0001F600c\u00E9"), "a?b?c\u00E9");

@@ -151,6 +151,23 @@ TEST(ReadDataFileText, InvalidDatesAndRulesAreReportedAndLeftOut) {
                                    "Datum!"}}));
 }
 
+TEST(ReadDataFileText, ARefusedLineLeavesNothingInTheNewEntryRow) {
+  Reading reading;
+  reading.read("J\xFCrgen\tM\xFCller\t31.02.1990\tHochzeitstag\tInfo\r\n"
+               "[Feiertage]\r\n"
+               "Gedenktag\tx+1\t01.01.0004\t255\r\n",
+               DataFileKind::Private);
+  EXPECT_EQ(reading.table.visibleEntryCount(), 0);
+  EXPECT_EQ(reading.table.visible().row(reading.table.newEntryRow()), (Row{"*"}));
+  const std::string path(kPath);
+  EXPECT_EQ(
+      reading.messages,
+      (std::vector<Message>{
+          {Severity::Error,
+           path + ":\r\nZeile: Jürgen Müller\r\n31.02.1990 ist kein gültiges (german) Datum!"},
+          {Severity::Error, path + ":\r\nZeile: Gedenktag x+1\r\n ist keine gültige Formel!"}}));
+}
+
 TEST(ReadDataFileText, LegacyLineFormat) {
   const struct {
     const char* line;

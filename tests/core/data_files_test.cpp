@@ -451,3 +451,27 @@ TEST(DataFiles, FailuresToSaveEndWithTheirMessageAndKeepTheOldFile) {
   EXPECT_EQ(folder.read(group), saved);
   EXPECT_EQ(folder.names(), before);
 }
+
+TEST(DataFiles, TheGroupFileDoesNotMoveTheRowsOfALargePrivateFile) {
+  // Moving every private row into a larger block once more costs as much memory again.
+  const auto lines = [](const char* name, int count, const std::string& header) {
+    std::string text = header;
+    for (int i = 0; i < count; ++i)
+      text += std::string(name) + "\tMuster\t" + (i % 2 ? "01.02.1990" : "17.12.0004") + "\r\n";
+    return text;
+  };
+  TestFolder folder;
+  TestProgram p(folder);
+  folder.write(p.context.programFolderPrivateFile,
+               lines("Anna", 3000, "[Festorin-Liste]\r\n") +
+                   "\r\n[Festorin-Option]\r\nVorausTage=30\r\n");
+  folder.write(p.context.groupFile(), lines("Bernd", 3000, ";Hans\r\n[Festorin-Liste]\r\n") +
+                                          "\r\n[Feiertage]\r\nNeujahr\t\t01.01.0004\r\n");
+  p.files.ReadDate(2);
+  const Row* firstRow = &p.table.visible().row(1);
+  p.files.ReadDate(1);
+  EXPECT_EQ(&p.table.visible().row(1), firstRow);
+  EXPECT_EQ(p.table.visibleEntryCount(), 6001);
+  EXPECT_EQ(p.table.visible().cell(ColFirstName, 3001), "Bernd");
+  EXPECT_TRUE(p.messages.empty());
+}

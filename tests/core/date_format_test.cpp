@@ -45,6 +45,9 @@ TEST_P(InternalToDisplay, ShowsWithTheActivePattern) {
   FormatAt at(2001);
   at.use(c.pattern);
   EXPECT_EQ(at.format.InternalToDisplay(c.internal), c.display);
+  std::string kept = "the text of an earlier line, longer than a date";
+  at.format.InternalToDisplay(c.internal, kept);
+  EXPECT_EQ(kept, c.display);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -21,6 +21,9 @@ class FormatDate : public testing::TestWithParam<FormatCase> {};
 TEST_P(FormatDate, WritesThePattern) {
   const FormatCase& c = GetParam();
   EXPECT_EQ(formatDate(c.pattern, "-", c.date, germanDateNames()), c.expected);
+  std::string text = "am ";
+  DatePattern(c.pattern, "-").appendTo(text, c.date, germanDateNames());
+  EXPECT_EQ(text, std::string("am ") + c.expected);
 }
 
 // 17 December 2001 was a Monday.
@@ -39,7 +42,11 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"SlashIsTheSeparator", "d/M/yyyy", {2001, 12, 17}, "17-12-2001"},
         FormatCase{"QuotedTextIsCopied", "'d/y' d \"Mon\"", {2001, 12, 17}, "d/y 17 Mon"},
         FormatCase{"UnclosedQuoteRunsToTheEnd", "d 'M.y", {2001, 12, 17}, "17 M.y"},
-        FormatCase{"OtherCharactersCopied", "d. M. yyyy г.", {2001, 12, 17}, "17. 12. 2001 г."}),
+        FormatCase{"OtherCharactersCopied", "d. M. yyyy г.", {2001, 12, 17}, "17. 12. 2001 г."},
+        FormatCase{"LongerThanTheBufferOfPieces",
+                   "dddd, dd.MM.yyyy 'und ein langer Text danach', dddd, MMMM",
+                   {2001, 12, 17},
+                   "Montag, 17.12.2001 und ein langer Text danach, Montag, Dezember"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ReadCase {

@@ -107,6 +107,29 @@ TEST(EntryTable, ModifiedStateFollowsSetModify) {
   EXPECT_FALSE(t.markerShown());
 }
 
+TEST(EntryTable, AFilledEntryIsAppendedAsAnEntryWould) {
+  for (const bool observed : {false, true}) {
+    SCOPED_TRACE(observed ? "observed" : "not observed");
+    EntryTable filled, appended;
+    RecordingObserver o;
+    if (observed)
+      filled.setObserver(&o);
+    for (const Row& r : {entry("Anna", "01.02.1970"), entry("Bert", "03.04.0004", "P")}) {
+      appended.appendEntry(r);
+      Row& cells = filled.entryToFill();
+      for (int c = ColFirstName; c < kColumnCount; ++c)
+        cells[c] = r[c];
+      filled.appendFilledEntry();
+    }
+    filled.numberRows();
+    appended.numberRows();
+    EXPECT_EQ(filled.visible().rows(), appended.visible().rows());
+    EXPECT_EQ(o.countChanges, observed ? 2 : 0);
+    EXPECT_EQ(o.cells > 0, observed);
+    EXPECT_EQ(o.open, 0);
+  }
+}
+
 TEST(EntryTable, ObserverHearsChangesAndBatchesSilenceSingleNotifications) {
   EntryTable t;
   RecordingObserver o;

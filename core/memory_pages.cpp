@@ -1,0 +1,23 @@
+#include "core/memory_pages.h"
+
+#include <cstdint>
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace festorin {
+
+void prefaultPages(void* begin, std::size_t size) {
+#ifdef MADV_POPULATE_WRITE
+  static const auto pageSize = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const auto start = reinterpret_cast<std::uintptr_t>(begin);
+  const std::uintptr_t first = (start + pageSize - 1) & ~(pageSize - 1);
+  const std::uintptr_t end = (start + size) & ~(pageSize - 1);
+  if (end > first)
+    ::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+#else
+  (void)begin;
+  (void)size;
+#endif
+}
+
+} // namespace festorin

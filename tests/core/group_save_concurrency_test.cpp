@@ -20,7 +20,6 @@
 #include <unistd.h>
 
 using namespace festorin;
-using namespace std::chrono_literals;
 using festorin::test::entriesOf;
 using festorin::test::TestFolder;
 using festorin::test::TestProgram;
@@ -29,7 +28,8 @@ namespace {
 
 constexpr int kUsers = 3;
 constexpr int kEntriesEach = 15;
-constexpr DataFileOptions kContended{false, {5, 500ms}};
+// The program's own waits: a save waits out another's, fsync included, on a loaded machine too.
+constexpr DataFileOptions kContended{false, {}};
 
 using Counts = std::array<int, 3>;
 

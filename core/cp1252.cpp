@@ -98,6 +98,12 @@ long decodeUtf8(std::string_view s, std::size_t& pos) {
   return static_cast<long>(c);
 }
 
+// A control character other than the tab and the line ends, which saving turns into blanks: a
+// Ctrl-Z would end the file on reading, the others have no place in a cell either.
+bool isStrayControl(long c) {
+  return c >= 0 && c < 0x20 && c != '\t' && c != '\r' && c != '\n';
+}
+
 // The Windows-1252 byte of a code point, or -1.
 int cp1252Byte(long c) {
   if (c < 0)
@@ -174,7 +180,7 @@ std::string toStorableText(std::string_view utf8) {
   while (pos < utf8.size()) {
     const std::size_t start = pos;
     const long c = decodeUtf8(utf8, pos);
-    if (cp1252Byte(c) < 0)
+    if (cp1252Byte(c) < 0 || isStrayControl(c))
       out.push_back('?');
     else
       out.append(utf8.substr(start, pos - start));

@@ -17,8 +17,9 @@ void assignCp1252ToUtf8(std::string& out, std::string_view bytes);
 // Characters Windows-1252 cannot hold, and bytes that are not valid UTF-8, become "?".
 std::string utf8ToCp1252(std::string_view utf8);
 
-// The UTF-8 text as it will read back after a save: unrepresentable characters become "?".
-// Applied to text as it enters the table, so what the user sees is what is saved.
+// The UTF-8 text as it will read back after a save: unrepresentable characters and control
+// characters other than tab, carriage return and line feed become "?". Applied to text as it
+// enters the table, so what the user sees is what is saved.
 std::string toStorableText(std::string_view utf8);
 
 // Whether every byte sequence is a well-formed UTF-8 character.

@@ -17,6 +17,10 @@ std::string_view dataFileText(std::string_view bytes) {
   return bytes.substr(0, bytes.find(kEndOfText));
 }
 
+bool endsLineOrText(char c) {
+  return isLineEnd(c) || c == kEndOfText;
+}
+
 std::size_t DataFileLines::nextOf(char c, std::size_t& found, std::size_t from) const {
   if (found < from)
     found = text_.find(c, from); // npos, once there is none left, is never passed

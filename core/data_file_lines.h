@@ -10,6 +10,9 @@ namespace festorin {
 // The bytes up to the first Ctrl-Z.
 std::string_view dataFileText(std::string_view bytes);
 
+// A carriage return, a line feed or a Ctrl-Z: a byte that must not stand inside a line written.
+bool endsLineOrText(char c);
+
 class DataFileLines {
 public:
   explicit DataFileLines(std::string_view text)

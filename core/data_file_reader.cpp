@@ -61,40 +61,12 @@ bool isComment(std::string_view line) {
   return line.front() == ';';
 }
 
-std::size_t occurrences(std::string_view text, char c) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find(c); at != std::string_view::npos; at = text.find(c, at + 1))
-    ++count;
-  return count;
-}
-
-struct Survey {
-  std::size_t lines = 0;
-  bool tabFormat = false;
-};
-
-// Entry lines of the older format hold no tab, those of the tab format a tab at least before
-// their date. Only entry lines count: an option value or an ignored section may hold a tab in
-// either format, and a long first field may put the first tab anywhere.
-// Once the format is known, the lines left are estimated by their line ends (at least one each
-// but the last): the count only sizes the table ahead.
-Survey survey(std::string_view text, DataFileKind file) {
-  Survey found;
-  Section section(file);
-  DataFileLines lines(text);
-  std::string_view line;
-  while (!found.tabFormat && lines.next(line)) {
-    ++found.lines;
-    if (isHeader(line))
-      section.enter(line);
-    else if (section.kind() == Section::Entries && !isComment(line))
-      found.tabFormat = line.find('\t') != std::string_view::npos;
-  }
-  if (found.tabFormat) {
-    const std::string_view rest = text.substr(line.data() + line.size() - text.data());
-    found.lines += std::max(occurrences(rest, '\n'), occurrences(rest, '\r')) + 1;
-  }
-  return found;
+// The lines a text holds at most: at least one line end each but the last. The count only
+// sizes the table ahead.
+std::size_t estimatedLines(std::string_view text) {
+  return static_cast<std::size_t>(std::max(std::count(text.begin(), text.end(), '\n'),
+                                           std::count(text.begin(), text.end(), '\r'))) +
+         1;
 }
 
 class TextReader {
@@ -105,18 +77,17 @@ public:
 
   TextReadResult read(std::string_view bytes, std::size_t bytesToFollow) {
     const std::string_view text = dataFileText(bytes);
-    const Survey found = survey(text, file_);
-    tabFormat_ = found.tabFormat;
+    const std::size_t lineCount = estimatedLines(text);
     // Growing the table one row at a time would move every row again and again. A large file
     // also tells how many rows a file of the next one's size brings, so that reading that one
     // need not move these rows either; the rows of a small one cost little to move. Room for
     // a quarter more costs no memory until used, one row too few moves them all.
-    std::size_t rowsAhead = found.lines + kDefaultHolidayCount;
-    if (found.lines >= kLinesToJudgeBy)
-      rowsAhead += found.lines * bytesToFollow / text.size() * 5 / 4 + kDefaultHolidayCount;
+    std::size_t rowsAhead = lineCount + kDefaultHolidayCount;
+    if (lineCount >= kLinesToJudgeBy)
+      rowsAhead += lineCount * bytesToFollow / text.size() * 5 / 4 + kDefaultHolidayCount;
     auto& rows = target_.table.visible().rows();
     rows.reserve(rows.size() + rowsAhead);
-    prefaultPages(rows.data() + rows.size(), found.lines * sizeof(Row));
+    prefaultPages(rows.data() + rows.size(), lineCount * sizeof(Row));
 
     DataFileLines lines(text);
     for (std::string_view line; lines.next(line);)
@@ -149,18 +120,22 @@ private:
 
   void readEntry(std::string_view line) {
     const std::string_view category = section_.category();
-    if (!tabFormat_)
+    // Every line a save writes holds a tab before its date field; the older format has none.
+    // Each line is judged alone, so that files of both kinds of line lose neither.
+    if (line.find('\t') == std::string_view::npos)
       return target_.table.appendEntry(legacyFormatRow(line, category, target_.dateFormat));
     const TabFormatFields fields = tabFormatFields(line);
-    // The date is checked before anything is written, so a refused line leaves no trace.
+    // The date is checked before anything is written, so a refused line leaves no trace. An
+    // empty date field is an entry without a date, as the table holds them.
     assignCp1252ToUtf8(internalDate_, fields.date);
     target_.dateFormat.InternalToDisplay(internalDate_, displayDate_);
-    if (displayDate_.empty()) {
+    if (displayDate_.empty() && !internalDate_.empty()) {
       messages_(Severity::Error, invalidDateMessage(path_, cp1252ToUtf8(fields.firstName),
                                                     cp1252ToUtf8(fields.name), internalDate_));
       return;
     }
-    if (category == "F" && !isAcceptedRule(cp1252ToUtf8(fields.name), internalDate_)) {
+    if (category == "F" && !internalDate_.empty() &&
+        !isAcceptedRule(cp1252ToUtf8(fields.name), internalDate_)) {
       messages_(Severity::Error, invalidRuleMessage(path_, cp1252ToUtf8(fields.firstName),
                                                     cp1252ToUtf8(fields.name)));
       return;
@@ -182,7 +157,6 @@ private:
   const DataTarget& target_;
   const MessageSink& messages_;
   Section section_;
-  bool tabFormat_ = true;
   TextReadResult result_;
   // Kept from line to line, so that their buffers serve every line.
   std::string internalDate_;

@@ -1,6 +1,7 @@
 #include "core/data_file_writer.h"
 
 #include "core/cp1252.h"
+#include "core/data_file_lines.h"
 #include "core/entry_lines.h"
 #include "core/entry_table.h"
 #include "core/settings.h"
@@ -15,8 +16,7 @@ constexpr std::string_view kLineEnd = "\r\n";
 // A text that must stay one line of the file (a name, a path, an option value).
 void appendLine(std::string& out, std::string_view utf8) {
   std::string bytes = utf8ToCp1252(utf8);
-  std::replace_if(
-      bytes.begin(), bytes.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  std::replace_if(bytes.begin(), bytes.end(), endsLineOrText, ' ');
   out += bytes;
   out += kLineEnd;
 }

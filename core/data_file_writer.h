@@ -2,7 +2,9 @@
 // The text a save writes into each data file, in Windows-1252 with a carriage return and line
 // feed after every line. Building it brings the table's rows into their saved form: every
 // category cell its first character in upper case, and in every row written the cells of
-// columns 1 to 6 without line breaks and tabs, at most 4000 characters each.
+// columns 1 to 6 without line breaks, Ctrl-Z and tabs, at most 4000 characters each. In the
+// other lines (the user's name, the program's path, the option values) a line break or a
+// Ctrl-Z becomes a blank.
 
 #include <string>
 

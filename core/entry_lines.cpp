@@ -17,7 +17,7 @@ constexpr std::size_t kCellLength = 4000;
 
 void replaceBreaks(std::string& text) {
   std::replace_if(
-      text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n' || c == '\t'; }, ' ');
+      text.begin(), text.end(), [](char c) { return endsLineOrText(c) || c == '\t'; }, ' ');
 }
 
 } // namespace

@@ -27,8 +27,8 @@ Row legacyFormatRow(std::string_view line, std::string_view category, const Date
 // The category letter a save leaves in a category cell: its first character in upper case.
 std::string savedCategory(std::string_view cell);
 
-// A cell of columns 1 to 6 as a save leaves it: every carriage return, line feed and tab a
-// blank, at most 4000 characters.
+// A cell of columns 1 to 6 as a save leaves it: every carriage return, line feed, Ctrl-Z and
+// tab a blank, at most 4000 characters.
 std::string storableCell(std::string_view cell);
 
 // The line of a row whose cells are storable, without its line end: columns 1, 2, 7, 5 and,

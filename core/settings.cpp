@@ -1,6 +1,7 @@
 #include "core/settings.h"
 
 #include "core/cp1252.h"
+#include "core/data_file_lines.h"
 #include "core/date_format.h"
 #include "core/number_text.h"
 
@@ -157,9 +158,7 @@ std::vector<std::string> optionLines(const Settings& settings, const DateFormat&
     if (!value)
       continue;
     // A value set in the options dialog could hold what ends a line or the text on reading.
-    std::replace_if(
-        value->begin(), value->end(), [](char c) { return c == '\r' || c == '\n' || c == 26; },
-        ' ');
+    std::replace_if(value->begin(), value->end(), endsLineOrText, ' ');
     lines.push_back(std::string(option.key) + *value);
   }
   return lines;

@@ -1,13 +1,18 @@
 // Import files and clipboard texts from anywhere: reading never crashes, no cell takes a tab or
-// line break, and what was imported exports and imports again to the same entries (but those
-// with nothing to export). The first
-// byte picks the view and whether the text is pasted or imported.
+// line break, what was imported exports and imports again to the same entries (but those with
+// nothing to export), and what entered the table saves as one line per entry that reads back
+// as the same entries: no byte entered cuts the data file or splits its lines. The first byte
+// picks the view and whether the text is pasted or imported.
 #include "core/category_filter.h"
 #include "core/clipboard_paste.h"
 #include "core/cp1252.h"
+#include "core/data_file_lines.h"
+#include "core/data_file_reader.h"
+#include "core/data_file_writer.h"
 #include "core/day_number.h"
 #include "core/export_text.h"
 #include "core/import_text.h"
+#include "core/settings.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -28,6 +33,53 @@ void checkCells(const EntryTable& table) {
     std::abort();
 }
 
+// The row as the next reading gives it back: a save drops "[" and ";" from a line's start, and
+// a holiday's info.
+Row readBackForm(Row row) {
+  std::string& first = row[ColFirstName];
+  first.erase(0, first.find_first_not_of("[;"));
+  if (row[ColCategory] == "F")
+    row[ColInfo].clear();
+  row[ColMarker].clear();
+  return row;
+}
+
+void checkSaved(EntryTable& table, const std::string& category, const DateFormat& format) {
+  Settings settings;
+  const bool privateFile = category == "P";
+  const std::string bytes = privateFile ? privateFileText(table, settings, format, "Hans", "/p")
+                                        : groupFileText(table, "Hans");
+  if (dataFileText(bytes).size() != bytes.size())
+    std::abort();
+  std::vector<Row> written;
+  for (int r = 1; r <= table.visibleEntryCount(); ++r) {
+    const Row& row = table.visible().row(r);
+    if (!(row[ColFirstName] + row[ColName]).empty())
+      written.push_back(readBackForm(row));
+  }
+  // The last-saver line and the section headers; the private file's program and option lines.
+  const std::size_t otherLines = privateFile ? 5 + optionLines(settings, format).size() : 3;
+  std::size_t lineCount = 0;
+  DataFileLines lines(bytes);
+  for (std::string_view line; lines.next(line);)
+    ++lineCount;
+  if (lineCount != otherLines + written.size())
+    std::abort();
+
+  EntryTable again;
+  Settings readSettings;
+  DateFormat readFormat = format; // option lines read may set it
+  int refused = 0; // holiday rules that no longer evaluate against the holiday's own date
+  readDataFileText(bytes, privateFile ? DataFileKind::Private : DataFileKind::Group, "/f",
+                   {again, readSettings, readFormat},
+                   [&](Severity, const std::string&) { ++refused; });
+  if (again.visibleEntryCount() + refused != static_cast<int>(written.size()))
+    std::abort();
+  for (int r = 1; refused == 0 && r <= again.visibleEntryCount(); ++r)
+    if (readBackForm(again.visible().row(r)) != written[r - 1])
+      std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -46,6 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (paste) {
     pasteRecords(table, text, view, format);
     checkCells(table);
+    checkSaved(table, pastedCategory(view), format);
     return 0;
   }
   if (!importText(table, text, view, format).ok)
@@ -62,6 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Windows-1252 text that happens to be valid UTF-8 reads back as UTF-8: the price of
   // taking UTF-8 files, and one no real list of names pays.
   const std::string exported = exportText(table);
+  checkSaved(table, defaultCategory(view), format); // which mends over-long cells
   if (importTextAsUtf8(exported) != cp1252ToUtf8(exported))
     return 0;
   EntryTable again;

@@ -10,7 +10,8 @@ TEST(Cp1252, EveryByteRoundTripsThroughUtf8) {
     const std::string utf8 = cp1252ToUtf8(byte);
     EXPECT_EQ(utf8ToCp1252(utf8), byte) << "byte " << b;
     EXPECT_EQ(characterCount(utf8), 1u) << "byte " << b;
-    EXPECT_EQ(toStorableText(utf8), utf8) << "byte " << b;
+    const bool strayControl = b < 0x20 && b != '\t' && b != '\r' && b != '\n';
+    EXPECT_EQ(toStorableText(utf8), strayControl ? "?" : utf8) << "byte " << b;
   }
 }
 
@@ -48,6 +49,8 @@ TEST(Cp1252, UnrepresentableAndInvalidBecomeQuestionMarks) {
   EXPECT_EQ(utf8ToCp1252("\xC0\xAF"), "??");      // overlong form
   EXPECT_EQ(utf8ToCp1252("\xED\xA0\x80"), "???"); // surrogate
   EXPECT_EQ(toStorableText("\xFF"), "?");
+  // A Ctrl-Z would end the file on reading; tab and line ends become blanks when saved.
+  EXPECT_EQ(toStorableText(std::string("X\x1AY\0\x01\x1F\t\r\n\x7F", 10)), "X?Y???\t\r\n\x7F");
 }
 
 TEST(Cp1252, CharactersNotBytes) {

@@ -128,12 +128,11 @@ TEST(ReadDataFileText, DefaultHolidaysOnlyForAGroupFileWithoutHolidaySection) {
 TEST(ReadDataFileText, InvalidDatesAndRulesAreReportedAndLeftOut) {
   Reading reading;
   reading.read("[Festorin-Liste]\r\n"
-               "Max\tMuster\r\n"
                "Eva\tMuster\t31.02.1990\r\n"
+               "Max\tMuster\t \r\n"
                "Tom\tMuster\t1.2.1990\r\n"
                "[Feiertage]\r\n"
                "Irgendwas\tx+1\t01.01.0004\r\n"
-               "Kein Datum\to\t\r\n"
                "Ostern\to\t15.04.2001\r\n",
                DataFileKind::Group);
   EXPECT_EQ(entriesOf(reading.table, "G"), (std::vector<std::string>{"Tom"}));
@@ -143,12 +142,27 @@ TEST(ReadDataFileText, InvalidDatesAndRulesAreReportedAndLeftOut) {
   EXPECT_EQ(
       reading.messages,
       (std::vector<Message>{
-          {Severity::Error, path + ":\r\nZeile: Max Muster\r\n ist kein gültiges (german) Datum!"},
           {Severity::Error,
            path + ":\r\nZeile: Eva Muster\r\n31.02.1990 ist kein gültiges (german) Datum!"},
-          {Severity::Error, path + ":\r\nZeile: Irgendwas x+1\r\n ist keine gültige Formel!"},
-          {Severity::Error, path + ":\r\nZeile: Kein Datum o\r\n ist kein gültiges (german) "
-                                   "Datum!"}}));
+          {Severity::Error, path + ":\r\nZeile: Max Muster\r\n  ist kein gültiges (german) Datum!"},
+          {Severity::Error, path + ":\r\nZeile: Irgendwas x+1\r\n ist keine gültige Formel!"}}));
+}
+
+// What a save writes for a row without a date, whose date was never typed or typed too short:
+// such rows are entries of the table like any other.
+TEST(ReadDataFileText, AnEmptyDateFieldIsAnEntryWithoutDate) {
+  Reading reading;
+  reading.read("[Festorin-Liste]\r\n"
+               "Max\tMuster\r\n"
+               "Ohne\t\t\tJahrestag\tInfo\r\n"
+               "[Feiertage]\r\n"
+               "Kein Datum\to+1\t\r\n"
+               "Fest\t\t\t255\r\n",
+               DataFileKind::Group);
+  EXPECT_EQ(reading.rows(),
+            (std::vector<std::string>{"Max|Muster||G|||", "Ohne|||G|Jahrestag|Info|",
+                                      "Kein Datum|o+1||F|||", "Fest|||F|255||"}));
+  EXPECT_TRUE(reading.messages.empty());
 }
 
 TEST(ReadDataFileText, ARefusedLineLeavesNothingInTheNewEntryRow) {
@@ -193,8 +207,8 @@ TEST(ReadDataFileText, LegacyLineFormat) {
   }
 }
 
-// An older line whose date is no date keeps its names through a save: the next start names
-// the entry in its message instead of reading a bare name as the older format again.
+// An older line whose date is no date keeps its names through a save, as an entry without a
+// date, instead of a bare name read as the older format again.
 TEST(ReadDataFileText, LegacyLineWithoutDateSurvivesASave) {
   Reading first;
   first.read("Eva Muster 31.02.1990\r\n", DataFileKind::Private);
@@ -202,11 +216,8 @@ TEST(ReadDataFileText, LegacyLineWithoutDateSurvivesASave) {
   Reading second;
   second.read(privateFileText(first.table, first.settings, first.dateFormat, "Hans", "/p"),
               DataFileKind::Private);
-  EXPECT_TRUE(second.rows().empty());
-  EXPECT_EQ(second.messages,
-            (std::vector<Message>{{Severity::Error, std::string(kPath) +
-                                                        ":\r\nZeile: Eva Muster \r\n ist kein "
-                                                        "gültiges (german) Datum!"}}));
+  EXPECT_EQ(second.rows(), first.rows());
+  EXPECT_TRUE(second.messages.empty());
 }
 
 TEST(ReadDataFileText, LegacyEventIsCutTo255Characters) {
@@ -235,32 +246,59 @@ TEST(LastSaverOf, NameOnTheFirstLine) {
   EXPECT_EQ(lastSaverOf(""), "");
 }
 
-TEST(ReadDataFileText, OnlyEntryLinesDecideTheFormat) {
-  const std::string tabLessLines = [] {
-    std::string lines;
-    for (int i = 0; i < 500; ++i)
-      lines += "Ohne Datum\r\n"; // what a save writes for a row with only a first name
-    return lines;
-  }();
+// Each entry line is read in its own format: one with a tab in the tab format, one without in
+// the older format, wherever in the file it stands and however long its first field.
+TEST(ReadDataFileText, EachEntryLineHasItsFormat) {
+  const std::string longName(4000, 'N');
   const struct {
     const char* name;
     std::string bytes;
     std::vector<std::string> firstNames;
   } cases[] = {
+      {"older lines before a tab line",
+       "Anna Beispiel=24.12.1970\r\nErika Muster=Hochzeitstag12.08.1964\r\n"
+       "[Feiertage]\r\nFest\t\t01.05.0004\r\n",
+       {"Anna", "Erika"}},
+      {"both kinds mixed",
+       "Max\tMuster\t01.01.2000\r\nAnna Beispiel=24.12.1970\r\n",
+       {"Max", "Anna"}},
       {"older format with a tab in an option value",
        "Anna Beispiel=24.12.1970\r\n[Festorin-Option]\r\nUserRun=a\tb\r\n",
        {"Anna"}},
       {"older format with a tab in an ignored section and a comment",
        ";\t\r\nAnna Beispiel=24.12.1970\r\n[Sonstiges]\r\na\tb\r\n",
        {"Anna"}},
-      {"tab format whose first tab lies far behind the first 4000 bytes",
-       tabLessLines + "Max\tMuster\t01.01.2000\r\n",
-       {"Max"}},
+      {"tab format with a first field of 4000 characters",
+       longName + "\tMuster\t01.01.2000\r\nAnna Beispiel=24.12.1970\r\n",
+       {longName, "Anna"}},
+      {"older format with a first name of 4000 characters",
+       longName + " Beispiel=24.12.1970\r\nMax\tMuster\t01.01.2000\r\n",
+       {longName, "Max"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Reading reading;
     reading.read(c.bytes, DataFileKind::Private);
     EXPECT_EQ(entriesOf(reading.table, "P"), c.firstNames);
+    EXPECT_TRUE(reading.messages.empty());
   }
+}
+
+// A group file of older lines with a holiday section of the tab format keeps its entries
+// through a save and the next reading.
+TEST(ReadDataFileText, OlderGroupEntriesSurviveASave) {
+  std::string bytes = ";Hans\r\n[Festorin-Liste]\r\n";
+  for (int i = 0; i < 200; ++i)
+    bytes += "Anna Beispiel" + std::to_string(i) + "=24.12.1970\r\n";
+  bytes += "[Feiertage]\r\nNeujahr\t\t01.01.0004\r\n";
+  Reading first;
+  first.read(bytes, DataFileKind::Group);
+  Reading second;
+  second.read(groupFileText(first.table, "Hans"), DataFileKind::Group);
+  EXPECT_EQ(second.rows(), first.rows());
+  ASSERT_EQ(entriesOf(second.table, "G", ColName).size(), 200u);
+  EXPECT_EQ(entriesOf(second.table, "G", ColName)[199], "Beispiel199");
+  EXPECT_EQ(entriesOf(second.table, "F"), std::vector<std::string>{"Neujahr"});
+  EXPECT_TRUE(first.messages.empty());
+  EXPECT_TRUE(second.messages.empty());
 }

@@ -101,7 +101,8 @@ TEST(DataFileText, LineBreaksAndLongCellsAreMendedInTheTableToo) {
   Saving s;
   std::string longCell(5000, 'x');
   longCell[9] = '\n';
-  s.table.appendEntry(person("Erika\r\nMaria", "Mus\tter", "12.08.1964", "P", "Fest", longCell));
+  s.table.appendEntry(
+      person("Erika\r\nMaria", "Mus\tter", "12.08.1964", "P", "Fe\x1Ast", longCell));
   // A parked row is written after the shown ones.
   s.table.parked().setRowCount(2);
   s.table.parked().setRow(0, person("Zoe", "", "", "p"));
@@ -110,7 +111,7 @@ TEST(DataFileText, LineBreaksAndLongCellsAreMendedInTheTableToo) {
   std::string savedCell(4000, 'x');
   savedCell[9] = ' ';
   EXPECT_TRUE(
-      text.starts_with(";Hans\r\n[Festorin-Liste]\r\nErika  Maria\tMus ter\t12.08.1964\tFest\t" +
+      text.starts_with(";Hans\r\n[Festorin-Liste]\r\nErika  Maria\tMus ter\t12.08.1964\tFe st\t" +
                        savedCell + "\r\nZoe\t\t\r\n\r\n[Festorin-Option]\r\n"));
   EXPECT_EQ(s.table.visible().cell(ColFirstName, 1), "Erika  Maria");
   EXPECT_EQ(s.table.visible().cell(ColInfo, 1), savedCell);
@@ -132,8 +133,8 @@ TEST(DataFileText, NamesAndOptionsStayOneLine) {
   Saving s;
   s.settings.UserRun = "a\r\n[Feiertage]";
   const std::string text =
-      privateFileText(s.table, s.settings, s.dateFormat, "Hans\nX", "/p/fest\rorin");
-  EXPECT_TRUE(text.starts_with(";Hans X\r\n"));
-  EXPECT_NE(text.find("\r\nProgLoc=/p/fest orin\r\n"), std::string::npos);
+      privateFileText(s.table, s.settings, s.dateFormat, "Hans\nX\x1A", "/p/fest\rorin\x1A");
+  EXPECT_TRUE(text.starts_with(";Hans X \r\n"));
+  EXPECT_NE(text.find("\r\nProgLoc=/p/fest orin \r\n"), std::string::npos);
   EXPECT_NE(text.find("\r\nUserRun=a  [Feiertage]\r\n"), std::string::npos);
 }

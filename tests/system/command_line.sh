@@ -74,8 +74,9 @@ before=$(snapshot)
 run --report --date 2001-12-17
 expect_status 0 "--report --date"
 diff <(echo "$out") "$data/report_2001-12-17.txt" >&2 || fail "--report --date: wrong report"
-[[ $err == *"Zeile: Max Muster"*"ist kein gültiges (german) Datum!"* ]] ||
+[[ $err == *"Zeile: Max Muster"*"31.02.1990 ist kein gültiges (german) Datum!"* ]] ||
   fail "--report: the invalid date was not reported on stderr: $err"
+[[ $err != *"Ohne Datum"* ]] || fail "--report: an entry without a date was reported: $err"
 [[ $err == *"Zeile: Kaputt x+1"*"ist keine gültige Formel!"* ]] ||
   fail "--report: the invalid rule was not reported on stderr: $err"
 [[ $err != *$'\r'* ]] || fail "--report: carriage returns on stderr"

@@ -61,12 +61,17 @@ bool isComment(std::string_view line) {
   return line.front() == ';';
 }
 
+std::size_t occurrences(std::string_view text, char c) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(c); at != std::string_view::npos; at = text.find(c, at + 1))
+    ++count;
+  return count;
+}
+
 // The lines a text holds at most: at least one line end each but the last. The count only
 // sizes the table ahead.
 std::size_t estimatedLines(std::string_view text) {
-  return static_cast<std::size_t>(std::max(std::count(text.begin(), text.end(), '\n'),
-                                           std::count(text.begin(), text.end(), '\r'))) +
-         1;
+  return std::max(occurrences(text, '\n'), occurrences(text, '\r')) + 1;
 }
 
 class TextReader {
@@ -122,9 +127,9 @@ private:
     const std::string_view category = section_.category();
     // Every line a save writes holds a tab before its date field; the older format has none.
     // Each line is judged alone, so that files of both kinds of line lose neither.
-    if (line.find('\t') == std::string_view::npos)
-      return target_.table.appendEntry(legacyFormatRow(line, category, target_.dateFormat));
     const TabFormatFields fields = tabFormatFields(line);
+    if (fields.firstName.size() == line.size()) // no tab
+      return target_.table.appendEntry(legacyFormatRow(line, category, target_.dateFormat));
     // The date is checked before anything is written, so a refused line leaves no trace. An
     // empty date field is an entry without a date, as the table holds them.
     assignCp1252ToUtf8(internalDate_, fields.date);
@@ -134,6 +139,7 @@ private:
                                                     cp1252ToUtf8(fields.name), internalDate_));
       return;
     }
+    // A holiday's rule is tested against its date; one without a date has nothing to test.
     if (category == "F" && !internalDate_.empty() &&
         !isAcceptedRule(cp1252ToUtf8(fields.name), internalDate_)) {
       messages_(Severity::Error, invalidRuleMessage(path_, cp1252ToUtf8(fields.firstName),

@@ -31,8 +31,10 @@ struct TextReadResult {
 };
 
 // Appends the file's entries to the table (unnumbered) and applies its option lines, in the
-// file's order. Entry lines with an invalid date or holiday rule are left out with a message
-// naming `path`. A group file without a holiday section gets the default holidays.
+// file's order. Each entry line is read in the tab format when it holds a tab, else in the older
+// format. An empty date field gives an entry without a date; entry lines with an invalid date
+// or holiday rule are left out with a message naming `path`. A group file without a holiday
+// section gets the default holidays.
 // `bytesToFollow`, the size of a file read into the table next, only sizes the table ahead.
 TextReadResult readDataFileText(std::string_view bytes, DataFileKind kind, std::string_view path,
                                 const DataTarget& target, const MessageSink& messages,

@@ -320,8 +320,10 @@ private slots:
   void nonStorableCharactersBecomeQuestionMarks() {
     showNew();
     dialog->Edit3->setText(QString::fromUtf8("Zoë ☃"));
+    dialog->Edit6->setText(QString("X") + QChar(26) + "Y"); // a Ctrl-Z would cut the saved file
     dialog->BitBtn1->click();
     QCOMPARE(cell(ColFirstName, 4), std::string("Zoë ?"));
+    QCOMPARE(cell(ColInfo, 4), std::string("X?Y"));
   }
 };
 

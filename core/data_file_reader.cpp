@@ -128,7 +128,7 @@ private:
     // Every line a save writes holds a tab before its date field; the older format has none.
     // Each line is judged alone, so that files of both kinds of line lose neither.
     const TabFormatFields fields = tabFormatFields(line);
-    if (fields.firstName.size() == line.size()) // no tab
+    if (fields.firstName.size() == line.size() && isLegacyFormatLine(line))
       return target_.table.appendEntry(legacyFormatRow(line, category, target_.dateFormat));
     // The date is checked before anything is written, so a refused line leaves no trace. An
     // empty date field is an entry without a date, as the table holds them.

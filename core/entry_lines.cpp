@@ -20,6 +20,11 @@ void replaceBreaks(std::string& text) {
       text.begin(), text.end(), [](char c) { return endsLineOrText(c) || c == '\t'; }, ' ');
 }
 
+// Where the date of an older-format line begins: ten characters before its end.
+std::size_t legacyDateStart(std::string_view line) {
+  return line.size() > kDateLength ? line.size() - kDateLength : 0;
+}
+
 } // namespace
 
 TabFormatFields tabFormatFields(std::string_view line) {
@@ -31,10 +36,16 @@ TabFormatFields tabFormatFields(std::string_view line) {
   return found;
 }
 
+bool isLegacyFormatLine(std::string_view line) {
+  int day, month, year;
+  return line.find('=') != std::string_view::npos ||
+         splitInternalDate(line.substr(legacyDateStart(line)), day, month, year);
+}
+
 Row legacyFormatRow(std::string_view line, std::string_view category, const DateFormat& format) {
   Row row;
   row[ColCategory] = category;
-  const std::size_t dateStart = line.size() > kDateLength ? line.size() - kDateLength : 0;
+  const std::size_t dateStart = legacyDateStart(line);
   const std::string date = cp1252ToUtf8(line.substr(dateStart));
   line = line.substr(0, dateStart);
   row[ColDate] = format.InternalToDisplay(date);

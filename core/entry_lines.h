@@ -18,6 +18,11 @@ struct TabFormatFields {
 };
 TabFormatFields tabFormatFields(std::string_view line);
 
+// Whether a line without a tab is one of the older format: it holds an "=" or ends in three
+// numbers separated by dots, its date. Any other is the first field alone of a tab-format line,
+// as a save that drops every tab at a line's end writes a row with only a first name.
+bool isLegacyFormatLine(std::string_view line);
+
 // "first names surname=event" followed by the date as the last ten characters. Column 3 gets
 // the display date; ten characters that are no three numbers stay in column 7, three numbers
 // that form no date leave both empty. The event is at most 255 characters; a line without "="

@@ -196,7 +196,6 @@ TEST(ReadDataFileText, LegacyLineFormat) {
       {"Eva Muster=31.02.1990", "Eva|Muster||P|||"},
       // Ten characters that are no date stay in the internal date.
       {"Tom Muster=xirgendwann", "Tom|Muster||P|x||irgendwann"},
-      {"kurz", "|||P|||kurz"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -271,6 +270,11 @@ TEST(ReadDataFileText, EachEntryLineHasItsFormat) {
       {"tab format with a first field of 4000 characters",
        longName + "\tMuster\t01.01.2000\r\nAnna Beispiel=24.12.1970\r\n",
        {longName, "Anna"}},
+      // What a save that drops every tab at a line's end writes for a row with only a first
+      // name: no "=" and no date at its end, so not the older format.
+      {"a first name alone",
+       "Ohne Datum\r\nkurz\r\nAnna Beispiel=24.12.1970\r\n",
+       {"Ohne Datum", "kurz", "Anna"}},
       {"older format with a first name of 4000 characters",
        longName + " Beispiel=24.12.1970\r\nMax\tMuster\t01.01.2000\r\n",
        {longName, "Max"}},

@@ -41,7 +41,12 @@ ln -s /dev/zero "$work/alone/festori0.INI"
 report
 [[ $status == 1 && $(cat "$work/err") == *"keine gewöhnliche Datei"* ]] ||
   fail "the group file linked to /dev/zero: status $status, $(cat "$work/err")"
-echo "a FIFO and /dev/zero as the group file: refused at once"
+rm "$work/alone/festori0.INI"
+truncate -s 200M "$work/alone/festori0.INI" # sparse: no disk space needed
+report
+[[ $status == 1 && $(cat "$work/err") == *"größer als 128 MB"* ]] ||
+  fail "a group file of 200 MB: status $status, $(cat "$work/err")"
+echo "a FIFO, /dev/zero and 200 MB as the group file: refused at once"
 
 [[ $EUID == 0 ]] || skip "two users of one folder need root to create them"
 command -v useradd >/dev/null && command -v setpriv >/dev/null || skip "useradd or setpriv missing"

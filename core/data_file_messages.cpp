@@ -58,7 +58,8 @@ std::string refusalReason(Refusal refusal) {
   case Refusal::NotRegular:
     return "Sie ist keine gewöhnliche Datei, sondern etwa eine Pipe oder ein Gerät.";
   case Refusal::TooLarge:
-    return "Sie ist größer als 128 MB; so große Datendateien liest Festorin nicht.";
+    return "Sie ist größer als 128 MB oder hat mehr als 2 Millionen Zeilen; so große "
+           "Datendateien liest Festorin nicht.";
   case Refusal::ForeignOwner:
     return "Sie gehört einem anderen Benutzer.";
   case Refusal::OthersMayWrite:

@@ -1,5 +1,6 @@
 #include "core/file_store.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,6 +22,15 @@ struct Snapshot {
   std::string bytes;
   FileTime stamp;
 };
+
+// Whether a text has more lines than `most`, counting carriage returns and line feeds apart,
+// so that files with either line end are judged alike.
+bool hasMoreLinesThan(std::string_view text, std::size_t most) {
+  const auto count = [&](char end) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), end));
+  };
+  return count('\n') > most || count('\r') > most;
+}
 
 // Why a failed attempt failed: a system error, or a refusal that no retry changes.
 struct Failure {
@@ -65,7 +75,7 @@ std::optional<Snapshot> readOnce(const std::string& path, Sharing sharing, Failu
     failure.error = errno;
     return std::nullopt;
   }
-  if (bytes->size() > kDataFileLimit) { // grew while it was read
+  if (bytes->size() > kDataFileLimit || hasMoreLinesThan(*bytes, kDataFileLineLimit)) {
     failure.refusal = Refusal::TooLarge;
     return std::nullopt;
   }

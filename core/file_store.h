@@ -24,9 +24,12 @@ struct RetryPolicy {
   std::chrono::milliseconds longestWait{1500};
 };
 
-// The largest data file that is read: 128 MiB, some 2.5 million entries, 25 times a large
-// workgroup's list. Reading one takes a few times its size in memory.
+// The largest data file that is read: 128 MiB and 2 million lines, some 20 times a large
+// workgroup's list. Every line may become a row of the table, which costs far more than the
+// line's bytes, so the lines are limited too: reading takes at most about a gigabyte, and a few
+// times the file's size for usual entries.
 constexpr std::size_t kDataFileLimit = std::size_t{128} << 20;
+constexpr std::size_t kDataFileLineLimit = 2'000'000;
 
 // Who may change a data file. A group file is shared with the folder's group: a save keeps
 // its group and permissions, and a new one in a group-writable folder is group-writable. A
@@ -68,8 +71,8 @@ struct SaveResult {
 };
 
 // Reads the whole file. A missing file is created empty (its folder is not); the failure to
-// create it is a WriteFailure. A file that is no regular file, is over kDataFileLimit, or is a
-// private file not the user's own, is Refused at once. Other failures are retried with the
+// create it is a WriteFailure. A file that is no regular file, is over the data-file limits, or
+// is a private file not the user's own, is Refused at once. Other failures are retried with the
 // policy's waits, then give AccessFailure with the last error.
 ReadResult readDataFile(const std::string& path, const RetryPolicy& policy = {},
                         Sharing sharing = Sharing::Group);

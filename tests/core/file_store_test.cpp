@@ -484,6 +484,7 @@ TEST(ReadDataFile, RefusesAtOnceWhatIsNoRegularFileOrTooLarge) {
     const char* name;
     std::function<void(const std::string&)> plant;
     Refusal refusal;
+    bool seenWithoutReading = true; // lines are only counted when the file is read
   };
   const Case cases[] = {
       {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0); },
@@ -499,6 +500,16 @@ TEST(ReadDataFile, RefusesAtOnceWhatIsNoRegularFileOrTooLarge) {
          ::close(fd);
        },
        Refusal::TooLarge},
+      {"one line over the limit",
+       [](const std::string& p) {
+         std::ofstream(p, std::ios::binary) << std::string(kDataFileLineLimit + 1, '\n');
+       },
+       Refusal::TooLarge, false},
+      {"one line over the limit, carriage returns only",
+       [](const std::string& p) {
+         std::ofstream(p, std::ios::binary) << std::string(kDataFileLineLimit + 1, '\r');
+       },
+       Refusal::TooLarge, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -513,10 +524,10 @@ TEST(ReadDataFile, RefusesAtOnceWhatIsNoRegularFileOrTooLarge) {
     EXPECT_TRUE(read.bytes.empty());
     EXPECT_LT(elapsedSince(start), 250ms); // not retried: waiting changes nothing
     EXPECT_EQ(outcomeOf(readDataFileIfPresent(path)).refusal, c.refusal);
-    EXPECT_EQ(dataFileStamp(path), std::nullopt);
+    EXPECT_EQ(dataFileStamp(path).has_value(), !c.seenWithoutReading);
     EXPECT_EQ(folder.names(), before);
   }
-  // The limit itself is read.
+  // The limits themselves are read.
   TestFolder folder;
   const std::string path = folder.path("g.ini");
   folder.write("g.ini", "");
@@ -524,6 +535,11 @@ TEST(ReadDataFile, RefusesAtOnceWhatIsNoRegularFileOrTooLarge) {
   const auto read = readDataFile(path);
   EXPECT_EQ(read.status, FileStatus::Ok);
   EXPECT_EQ(read.bytes.size(), kDataFileLimit);
+  std::string lines;
+  for (std::size_t i = 0; i < kDataFileLineLimit; ++i)
+    lines += "x\r\n";
+  folder.write("g.ini", lines);
+  EXPECT_EQ(readDataFile(path).status, FileStatus::Ok);
 }
 
 TEST(ReadDataFile, APrivateFileIsReadOnlyWhenItIsTheUsersOwn) {

@@ -44,7 +44,7 @@ report
 rm "$work/alone/festori0.INI"
 truncate -s 200M "$work/alone/festori0.INI" # sparse: no disk space needed
 report
-[[ $status == 1 && $(cat "$work/err") == *"größer als 128 MB"* ]] ||
+[[ $status == 1 && $(cat "$work/err") == *"größer als 128 MB oder hat mehr als 2 Millionen Zeilen"* ]] ||
   fail "a group file of 200 MB: status $status, $(cat "$work/err")"
 echo "a FIFO, /dev/zero and 200 MB as the group file: refused at once"
 

@@ -136,6 +136,7 @@ start_as_a 20 "$folder/festorin" --report
 # AutoEnde, first start of the day) and ends; with the user's own file the window waits on the
 # box that names the planted file, and is ended here.
 start_as_a 5 "$folder/festorin"
+[[ $status == 124 ]] || fail "the window start did not wait on the box: status $status, $(cat "$work/err")"
 for _ in 1 2 3 4 5 6 7 8 9 10; do # a command started just before the end may still be starting
   [[ ! -e $work/marks/ran ]] || fail "the planted command ran as $a"
   sleep 0.1

@@ -253,9 +253,17 @@ void succeeded(ReadResult& result, Snapshot&& file) {
   result.stamp = file.stamp;
 }
 
-void refused(ReadResult& result, Refusal refusal) {
+// Whether an attempt settled the result: the file was read, or refused, which no retry changes.
+bool settled(ReadResult& result, std::optional<Snapshot>& file, const Failure& failure) {
+  if (file) {
+    succeeded(result, std::move(*file));
+    return true;
+  }
+  if (failure.refusal == Refusal::None)
+    return false;
   result.status = FileStatus::Refused;
-  result.refusal = refusal;
+  result.refusal = failure.refusal;
+  return true;
 }
 
 } // namespace
@@ -265,14 +273,9 @@ ReadResult readDataFile(const std::string& path, const RetryPolicy& policy, Shar
   result.status = FileStatus::AccessFailure;
   for (int n = policy.attempts; n >= 1; --n) {
     Failure failure;
-    if (auto file = readOnce(path, sharing, failure)) {
-      succeeded(result, std::move(*file));
+    auto file = readOnce(path, sharing, failure);
+    if (settled(result, file, failure))
       return result;
-    }
-    if (failure.refusal != Refusal::None) {
-      refused(result, failure.refusal);
-      return result;
-    }
     result.error = systemError(failure.error, path);
     if (result.error.code == ErrorFileNotFound || result.error.code == ErrorPathNotFound) {
       // A missing file is created empty and opened again; failing either is a write failure.
@@ -280,14 +283,9 @@ ReadResult readDataFile(const std::string& path, const RetryPolicy& policy, Shar
       if (error == 0) {
         result.created = true;
         failure = {};
-        if (auto file = readOnce(path, sharing, failure)) {
-          succeeded(result, std::move(*file));
+        file = readOnce(path, sharing, failure);
+        if (settled(result, file, failure))
           return result;
-        }
-        if (failure.refusal != Refusal::None) {
-          refused(result, failure.refusal);
-          return result;
-        }
         error = failure.error;
       }
       result.status = FileStatus::WriteFailure;
@@ -305,14 +303,9 @@ ReadResult readDataFileIfPresent(const std::string& path, const RetryPolicy& pol
   result.status = FileStatus::AccessFailure;
   for (int n = policy.attempts; n >= 1; --n) {
     Failure failure;
-    if (auto file = readOnce(path, sharing, failure)) {
-      succeeded(result, std::move(*file));
+    auto file = readOnce(path, sharing, failure);
+    if (settled(result, file, failure))
       return result;
-    }
-    if (failure.refusal != Refusal::None) {
-      refused(result, failure.refusal);
-      return result;
-    }
     if (failure.error == ENOENT || failure.error == ENOTDIR) {
       result.missing = true;
       succeeded(result, {});

@@ -37,9 +37,10 @@ bool isPersonalGroup(gid_t gid) {
   return true;
 }
 
-bool linkIsTrusted(const struct stat& link, const struct stat& folder) {
-  const uid_t me = ::geteuid();
-  return link.st_uid == me || link.st_uid == 0 || link.st_uid == folder.st_uid;
+// Not even the folder's owner: a link of theirs could lead this user's save onto any file the
+// user may write.
+bool linkIsTrusted(const struct stat& link) {
+  return link.st_uid == ::geteuid() || link.st_uid == 0;
 }
 
 } // namespace
@@ -60,10 +61,9 @@ Refusal followTrustedLinks(const std::string& path, std::string& target) {
     struct stat link {};
     if (::lstat(target.c_str(), &link) != 0 || !S_ISLNK(link.st_mode))
       return Refusal::None;
-    const std::string folder = folderOf(target);
-    struct stat folderStat {};
-    if (::stat(folder.c_str(), &folderStat) != 0 || !linkIsTrusted(link, folderStat))
+    if (!linkIsTrusted(link))
       return Refusal::ForeignLink;
+    const std::string folder = folderOf(target);
     std::string pointsTo(static_cast<std::size_t>(std::max<off_t>(link.st_size, 255)) + 1, '\0');
     const ssize_t length = ::readlink(target.c_str(), pointsTo.data(), pointsTo.size());
     if (length < 0 || static_cast<std::size_t>(length) == pointsTo.size())

@@ -16,7 +16,7 @@ enum class Refusal {
   TooLarge,       // larger than the data-file limit
   ForeignOwner,   // a private file that belongs to another user
   OthersMayWrite, // a private file that others may change
-  ForeignLink,    // a link another user made in a folder they do not own
+  ForeignLink,    // a link that another user made
   StickyFolder,   // the folder lets only a file's owner replace it, and the file is another's
 };
 
@@ -24,9 +24,9 @@ enum class Refusal {
 // one else may write: writable by its group only when that is the user's personal group.
 Refusal privateFileRefusal(const struct stat& file);
 
-// The file a path names, following the links on it that the user, root or the owner of the
-// link's folder made; ForeignLink when a link on the way was made by anyone else. A link that
-// points nowhere gives the path it points to.
+// The file a path names, following the links on it that the user or root made; ForeignLink
+// when a link on the way was made by anyone else. A link that points nowhere gives the path it
+// points to.
 Refusal followTrustedLinks(const std::string& path, std::string& target);
 
 // Whether a sticky folder keeps this user from replacing the file.

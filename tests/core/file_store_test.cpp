@@ -70,9 +70,9 @@ struct stat statOf(const std::string& path) {
 constexpr uid_t kNobody = 65534;
 constexpr gid_t kNoGroup = 65534;
 
-// Root may read and write anything, so permissions are tested as "nobody" when the tests run
-// as root: the work runs in a child process that gives up its rights first.
-Outcome unprivileged(const std::function<Outcome()>& work) {
+// Root may read and write anything, so permissions are tested as "nobody" (or another user)
+// when the tests run as root: the work runs in a child process that gives up its rights first.
+Outcome unprivileged(const std::function<Outcome()>& work, uid_t user = 65534) {
   if (::geteuid() != 0)
     return work();
   int pipeFds[2];
@@ -82,7 +82,7 @@ Outcome unprivileged(const std::function<Outcome()>& work) {
   if (child == 0) {
     ::close(pipeFds[0]);
     Outcome outcome{FileStatus::Ok, -2}; // -2: could not become nobody
-    if (::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0)
+    if (::setgroups(0, nullptr) == 0 && ::setgid(user) == 0 && ::setuid(user) == 0)
       outcome = work();
     const bool sent = ::write(pipeFds[1], &outcome, sizeof outcome) == sizeof outcome;
     ::_exit(sent ? 0 : 1);
@@ -697,33 +697,16 @@ TEST(SaveDataFile, ALinkAnotherUserMadeIsNeitherReadNorSavedThrough) {
   const std::string link = folder.path("g.ini");
   ASSERT_EQ(::symlink("mine.ini", link.c_str()), 0);
   ASSERT_EQ(::lchown(link.c_str(), kNobody, kNoGroup), 0);
-  // Root would trust any link, so the victim is another user too.
-  ASSERT_EQ(::chown(folder.root().c_str(), 1, 1), 0);
+  // Not even the folder's owner is followed. Root would trust any link, so the one who saves
+  // is another user too.
+  ASSERT_EQ(::chown(folder.root().c_str(), kNobody, kNoGroup), 0);
   openToOthers(folder);
-  ASSERT_EQ(::chown(folder.path("mine.ini").c_str(), 1, 1), 0);
-  const auto asUser = [&](const std::function<Outcome()>& work) {
-    int fds[2];
-    if (::pipe(fds) != 0)
-      return Outcome{};
-    const pid_t child = ::fork();
-    if (child == 0) {
-      Outcome outcome{FileStatus::Ok, -2};
-      if (::setgroups(0, nullptr) == 0 && ::setgid(1) == 0 && ::setuid(1) == 0)
-        outcome = work();
-      ::_exit(::write(fds[1], &outcome, sizeof outcome) == sizeof outcome ? 0 : 1);
-    }
-    ::close(fds[1]);
-    Outcome outcome;
-    if (::read(fds[0], &outcome, sizeof outcome) != sizeof outcome)
-      outcome = {};
-    ::close(fds[0]);
-    ::waitpid(child, nullptr, 0);
-    return outcome;
-  };
-  EXPECT_EQ(asUser([&] { return outcomeOf(readDataFile(link, quick)); }).refusal,
+  const uid_t daemon = 1; // whose file the link leads to, and who reads and saves
+  ASSERT_EQ(::chown(folder.path("mine.ini").c_str(), daemon, daemon), 0);
+  EXPECT_EQ(unprivileged([&] { return outcomeOf(readDataFile(link, quick)); }, daemon).refusal,
             Refusal::ForeignLink);
-  const Outcome saved =
-      asUser([&] { return outcomeOf(saveDataFile(link, "planted", std::nullopt, quick)); });
+  const Outcome saved = unprivileged(
+      [&] { return outcomeOf(saveDataFile(link, "planted", std::nullopt, quick)); }, daemon);
   EXPECT_EQ(saved.status, FileStatus::WriteFailure);
   EXPECT_EQ(saved.refusal, Refusal::ForeignLink);
   EXPECT_EQ(folder.read("mine.ini"), "my own");

@@ -4,6 +4,8 @@
 // failure after which the program must end is thrown as a DataFileFailure, which the
 // application shows before it ends.
 
+#include "core/file_trust.h"
+
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -23,23 +25,33 @@ std::string invalidRuleMessage(std::string_view path, std::string_view field1,
 // A save refused because another user wrote the group file: `when` is the conflict text.
 std::string conflictMessage(std::string_view lastSaver, std::string_view when);
 
+// Why a file is not used or not replaced, as a sentence for a message's second paragraph.
+std::string refusalReason(Refusal refusal);
+// A private file that may have been planted: it is neither read nor written, `instead` is.
+std::string untrustedPrivateFileMessage(std::string_view path, Refusal refusal,
+                                        std::string_view instead);
+
 class DataFileFailure : public std::runtime_error {
 public:
   enum class Kind {
-    Write,  // cannot be created or written
-    Access, // every attempt to open it failed
+    Write,   // cannot be created or written
+    Access,  // every attempt to open it failed
+    Refused, // it is not used: no regular file, too large, or not the user's own
   };
   // `code` is the system error code the access-failure message shows (negated for a save).
-  DataFileFailure(Kind kind, std::string path, int code);
+  // A refusal's reason follows the message as a paragraph of its own.
+  DataFileFailure(Kind kind, std::string path, int code, Refusal refusal = Refusal::None);
 
   Kind kind() const { return kind_; }
   const std::string& path() const { return path_; }
   int code() const { return code_; }
+  Refusal refusal() const { return refusal_; }
 
 private:
   Kind kind_;
   std::string path_;
   int code_;
+  Refusal refusal_;
 };
 
 } // namespace festorin

@@ -26,9 +26,11 @@ using namespace std::chrono_literals;
 constexpr double kOneMinute = 1.0 / (24 * 60);
 
 [[noreturn]] void fail(const std::string& path, FileStatus status, const SystemError& error,
-                       int codeSign) {
+                       int codeSign, Refusal refusal) {
+  if (status == FileStatus::Refused)
+    throw DataFileFailure(DataFileFailure::Kind::Refused, path, error.code, refusal);
   if (status == FileStatus::WriteFailure)
-    throw DataFileFailure(DataFileFailure::Kind::Write, path, error.code);
+    throw DataFileFailure(DataFileFailure::Kind::Write, path, error.code, refusal);
   throw DataFileFailure(DataFileFailure::Kind::Access, path, codeSign * error.code);
 }
 
@@ -63,38 +65,60 @@ DataFiles::DataFiles(EntryTable& table, Settings& settings, DateFormat& dateForm
       messages_(std::move(messages)), options_(options) {}
 
 const std::string& DataFiles::privateFile() const {
-  return context_.privateFile(settings_.Profile1 != 0 && !context_.profilePrivateFile.empty());
+  const bool profile = settings_.Profile1 != 0 && !context_.profilePrivateFile.empty();
+  const std::string& chosen = context_.privateFile(profile);
+  if (distrusted_.count(chosen) && !context_.profilePrivateFile.empty())
+    return context_.privateFile(!profile);
+  return chosen;
+}
+
+std::optional<FileTime> DataFiles::privateFileStamp(const std::string& path) {
+  const FileLook look = lookAtDataFile(path, Sharing::Private);
+  if (look.refusal != Refusal::None)
+    distrusted_[path] = look.refusal;
+  return look.stamp;
 }
 
 std::string DataFiles::choosePrivateFile() {
+  distrusted_.clear();
   const std::string& profile = context_.profilePrivateFile;
   const std::string& program = context_.programFolderPrivateFile;
-  if (profile.empty())
-    return program;
   std::string candidate = program;
-  std::optional<FileTime> newest;
-  if (const auto stamp = dataFileStamp(profile)) {
-    newest = stamp;
-    candidate = profile;
-    settings_.Profile1 = 1;
+  if (profile.empty()) {
+    privateFileStamp(program);
+  } else {
+    std::optional<FileTime> newest;
+    if (const auto stamp = privateFileStamp(profile)) {
+      newest = stamp;
+      candidate = profile;
+      settings_.Profile1 = 1;
+    }
+    if (const auto stamp = privateFileStamp(program); stamp && (!newest || *stamp > *newest)) {
+      newest = stamp;
+      candidate = program;
+      settings_.Profile1 = 0;
+    }
+    // Another user may put a file in the shared program folder: the profile's is safe.
+    if (distrusted_.count(candidate)) {
+      candidate = profile;
+      settings_.Profile1 = 1;
+    }
+    // The system-wide file is only read: it wins when it is clearly the newest, or alone.
+    const std::string& system = context_.windowsFolderPrivateFile;
+    if (const auto stamp = privateFileStamp(system); stamp && (!newest || *newest < *stamp - 4s))
+      candidate = system;
   }
-  if (const auto stamp = dataFileStamp(program); stamp && (!newest || *stamp > *newest)) {
-    newest = stamp;
-    candidate = program;
-    settings_.Profile1 = 0;
-  }
-  // The system-wide file is only read: it wins when it is clearly the newest, or alone.
-  const std::string& system = context_.windowsFolderPrivateFile;
-  if (const auto stamp = dataFileStamp(system); stamp && (!newest || *newest < *stamp - 4s))
-    candidate = system;
+  for (const auto& [path, refusal] : distrusted_)
+    messages_(Severity::Warning,
+              untrustedPrivateFileMessage(path, refusal, path == candidate ? "" : candidate));
   return candidate;
 }
 
-DataFiles::Snapshot DataFiles::open(const std::string& path) const {
-  ReadResult read = options_.readOnly ? readDataFileIfPresent(path, options_.retry)
-                                      : readDataFile(path, options_.retry);
+DataFiles::Snapshot DataFiles::open(const std::string& path, Sharing sharing) const {
+  ReadResult read = options_.readOnly ? readDataFileIfPresent(path, options_.retry, sharing)
+                                      : readDataFile(path, options_.retry, sharing);
   if (read.status != FileStatus::Ok)
-    fail(path, read.status, read.error, 1);
+    fail(path, read.status, read.error, 1, read.refusal);
   Snapshot snapshot;
   snapshot.bytes = std::move(read.bytes);
   if (!read.missing)
@@ -114,7 +138,10 @@ void DataFiles::takePrivateFileTime(const std::optional<FileTime>& stamp) {
 void DataFiles::ReadDate(int file) {
   const bool group = file == 1;
   const std::string path = group ? context_.groupFile() : choosePrivateFile();
-  Snapshot snapshot = open(path);
+  // With no location left that is the user's own, the settings start afresh.
+  Snapshot snapshot = !group && distrusted_.count(path)
+                          ? Snapshot{}
+                          : open(path, group ? Sharing::Group : Sharing::Private);
   if (group)
     groupStamp_ = snapshot.stamp;
   else
@@ -135,16 +162,18 @@ void DataFiles::requireWritable() const {
 
 void DataFiles::writePrivateFile() {
   const std::string path = privateFile();
+  if (const auto found = distrusted_.find(path); found != distrusted_.end())
+    throw DataFileFailure(DataFileFailure::Kind::Write, path, ErrorAccessDenied, found->second);
   const SaveResult saved = saveDataFile(
       path,
       privateFileText(table_, settings_, dateFormat_, context_.userName, context_.executablePath),
-      std::nullopt, options_.retry);
+      std::nullopt, options_.retry, Sharing::Private);
   if (saved.status != FileStatus::Ok)
-    fail(path, saved.status, saved.error, -1);
+    fail(path, saved.status, saved.error, -1, saved.refusal);
   // The file moves when Profile1 changed: the other location goes only once this one is safe.
   const std::string& other = path == context_.profilePrivateFile ? context_.programFolderPrivateFile
                                                                  : context_.profilePrivateFile;
-  if (!other.empty())
+  if (!other.empty() && !distrusted_.count(other))
     removeDataFile(other);
 }
 
@@ -162,7 +191,7 @@ std::string DataFiles::WriteDate(int files) {
     return " " + timeOfDayText(saved.stamp) + " Uhr ";
   }
   if (saved.status != FileStatus::Ok)
-    fail(path, saved.status, saved.error, -1);
+    fail(path, saved.status, saved.error, -1, saved.refusal);
   groupStamp_ = saved.stamp;
   return {};
 }
@@ -189,6 +218,8 @@ void DataFiles::stampPrivateFile() {
   if (options_.readOnly)
     return;
   const std::string path = privateFile();
+  if (distrusted_.count(path))
+    return; // left as it is; saving tells why
   if (!exists(path))
     WriteDate(0);
   touchDataFile(path);

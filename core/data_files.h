@@ -7,6 +7,7 @@
 #include "core/data_file_reader.h"
 #include "core/file_store.h"
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -70,13 +71,15 @@ public:
   const std::optional<FileTime>& groupFileStamp() const { return groupStamp_; }
   // The user who saved the group file last, as its first line names them.
   const std::string& lastSaver() const { return lastSaver_; }
-  // The private file a save writes: the profile one when Profile1 is set (and there is one).
+  // The private file a save writes: the profile one when Profile1 is set (and there is one),
+  // the other one when that is a file another user may have planted.
   const std::string& privateFile() const;
 
 private:
   struct Snapshot;
   std::string choosePrivateFile();
-  Snapshot open(const std::string& path) const;
+  std::optional<FileTime> privateFileStamp(const std::string& path);
+  Snapshot open(const std::string& path, Sharing sharing) const;
   void takePrivateFileTime(const std::optional<FileTime>& stamp);
   void writePrivateFile();
   void requireWritable() const;
@@ -93,6 +96,8 @@ private:
   double missedDays_ = 0;
   std::optional<FileTime> groupStamp_;
   std::string lastSaver_;
+  // Private files found not to be the user's own when they were last chosen from.
+  std::map<std::string, Refusal> distrusted_;
 };
 
 } // namespace festorin

@@ -1,5 +1,6 @@
 #include "core/file_store.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -22,32 +23,108 @@ struct Snapshot {
   FileTime stamp;
 };
 
-// The file's content and the stamp that goes with it; nullopt with `error` set.
-std::optional<Snapshot> readOnce(const std::string& path, int& error) {
-  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  struct stat st {};
+// Whether a text has more lines than `most`, counting carriage returns and line feeds apart,
+// so that files with either line end are judged alike.
+bool hasMoreLinesThan(std::string_view text, std::size_t most) {
+  const auto count = [&](char end) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), end));
+  };
+  return count('\n') > most || count('\r') > most;
+}
+
+// Why a failed attempt failed: a system error, or a refusal that no retry changes.
+struct Failure {
+  int error = 0;
+  Refusal refusal = Refusal::None;
+};
+
+// The file opened for reading without waiting on a FIFO, with its status; invalid with
+// `failure` set when it cannot be opened or must not be used.
+UniqueFd openData(const std::string& path, Sharing sharing, struct stat& st, Failure& failure) {
+  std::string target;
+  failure.refusal = followTrustedLinks(path, target);
+  if (failure.refusal != Refusal::None)
+    return {};
+  UniqueFd fd(openWithoutBlocking(target, O_RDONLY | O_NOFOLLOW));
   if (!fd.valid() || ::fstat(fd.get(), &st) != 0) {
-    error = errno;
-    return std::nullopt;
+    failure.error = errno;
+    return {};
   }
   if (S_ISDIR(st.st_mode)) {
-    error = EISDIR;
+    failure.error = EISDIR;
+    return {};
+  }
+  if (sharing == Sharing::Private)
+    failure.refusal = privateFileRefusal(st);
+  else if (!S_ISREG(st.st_mode))
+    failure.refusal = Refusal::NotRegular;
+  if (failure.refusal == Refusal::None && static_cast<std::size_t>(st.st_size) > kDataFileLimit)
+    failure.refusal = Refusal::TooLarge;
+  return failure.refusal == Refusal::None ? std::move(fd) : UniqueFd();
+}
+
+// The file's content and the stamp that goes with it; nullopt with `failure` set.
+std::optional<Snapshot> readOnce(const std::string& path, Sharing sharing, Failure& failure) {
+  struct stat st {};
+  UniqueFd fd = openData(path, sharing, st, failure);
+  if (!fd.valid())
+    return std::nullopt;
+  // Files are replaced, never changed in place, so the stamp taken here is the content's.
+  auto bytes = readAll(fd.get(), static_cast<std::size_t>(st.st_size), kDataFileLimit);
+  if (!bytes) {
+    failure.error = errno;
     return std::nullopt;
   }
-  // Files are replaced, never changed in place, so the stamp taken here is the content's.
-  auto bytes = readAll(fd.get(), static_cast<std::size_t>(st.st_size));
-  if (!bytes) {
-    error = errno;
+  if (bytes->size() > kDataFileLimit || hasMoreLinesThan(*bytes, kDataFileLineLimit)) {
+    failure.refusal = Refusal::TooLarge;
     return std::nullopt;
   }
   return Snapshot{std::move(*bytes), modificationTime(st)};
 }
 
+// Gives a new group file the folder's group and, in a group-writable folder, write permission
+// for that group, whatever the umask. Failures leave it as created: it is saved all the same.
+void shareWithFolderGroup(int fd, const struct stat& folder) {
+  if ((folder.st_mode & S_IWGRP) == 0)
+    return;
+  struct stat st {};
+  if (::fchown(fd, static_cast<uid_t>(-1), folder.st_gid) != 0 || ::fstat(fd, &st) != 0)
+    return;
+  ::fchmod(fd, (st.st_mode & 0777) | S_IRGRP | S_IWGRP);
+}
+
+// Gives a new copy of a group file the old one's group and permissions (root keeps its owner
+// too), so that the save changes nothing about who may read and save it.
+void keepSharing(int fd, const struct stat& old) {
+  ::fchown(fd, ::geteuid() == 0 ? old.st_uid : static_cast<uid_t>(-1), old.st_gid);
+  ::fchmod(fd, old.st_mode & 0777); // after fchown, which may clear bits
+}
+
+// How a data file begins: private ones are the user's alone, group ones shared as the folder
+// is. `old` is the file it replaces, if any.
+void setAccess(int fd, const std::string& path, Sharing sharing, const struct stat* old) {
+  if (sharing == Sharing::Private) {
+    ::fchmod(fd, 0600); // whatever the umask or the old file said
+    return;
+  }
+  if (old) {
+    keepSharing(fd, *old);
+    return;
+  }
+  struct stat folder {};
+  if (::stat(folderOf(path).c_str(), &folder) == 0)
+    shareWithFolderGroup(fd, folder);
+}
+
 // 0, or the errno of creating the file. Another process creating it first is as good.
-int createEmpty(const std::string& path) {
-  UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+int createEmpty(const std::string& path, Sharing sharing) {
+  std::string target;
+  followTrustedLinks(path, target);
+  UniqueFd fd(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                     sharing == Sharing::Private ? 0600 : 0666));
   if (!fd.valid())
     return errno == EEXIST ? 0 : errno;
+  setAccess(fd.get(), target, sharing, nullptr);
   return fd.close() ? 0 : errno;
 }
 
@@ -75,13 +152,14 @@ int makeLaterThan(int fd, FileTime old) {
 
 // 0, or the errno of the first step that failed. The file is complete on disk when this
 // succeeds.
-int writeTemporary(const std::string& temp, std::string_view bytes, const struct stat* old) {
+int writeTemporary(const std::string& temp, std::string_view bytes, Sharing sharing,
+                   const struct stat* old) {
   ::unlink(temp.c_str()); // left by a dead process that had our id
-  UniqueFd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  UniqueFd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                     sharing == Sharing::Private ? 0600 : 0666));
   if (!fd.valid())
     return errno;
-  if (old)
-    ::fchmod(fd.get(), old->st_mode & 0777); // keep the sharing set up for the old file
+  setAccess(fd.get(), temp, sharing, old);
   if (!writeAll(fd.get(), bytes))
     return errno;
   if (old) {
@@ -106,7 +184,7 @@ int syncFolder(const std::string& folder) {
 
 // One save while holding the lock; nullopt when the lock turned out lost before the rename.
 std::optional<SaveResult> replaceUnderLock(const std::string& path, std::string_view bytes,
-                                           const std::optional<FileTime>& expected,
+                                           const std::optional<FileTime>& expected, Sharing sharing,
                                            const WriterLock& lock) {
   SaveResult result;
   const auto failed = [&](int error) {
@@ -125,16 +203,22 @@ std::optional<SaveResult> replaceUnderLock(const std::string& path, std::string_
   if (exists && expected && modificationTime(old) != *expected) {
     result.status = FileStatus::Conflict;
     result.stamp = modificationTime(old);
-    int unreadable = 0;
-    if (auto now = readOnce(path, unreadable)) {
+    Failure unreadable;
+    if (auto now = readOnce(path, Sharing::Group, unreadable)) {
       result.currentBytes = std::move(now->bytes);
       result.stamp = now->stamp;
     }
     return result;
   }
+  struct stat folder {};
+  if (exists && ::stat(folderOf(path).c_str(), &folder) == 0 &&
+      stickyFolderForbidsReplacing(folder, old)) {
+    result.refusal = Refusal::StickyFolder;
+    return failed(EPERM);
+  }
 
   const std::string temp = temporaryPath(path, lock.owner());
-  if (const int error = writeTemporary(temp, bytes, exists ? &old : nullptr)) {
+  if (const int error = writeTemporary(temp, bytes, sharing, exists ? &old : nullptr)) {
     ::unlink(temp.c_str());
     return failed(error);
   }
@@ -162,32 +246,47 @@ bool isTransient(int error) {
 }
 
 // The result after an attempt that succeeded, or found nothing to read (no file).
-ReadResult& succeeded(ReadResult& result, Snapshot&& file) {
+void succeeded(ReadResult& result, Snapshot&& file) {
   result.status = FileStatus::Ok;
   result.error = {};
   result.bytes = std::move(file.bytes);
   result.stamp = file.stamp;
-  return result;
+}
+
+// Whether an attempt settled the result: the file was read, or refused, which no retry changes.
+bool settled(ReadResult& result, std::optional<Snapshot>& file, const Failure& failure) {
+  if (file) {
+    succeeded(result, std::move(*file));
+    return true;
+  }
+  if (failure.refusal == Refusal::None)
+    return false;
+  result.status = FileStatus::Refused;
+  result.refusal = failure.refusal;
+  return true;
 }
 
 } // namespace
 
-ReadResult readDataFile(const std::string& path, const RetryPolicy& policy) {
+ReadResult readDataFile(const std::string& path, const RetryPolicy& policy, Sharing sharing) {
   ReadResult result;
-  const auto read = [&](Snapshot&& file) { return succeeded(result, std::move(file)); };
   result.status = FileStatus::AccessFailure;
   for (int n = policy.attempts; n >= 1; --n) {
-    int error = 0;
-    if (auto file = readOnce(path, error))
-      return read(std::move(*file));
-    result.error = systemError(error, path);
+    Failure failure;
+    auto file = readOnce(path, sharing, failure);
+    if (settled(result, file, failure))
+      return result;
+    result.error = systemError(failure.error, path);
     if (result.error.code == ErrorFileNotFound || result.error.code == ErrorPathNotFound) {
       // A missing file is created empty and opened again; failing either is a write failure.
-      error = createEmpty(path);
+      int error = createEmpty(path, sharing);
       if (error == 0) {
         result.created = true;
-        if (auto file = readOnce(path, error))
-          return read(std::move(*file));
+        failure = {};
+        file = readOnce(path, sharing, failure);
+        if (settled(result, file, failure))
+          return result;
+        error = failure.error;
       }
       result.status = FileStatus::WriteFailure;
       result.error = systemError(error, path);
@@ -198,33 +297,44 @@ ReadResult readDataFile(const std::string& path, const RetryPolicy& policy) {
   return result;
 }
 
-ReadResult readDataFileIfPresent(const std::string& path, const RetryPolicy& policy) {
+ReadResult readDataFileIfPresent(const std::string& path, const RetryPolicy& policy,
+                                 Sharing sharing) {
   ReadResult result;
   result.status = FileStatus::AccessFailure;
   for (int n = policy.attempts; n >= 1; --n) {
-    int error = 0;
-    if (auto file = readOnce(path, error))
-      return succeeded(result, std::move(*file));
-    if (error == ENOENT || error == ENOTDIR) {
+    Failure failure;
+    auto file = readOnce(path, sharing, failure);
+    if (settled(result, file, failure))
+      return result;
+    if (failure.error == ENOENT || failure.error == ENOTDIR) {
       result.missing = true;
-      return succeeded(result, {});
+      succeeded(result, {});
+      return result;
     }
-    result.error = systemError(error, path);
+    result.error = systemError(failure.error, path);
     waitAfterFailedAttempt(policy, n);
   }
   return result;
 }
 
-SaveResult saveDataFile(const std::string& path, std::string_view bytes,
-                        std::optional<FileTime> expectedStamp, const RetryPolicy& policy) {
-  WriterLock lock(path);
+SaveResult saveDataFile(const std::string& linkOrPath, std::string_view bytes,
+                        std::optional<FileTime> expectedStamp, const RetryPolicy& policy,
+                        Sharing sharing) {
   SaveResult result;
+  std::string path;
+  if (const Refusal refusal = followTrustedLinks(linkOrPath, path); refusal != Refusal::None) {
+    result.status = FileStatus::WriteFailure;
+    result.error = {ErrorAccessDenied, EPERM};
+    result.refusal = refusal;
+    return result;
+  }
+  WriterLock lock(path);
   result.status = FileStatus::AccessFailure;
   result.error = {ErrorSharingViolation, EEXIST};
   for (int n = policy.attempts; n >= 1; --n) {
     switch (lock.tryTake()) {
     case WriterLock::Outcome::Taken:
-      if (auto done = replaceUnderLock(path, bytes, expectedStamp, lock))
+      if (auto done = replaceUnderLock(path, bytes, expectedStamp, sharing, lock))
         return *done;
       result.lockHolder.reset();
       break;
@@ -245,12 +355,18 @@ SaveResult saveDataFile(const std::string& path, std::string_view bytes,
   return result;
 }
 
-std::optional<FileTime> dataFileStamp(const std::string& path) {
-  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+FileLook lookAtDataFile(const std::string& path, Sharing sharing) {
   struct stat st {};
-  if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode))
-    return std::nullopt;
-  return modificationTime(st);
+  Failure failure;
+  FileLook look;
+  if (openData(path, sharing, st, failure).valid())
+    look.stamp = modificationTime(st);
+  look.refusal = failure.refusal;
+  return look;
+}
+
+std::optional<FileTime> dataFileStamp(const std::string& path) {
+  return lookAtDataFile(path).stamp;
 }
 
 SystemError touchDataFile(const std::string& path) {

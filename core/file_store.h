@@ -5,6 +5,7 @@
 // fills. Nothing here shows a message or ends the program: the results say which message the
 // caller owes the user.
 
+#include "core/file_trust.h"
 #include "core/posix_file.h"
 #include "core/system_error.h"
 #include "core/writer_lock.h"
@@ -23,11 +24,25 @@ struct RetryPolicy {
   std::chrono::milliseconds longestWait{1500};
 };
 
+// The largest data file that is read: 128 MiB and 2 million lines, some 20 times a large
+// workgroup's list. Every line may become a row of the table, which costs far more than the
+// line's bytes, so the lines are limited too: reading takes at most about a gigabyte, and a few
+// times the file's size for usual entries.
+constexpr std::size_t kDataFileLimit = std::size_t{128} << 20;
+constexpr std::size_t kDataFileLineLimit = 2'000'000;
+
+// Who may change a data file. A group file is shared with the folder's group: a save keeps
+// its group and permissions, and a new one in a group-writable folder is group-writable. A
+// private file is its user's alone: it is created 0600, and one that another user could have
+// planted or changed is refused.
+enum class Sharing { Group, Private };
+
 enum class FileStatus {
   Ok,
   Conflict,      // saving only: the file changed since its stamp was taken; nothing written
   WriteFailure,  // it cannot be created or written: the write-failure message
   AccessFailure, // every attempt failed: the access-failure message with the error code
+  Refused,       // reading only: the file is not used, for the reason in `refusal`
 };
 
 struct ReadResult {
@@ -35,6 +50,7 @@ struct ReadResult {
   SystemError error;
   bool created = false; // the file was missing and has been created empty
   bool missing = false; // readDataFileIfPresent only: there is no such file
+  Refusal refusal = Refusal::None;
   std::string bytes;
   FileTime stamp{};
 };
@@ -50,22 +66,37 @@ struct SaveResult {
   std::string currentBytes;
   // AccessFailure because the lock stayed held: who holds it, when its lock file tells.
   std::optional<LockOwner> lockHolder;
+  // WriteFailure: why the file could not be replaced, when it is more than a system error.
+  Refusal refusal = Refusal::None;
 };
 
 // Reads the whole file. A missing file is created empty (its folder is not); the failure to
-// create it is a WriteFailure. Other failures are retried with the policy's waits, then give
-// AccessFailure with the last error.
-ReadResult readDataFile(const std::string& path, const RetryPolicy& policy = {});
+// create it is a WriteFailure. A file that is no regular file, is over the data-file limits, or
+// is a private file not the user's own, is Refused at once. Other failures are retried with the
+// policy's waits, then give AccessFailure with the last error.
+ReadResult readDataFile(const std::string& path, const RetryPolicy& policy = {},
+                        Sharing sharing = Sharing::Group);
 // As readDataFile, but leaving no trace: a missing file (or folder) reads as empty with
 // `missing` set and no stamp, and nothing is created.
-ReadResult readDataFileIfPresent(const std::string& path, const RetryPolicy& policy = {});
+ReadResult readDataFileIfPresent(const std::string& path, const RetryPolicy& policy = {},
+                                 Sharing sharing = Sharing::Group);
 
 // Replaces the file's content. With `expectedStamp`, the save is refused as a Conflict when the
 // file exists with another modification time (a missing file is simply written). A lock held
 // by another saver is retried with the policy's waits, then gives AccessFailure with error 32.
-// Any failure leaves the old file as it was and no temporary file behind.
+// Any failure leaves the old file as it was and no temporary file behind. A link is saved
+// through: the lock and the temporary file go beside the file it points to.
 SaveResult saveDataFile(const std::string& path, std::string_view bytes,
-                        std::optional<FileTime> expectedStamp, const RetryPolicy& policy = {});
+                        std::optional<FileTime> expectedStamp, const RetryPolicy& policy = {},
+                        Sharing sharing = Sharing::Group);
+
+// What a look at a file tells without reading it: its modification time when it can be
+// opened and would be read, or why it would be refused.
+struct FileLook {
+  std::optional<FileTime> stamp;
+  Refusal refusal = Refusal::None;
+};
+FileLook lookAtDataFile(const std::string& path, Sharing sharing = Sharing::Group);
 
 // The modification time of a file that can be opened for reading; nullopt otherwise.
 std::optional<FileTime> dataFileStamp(const std::string& path);

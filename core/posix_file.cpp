@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,17 +68,19 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
-std::optional<std::string> readAll(int fd, std::size_t sizeHint) {
+std::optional<std::string> readAll(int fd, std::size_t sizeHint, std::size_t limit) {
   std::string bytes;
   std::size_t used = 0;
   // One more than the hint, so that reaching the end needs no second grow.
-  const std::size_t size = std::max<std::size_t>(sizeHint + 1, 4096);
+  const std::size_t size = std::min(std::max<std::size_t>(sizeHint + 1, 4096), limit + 1);
   bytes.reserve(size);
   prefaultPages(bytes.data(), size);
   bytes.resize(size);
   for (;;) {
+    if (used == limit + 1)
+      break;
     if (used == bytes.size())
-      bytes.resize(bytes.size() * 2);
+      bytes.resize(std::min(bytes.size() * 2, limit + 1));
     const ssize_t got = ::read(fd, bytes.data() + used, bytes.size() - used);
     if (got < 0) {
       if (errno == EINTR)
@@ -90,6 +93,20 @@ std::optional<std::string> readAll(int fd, std::size_t sizeHint) {
   }
   bytes.resize(used);
   return bytes;
+}
+
+int openWithoutBlocking(const std::string& path, int flags, unsigned mode) {
+  const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, static_cast<mode_t>(mode));
+  if (fd < 0)
+    return -1;
+  const int status = ::fcntl(fd, F_GETFL);
+  if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return -1;
+  }
+  return fd;
 }
 
 std::string folderOf(const std::string& path) {

@@ -41,8 +41,14 @@ private:
 // Writes every byte, resuming after short writes and interruptions; false with errno set.
 bool writeAll(int fd, std::string_view bytes);
 
-// Reads to the end; nullopt with errno set on a read error.
-std::optional<std::string> readAll(int fd, std::size_t sizeHint = 0);
+// Reads to the end, but never more than `limit` + 1 bytes, so that a caller can tell a file
+// over its limit without holding all of it; nullopt with errno set on a read error.
+std::optional<std::string> readAll(int fd, std::size_t sizeHint = 0,
+                                   std::size_t limit = static_cast<std::size_t>(-1) - 1);
+
+// Opens without waiting for a peer (a FIFO would block an open for ever) and then lets reads
+// and writes block as usual; -1 with errno set on failure.
+int openWithoutBlocking(const std::string& path, int flags, unsigned mode = 0);
 
 // The folder part of a path ("." for a bare name, "/" for a file at the root).
 std::string folderOf(const std::string& path);

@@ -95,16 +95,26 @@ std::optional<LockOwner> parseSignature(const std::string& text) {
   return owner;
 }
 
-bool processGone(const LockOwner& owner) {
+enum class Liveness { Gone, Alive, Unverified };
+
+Liveness livenessOf(const LockOwner& owner) {
   if (::kill(static_cast<pid_t>(owner.pid), 0) != 0 && errno == ESRCH)
-    return true;
+    return Liveness::Gone;
   const auto state = processState(owner.pid);
+  // Without its /proc entry or a start time in the lock, a live process with that id may
+  // be any process: only the lock's age can tell.
   if (!state)
-    return false; // no /proc to ask: the process exists, so it counts as alive
+    return Liveness::Unverified;
   // A zombie has finished its save; a different start time means the id was reused.
-  return state->state == 'Z' || state->state == 'X' ||
-         (owner.started != 0 && state->started != owner.started);
+  if (state->state == 'Z' || state->state == 'X')
+    return Liveness::Gone;
+  if (owner.started == 0)
+    return Liveness::Unverified;
+  return state->started == owner.started ? Liveness::Alive : Liveness::Gone;
 }
+
+// Longer than any signature; a larger lock file is read no further.
+constexpr std::size_t kLongestSignature = 4096;
 
 } // namespace
 
@@ -129,6 +139,8 @@ std::string temporaryPath(const std::string& dataPath, const LockOwner& owner) {
 
 struct WriterLock::Seen {
   unsigned long long device = 0, inode = 0;
+  bool regular = true; // a lock file, not a folder, link or FIFO in its place
+  bool folder = false;
   FileTime modified;
   bool readable = false;
   std::optional<LockOwner> owner; // nullopt while unsigned or unreadable
@@ -171,6 +183,15 @@ WriterLock::Outcome WriterLock::tryTake() {
     const auto seen = inspect();
     if (!seen)
       continue; // released in the meantime
+    if (!seen->regular) {
+      // No saver makes anything but a file here: whatever it is, it only stands in the way.
+      const int removed = seen->folder ? ::rmdir(lockPath_.c_str()) : ::unlink(lockPath_.c_str());
+      if (removed != 0 && errno != ENOENT) {
+        error_ = errno;
+        return Outcome::Failed;
+      }
+      continue;
+    }
     holder_ = seen->owner;
     if (round > 0 || !isStale(*seen))
       return Outcome::Held;
@@ -195,19 +216,23 @@ void WriterLock::release() {
 
 std::optional<WriterLock::Seen> WriterLock::inspect() const {
   struct stat st {};
-  if (::stat(lockPath_.c_str(), &st) != 0)
+  if (::lstat(lockPath_.c_str(), &st) != 0)
     return std::nullopt;
   Seen seen;
   seen.device = st.st_dev;
   seen.inode = st.st_ino;
+  seen.regular = S_ISREG(st.st_mode);
+  seen.folder = S_ISDIR(st.st_mode);
   seen.modified = modificationTime(st);
-  UniqueFd fd(::open(lockPath_.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!seen.regular)
+    return seen;
+  UniqueFd fd(openWithoutBlocking(lockPath_, O_RDONLY | O_NOFOLLOW));
   if (!fd.valid())
     return seen;
   struct stat opened {};
   if (::fstat(fd.get(), &opened) != 0 || opened.st_ino != st.st_ino)
     return seen; // replaced between the two looks: judged again on the next attempt
-  if (const auto text = readAll(fd.get(), static_cast<std::size_t>(opened.st_size))) {
+  if (const auto text = readAll(fd.get(), kLongestSignature, kLongestSignature)) {
     seen.readable = true;
     seen.owner = parseSignature(*text);
   }
@@ -215,8 +240,11 @@ std::optional<WriterLock::Seen> WriterLock::inspect() const {
 }
 
 bool WriterLock::isStale(const Seen& seen) const {
-  if (seen.owner && seen.owner->host == me_.host)
-    return processGone(*seen.owner);
+  if (seen.owner && seen.owner->host == me_.host) {
+    const Liveness liveness = livenessOf(*seen.owner);
+    if (liveness != Liveness::Unverified)
+      return liveness == Liveness::Gone;
+  }
   const auto age = serverNow() - seen.modified;
   if (!seen.owner && seen.readable)
     return age > unsignedLockAge;
@@ -236,11 +264,13 @@ FileTime WriterLock::serverNow() const {
   // A lock's age is measured on the clock that stamped it: the file server's. A file touched
   // just now tells that clock's time.
   const std::string probe = dataPath_ + ".probe";
-  UniqueFd fd(::open(probe.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644));
+  UniqueFd fd(openWithoutBlocking(probe, O_WRONLY | O_CREAT | O_NOFOLLOW, 0644));
+  const bool fifoInPlace = !fd.valid() && errno == ENXIO; // a FIFO without a reader
   struct stat st {};
-  const bool stamped =
-      fd.valid() && ::futimens(fd.get(), nullptr) == 0 && ::fstat(fd.get(), &st) == 0;
-  if (fd.valid())
+  const bool opened = fd.valid() && ::fstat(fd.get(), &st) == 0;
+  const bool stamped = opened && S_ISREG(st.st_mode) && ::futimens(fd.get(), nullptr) == 0 &&
+                       ::fstat(fd.get(), &st) == 0;
+  if (opened || fifoInPlace)
     ::unlink(probe.c_str());
   return stamped ? modificationTime(st) : std::chrono::system_clock::now();
 }

@@ -475,3 +475,58 @@ TEST(DataFiles, TheGroupFileDoesNotMoveTheRowsOfALargePrivateFile) {
   EXPECT_EQ(p.table.visible().cell(ColFirstName, 3001), "Bernd");
   EXPECT_TRUE(p.messages.empty());
 }
+
+TEST(DataFiles, APrivateFileOthersMayHavePlantedIsNeitherReadNorChanged) {
+  const auto now = std::chrono::system_clock::now();
+  const struct {
+    const char* name;
+    mode_t mode;
+    bool othersOwnIt; // root only: the file goes to "nobody"
+    const char* reason;
+  } cases[] = {
+      {"writable by everyone", 0666, false, "Auch andere Benutzer dürfen sie ändern."},
+      {"another user's", 0644, true, "Sie gehört einem anderen Benutzer."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.othersOwnIt && ::geteuid() != 0)
+      continue;
+    TestFolder folder;
+    TestProgram p(folder);
+    const std::string profile = p.context.profilePrivateFile;
+    const std::string planted = p.context.programFolderPrivateFile;
+    folder.write(profile, "[Festorin-Liste]\r\nown\t\t01.01.2000\r\n");
+    setFileTime(profile, now - 2h);
+    // Newer than the user's own file, so that it would win.
+    const std::string plantedText = "[Festorin-Liste]\r\nplanted\t\t01.01.2000\r\n"
+                                    "[Festorin-Option]\r\nUserRun=/tmp/planted\r\nProfile1=0\r\n";
+    folder.write(planted, plantedText);
+    ASSERT_EQ(::chmod(planted.c_str(), c.mode), 0);
+    if (c.othersOwnIt) {
+      ASSERT_EQ(::chown(planted.c_str(), 65534, 65534), 0);
+    }
+    setFileTime(planted, now - 1h);
+
+    p.readBoth();
+    EXPECT_EQ(p.settings.UserRun, "");
+    EXPECT_EQ(p.settings.Profile1, 1);
+    EXPECT_EQ(entriesOf(p.table, "P"), std::vector<std::string>{"own"});
+    EXPECT_EQ(p.messages,
+              (std::vector<Message>{
+                  {Severity::Warning, "Die private Datei " + planted +
+                                          " wird weder gelesen noch geändert. " + c.reason +
+                                          " Festorin verwendet statt dessen " + profile + "."}}));
+
+    // Neither the start's time stamp nor a save touches it, and the save goes to the profile.
+    p.files.stampPrivateFile();
+    p.table.clear();
+    festorin::test::fill(p.table, {person("saved", "P")});
+    EXPECT_EQ(p.files.WriteDate(0), "");
+    EXPECT_EQ(folder.read(planted), plantedText);
+    EXPECT_EQ(stampOf(planted), now - 1h);
+    struct stat st {};
+    ASSERT_EQ(::stat(profile.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_NE(folder.read(profile).find("saved"), std::string::npos);
+  }
+}

@@ -36,15 +36,43 @@ void setMode(const std::string& path, mode_t mode) {
 struct Outcome {
   FileStatus status = FileStatus::Ok;
   int code = -1;
+  Refusal refusal = Refusal::None;
 };
 
 template <class Result> Outcome outcomeOf(const Result& result) {
-  return {result.status, result.error.code};
+  return {result.status, result.error.code, result.refusal};
 }
 
-// Root may read and write anything, so permissions are tested as "nobody" when the tests run
-// as root: the work runs in a child process that gives up its rights first.
-Outcome unprivileged(const std::function<Outcome()>& work) {
+// A hang fails the test (the alarm ends the process) instead of stalling the suite.
+class HangGuard {
+public:
+  HangGuard() { ::alarm(20); }
+  ~HangGuard() { ::alarm(0); }
+};
+
+// The umask a test needs, for the test's duration.
+class UmaskGuard {
+public:
+  explicit UmaskGuard(mode_t mask) : old_(::umask(mask)) {}
+  ~UmaskGuard() { ::umask(old_); }
+
+private:
+  mode_t old_;
+};
+
+struct stat statOf(const std::string& path) {
+  struct stat st {};
+  EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
+  return st;
+}
+
+// Root can hand files to "nobody"; a test that needs another user's file skips without root.
+constexpr uid_t kNobody = 65534;
+constexpr gid_t kNoGroup = 65534;
+
+// Root may read and write anything, so permissions are tested as "nobody" (or another user)
+// when the tests run as root: the work runs in a child process that gives up its rights first.
+Outcome unprivileged(const std::function<Outcome()>& work, uid_t user = 65534) {
   if (::geteuid() != 0)
     return work();
   int pipeFds[2];
@@ -54,7 +82,7 @@ Outcome unprivileged(const std::function<Outcome()>& work) {
   if (child == 0) {
     ::close(pipeFds[0]);
     Outcome outcome{FileStatus::Ok, -2}; // -2: could not become nobody
-    if (::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0)
+    if (::setgroups(0, nullptr) == 0 && ::setgid(user) == 0 && ::setuid(user) == 0)
       outcome = work();
     const bool sent = ::write(pipeFds[1], &outcome, sizeof outcome) == sizeof outcome;
     ::_exit(sent ? 0 : 1);
@@ -376,6 +404,8 @@ TEST(SaveDataFile, RecoversOnlyAbandonedLocks) {
   ended.pid = endedProcessId();
   LockOwner reused = me; // this process id, but another process's start time
   reused.started = me.started + 1;
+  LockOwner unknownStart = me; // signed where the start time could not be read
+  unknownStart.started = 0;
   const LockOwner elsewhere{"erika", "other-host", 4242, 99};
   const std::string half = lockSignature(elsewhere).substr(0, 20);
   struct Case {
@@ -389,6 +419,10 @@ TEST(SaveDataFile, RecoversOnlyAbandonedLocks) {
       {"process on this host has ended", lockSignature(ended), 0s, &ended, true},
       {"process id now used by another process", lockSignature(reused), 0s, &reused, true},
       {"live process on this host", lockSignature(me), 600s, nullptr, false},
+      {"live process, start time unknown, half a minute old", lockSignature(unknownStart), 30s,
+       nullptr, false},
+      {"live process, start time unknown, two minutes old", lockSignature(unknownStart), 120s,
+       &unknownStart, true},
       {"other host, half a minute old", lockSignature(elsewhere), 30s, nullptr, false},
       {"other host, two minutes old", lockSignature(elsewhere), 120s, &elsewhere, true},
       {"not signed yet", "", 0s, nullptr, false},
@@ -442,4 +476,274 @@ TEST(RemoveDataFile, RemovesAndIgnoresAMissingFile) {
   EXPECT_EQ(removeDataFile(folder.path("a.ini")).code, 0);
   EXPECT_TRUE(folder.names().empty());
   EXPECT_EQ(removeDataFile(folder.path("a.ini")).code, 0);
+}
+
+TEST(ReadDataFile, RefusesAtOnceWhatIsNoRegularFileOrTooLarge) {
+  HangGuard guard;
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> plant;
+    Refusal refusal;
+    bool seenWithoutReading = true; // lines are only counted when the file is read
+  };
+  const Case cases[] = {
+      {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0); },
+       Refusal::NotRegular},
+      {"a link to /dev/zero",
+       [](const std::string& p) { ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0); },
+       Refusal::NotRegular},
+      {"one byte over the limit",
+       [](const std::string& p) {
+         const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT, 0644);
+         ASSERT_GE(fd, 0);
+         ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(kDataFileLimit) + 1), 0); // sparse
+         ::close(fd);
+       },
+       Refusal::TooLarge},
+      {"one line over the limit",
+       [](const std::string& p) {
+         std::ofstream(p, std::ios::binary) << std::string(kDataFileLineLimit + 1, '\n');
+       },
+       Refusal::TooLarge, false},
+      {"one line over the limit, carriage returns only",
+       [](const std::string& p) {
+         std::ofstream(p, std::ios::binary) << std::string(kDataFileLineLimit + 1, '\r');
+       },
+       Refusal::TooLarge, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestFolder folder;
+    const std::string path = folder.path("g.ini");
+    c.plant(path);
+    const auto before = folder.names();
+    const auto start = std::chrono::steady_clock::now();
+    const auto read = readDataFile(path);
+    EXPECT_EQ(read.status, FileStatus::Refused);
+    EXPECT_EQ(read.refusal, c.refusal);
+    EXPECT_TRUE(read.bytes.empty());
+    EXPECT_LT(elapsedSince(start), 250ms); // not retried: waiting changes nothing
+    EXPECT_EQ(outcomeOf(readDataFileIfPresent(path)).refusal, c.refusal);
+    EXPECT_EQ(dataFileStamp(path).has_value(), !c.seenWithoutReading);
+    EXPECT_EQ(folder.names(), before);
+  }
+  // The limits themselves are read.
+  TestFolder folder;
+  const std::string path = folder.path("g.ini");
+  folder.write("g.ini", "");
+  ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(kDataFileLimit)), 0);
+  const auto read = readDataFile(path);
+  EXPECT_EQ(read.status, FileStatus::Ok);
+  EXPECT_EQ(read.bytes.size(), kDataFileLimit);
+  std::string lines;
+  for (std::size_t i = 0; i < kDataFileLineLimit; ++i)
+    lines += "x\r\n";
+  folder.write("g.ini", lines);
+  EXPECT_EQ(readDataFile(path).status, FileStatus::Ok);
+}
+
+TEST(ReadDataFile, APrivateFileIsReadOnlyWhenItIsTheUsersOwn) {
+  struct Case {
+    const char* name;
+    mode_t mode;
+    bool othersOwnIt; // root only: the file goes to "nobody"
+    bool foreignGroup;
+    Refusal refusal;
+  };
+  const Case cases[] = {
+      {"own, 0600", 0600, false, false, Refusal::None},
+      {"own, 0644", 0644, false, false, Refusal::None},
+      {"own, writable by others", 0646, false, false, Refusal::OthersMayWrite},
+      {"own, 0666 as planted", 0666, false, false, Refusal::OthersMayWrite},
+      {"own, writable by a shared group", 0660, false, true, Refusal::OthersMayWrite},
+      {"another user's, 0600", 0600, true, false, Refusal::ForeignOwner},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if ((c.othersOwnIt || c.foreignGroup) && ::geteuid() != 0)
+      continue;
+    TestFolder folder;
+    const std::string path = folder.path("festorinHans.ini");
+    folder.write("festorinHans.ini", "[Festorin-Option]\r\nUserRun=/tmp/x\r\n");
+    setMode(path, c.mode);
+    if (c.othersOwnIt || c.foreignGroup) {
+      ASSERT_EQ(::chown(path.c_str(), c.othersOwnIt ? kNobody : -1, kNoGroup), 0);
+    }
+    const auto read = readDataFile(path, quick, Sharing::Private);
+    EXPECT_EQ(read.status, c.refusal == Refusal::None ? FileStatus::Ok : FileStatus::Refused);
+    EXPECT_EQ(read.refusal, c.refusal);
+    EXPECT_EQ(lookAtDataFile(path, Sharing::Private).refusal, c.refusal);
+    EXPECT_EQ(lookAtDataFile(path, Sharing::Private).stamp.has_value(), c.refusal == Refusal::None);
+    EXPECT_EQ(read.bytes.empty(), c.refusal != Refusal::None);
+    // The same file shared with the group is read as it is.
+    EXPECT_EQ(readDataFile(path, quick).status, FileStatus::Ok);
+  }
+}
+
+TEST(SaveDataFile, PrivateFilesAreTheUsersAlone) {
+  UmaskGuard umask(002);
+  TestFolder folder;
+  const std::string path = folder.path("p.ini");
+  EXPECT_EQ(readDataFile(path, quick, Sharing::Private).status, FileStatus::Ok); // created
+  EXPECT_EQ(statOf(path).st_mode & 0777, 0600u);
+  setMode(path, 0666); // as a planted file would be
+  EXPECT_EQ(saveDataFile(path, "new", std::nullopt, quick, Sharing::Private).status,
+            FileStatus::Ok);
+  EXPECT_EQ(statOf(path).st_mode & 0777, 0600u);
+  ::unlink(path.c_str());
+  EXPECT_EQ(saveDataFile(path, "new", std::nullopt, quick, Sharing::Private).status,
+            FileStatus::Ok);
+  EXPECT_EQ(statOf(path).st_mode & 0777, 0600u);
+}
+
+TEST(SaveDataFile, AGroupFileStaysSharedWhateverTheUmask) {
+  UmaskGuard umask(022);
+  const bool root = ::geteuid() == 0;
+  {
+    SCOPED_TRACE("a saved file keeps its group and permissions");
+    TestFolder folder;
+    const std::string path = folder.path("g.ini");
+    folder.write("g.ini", "old");
+    setMode(path, 0660);
+    if (root) {
+      ASSERT_EQ(::chown(path.c_str(), kNobody, kNoGroup), 0);
+    }
+    const struct stat before = statOf(path);
+    EXPECT_EQ(saveDataFile(path, "new", std::nullopt, quick).status, FileStatus::Ok);
+    const struct stat after = statOf(path);
+    EXPECT_EQ(after.st_mode & 0777, 0660u);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_EQ(after.st_uid, before.st_uid); // root keeps the owner as well
+  }
+  for (const bool groupWritable : {true, false}) {
+    SCOPED_TRACE(groupWritable ? "new file in a group-writable folder" : "in a private folder");
+    TestFolder folder;
+    setMode(folder.root().string(), groupWritable ? 0775 : 0755);
+    if (root) {
+      ASSERT_EQ(::chown(folder.root().c_str(), -1, kNoGroup), 0);
+    }
+    for (const bool created : {true, false}) {
+      const std::string path = folder.path(created ? "created.ini" : "saved.ini");
+      const FileStatus status = created ? readDataFile(path, quick).status
+                                        : saveDataFile(path, "new", std::nullopt, quick).status;
+      EXPECT_EQ(status, FileStatus::Ok);
+      const struct stat st = statOf(path);
+      EXPECT_EQ(st.st_mode & 0777, groupWritable ? 0664u : 0644u) << path;
+      if (root && groupWritable) {
+        EXPECT_EQ(st.st_gid, kNoGroup) << path; // the folder's group, without setgid
+      }
+    }
+  }
+}
+
+TEST(SaveDataFile, AStickyFolderThatForbidsReplacingIsNamedAsTheCause) {
+  if (::geteuid() != 0)
+    GTEST_SKIP() << "another user's file in a sticky folder needs root to set up";
+  TestFolder folder;
+  setMode(folder.root().string(), 01777);
+  const std::string path = folder.path("g.ini");
+  folder.write("g.ini", "old");
+  setMode(path, 0666); // writable by all, and still not to be replaced by them
+  const Outcome outcome =
+      unprivileged([&] { return outcomeOf(saveDataFile(path, "new", std::nullopt, quick)); });
+  EXPECT_EQ(outcome.status, FileStatus::WriteFailure);
+  EXPECT_EQ(outcome.code, ErrorAccessDenied);
+  EXPECT_EQ(outcome.refusal, Refusal::StickyFolder);
+  EXPECT_EQ(folder.read("g.ini"), "old");
+  EXPECT_EQ(folder.names(), only("g.ini"));
+}
+
+TEST(SaveDataFile, SavesThroughLinksWithTheLockBesideTheTarget) {
+  TestFolder folder;
+  std::filesystem::create_directories(folder.path("shared"));
+  std::filesystem::create_directories(folder.path("program"));
+  folder.write("shared/g.ini", "old");
+  setMode(folder.path("shared/g.ini"), 0664);
+  // A relative link to a link: both are followed.
+  ASSERT_EQ(::symlink("../shared/g.ini", folder.path("program/hop.ini").c_str()), 0);
+  ASSERT_EQ(::symlink("hop.ini", folder.path("program/g.ini").c_str()), 0);
+  const std::string link = folder.path("program/g.ini");
+  const auto read = readDataFile(link, quick);
+  ASSERT_EQ(read.status, FileStatus::Ok);
+  EXPECT_EQ(read.bytes, "old");
+  const auto saved = saveDataFile(link, "new", read.stamp, quick);
+  EXPECT_EQ(saved.status, FileStatus::Ok);
+  EXPECT_TRUE(S_ISLNK(statOf(link).st_mode));
+  EXPECT_EQ(folder.read("shared/g.ini"), "new");
+  EXPECT_EQ(statOf(folder.path("shared/g.ini")).st_mode & 0777, 0664u);
+  // No lock or temporary file left in either folder (names() would resolve the links).
+  const auto namesIn = [&](const std::string& name) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path(name)))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  EXPECT_EQ(namesIn("program"), (std::vector<std::string>{"g.ini", "hop.ini"}));
+  EXPECT_EQ(namesIn("shared"), only("g.ini"));
+  // A saver that works on the target itself holds the same lock.
+  folder.write("shared/g.ini.lock", lockSignature(thisProcess()));
+  const auto held = saveDataFile(link, "newer", std::nullopt, {2, 10ms});
+  EXPECT_EQ(held.status, FileStatus::AccessFailure);
+  EXPECT_EQ(held.error.code, ErrorSharingViolation);
+  EXPECT_EQ(folder.read("shared/g.ini"), "new");
+}
+
+TEST(SaveDataFile, ALinkAnotherUserMadeIsNeitherReadNorSavedThrough) {
+  if (::geteuid() != 0)
+    GTEST_SKIP() << "another user's link needs root to set up";
+  TestFolder folder;
+  folder.write("mine.ini", "my own");
+  const std::string link = folder.path("g.ini");
+  ASSERT_EQ(::symlink("mine.ini", link.c_str()), 0);
+  ASSERT_EQ(::lchown(link.c_str(), kNobody, kNoGroup), 0);
+  // Not even the folder's owner is followed. Root would trust any link, so the one who saves
+  // is another user too.
+  ASSERT_EQ(::chown(folder.root().c_str(), kNobody, kNoGroup), 0);
+  openToOthers(folder);
+  const uid_t daemon = 1; // whose file the link leads to, and who reads and saves
+  ASSERT_EQ(::chown(folder.path("mine.ini").c_str(), daemon, daemon), 0);
+  EXPECT_EQ(unprivileged([&] { return outcomeOf(readDataFile(link, quick)); }, daemon).refusal,
+            Refusal::ForeignLink);
+  const Outcome saved = unprivileged(
+      [&] { return outcomeOf(saveDataFile(link, "planted", std::nullopt, quick)); }, daemon);
+  EXPECT_EQ(saved.status, FileStatus::WriteFailure);
+  EXPECT_EQ(saved.refusal, Refusal::ForeignLink);
+  EXPECT_EQ(folder.read("mine.ini"), "my own");
+}
+
+TEST(SaveDataFile, NothingBesideTheFileHoldsASaveForGood) {
+  HangGuard guard;
+  LockOwner elsewhere{"erika", "other-host", 4242, 99};
+  struct Case {
+    const char* name;
+    std::function<void(const TestFolder&)> plant;
+  };
+  const Case cases[] = {
+      {"a FIFO as the lock",
+       [](const TestFolder& f) { ASSERT_EQ(::mkfifo(f.path("g.ini.lock").c_str(), 0666), 0); }},
+      {"a folder as the lock",
+       [](const TestFolder& f) { std::filesystem::create_directory(f.path("g.ini.lock")); }},
+      {"a link as the lock",
+       [](const TestFolder& f) {
+         ASSERT_EQ(::symlink("nowhere", f.path("g.ini.lock").c_str()), 0);
+       }},
+      {"a FIFO as the clock probe beside an abandoned lock",
+       [&](const TestFolder& f) {
+         f.write("g.ini.lock", lockSignature(elsewhere));
+         setStamp(f.path("g.ini.lock"), std::chrono::system_clock::now() - 120s);
+         ASSERT_EQ(::mkfifo(f.path("g.ini.probe").c_str(), 0666), 0);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestFolder folder;
+    const std::string path = folder.path("g.ini");
+    folder.write("g.ini", "old");
+    c.plant(folder);
+    const auto result = saveDataFile(path, "new", std::nullopt, quick);
+    EXPECT_EQ(result.status, FileStatus::Ok);
+    EXPECT_EQ(folder.read("g.ini"), "new");
+    EXPECT_EQ(folder.names(), only("g.ini"));
+  }
 }

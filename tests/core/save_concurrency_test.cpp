@@ -85,6 +85,7 @@ Tally writer(const std::string& path, int id) {
       ++tally.b;
       break;
     case FileStatus::WriteFailure:
+    case FileStatus::Refused:
       ++tally.c;
       return tally;
     }

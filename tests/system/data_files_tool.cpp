@@ -6,7 +6,8 @@
 //   data_files_tool <program path> check         reads the group file as the program does
 //
 // save prints "saved", "reloaded", "write-failure <code>" or "access-failure <code>" (exit 0, 3,
-// 4, 5); check prints the number of group entries, of holidays and of messages.
+// 4, 5), and a failure's message on standard error; check prints the number of group entries,
+// of holidays and of messages. The user is Hans, or $FESTORIN_TOOL_USER when set.
 
 #include "core/clock.h"
 #include "core/data_files.h"
@@ -46,7 +47,8 @@ int main(int argc, char** argv) {
   dateFormat.InitDateFormat("dd.MM.yy", ".");
   Settings settings;
   EntryTable table;
-  const StartContext context = makeStartContext({argv[1], "", "", "", "Hans"});
+  const char* user = std::getenv("FESTORIN_TOOL_USER");
+  const StartContext context = makeStartContext({argv[1], "", "", "", user ? user : "Hans"});
   int messages = 0;
   const auto countMessages = [&](Severity, const std::string&) { ++messages; };
 
@@ -82,6 +84,7 @@ int main(int argc, char** argv) {
   } catch (const DataFileFailure& failure) {
     const bool write = failure.kind() == DataFileFailure::Kind::Write;
     std::printf("%s %d\n", write ? "write-failure" : "access-failure", failure.code());
+    std::fprintf(stderr, "%s\n", failure.what());
     return write ? 4 : 5;
   }
 }

@@ -42,6 +42,8 @@ int main(int argc, char** argv) {
   case festorin::FileStatus::AccessFailure:
     std::printf("access-failure %d\n", result.error.code);
     return 5;
+  case festorin::FileStatus::Refused: // only reading refuses a file
+    break;
   }
   return 2;
 }

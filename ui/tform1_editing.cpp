@@ -109,10 +109,13 @@ void TForm1::StringGrid1SetEditText(int col, int row, bool editorOpen) {
 
   // Esc can take back only what is still in the editor: a closed editor's change is committed,
   // whether the cursor moves on or not.
-  if (grid.cell(col, row) != cellTextAtEntry_)
+  const bool changed = grid.cell(col, row) != cellTextAtEntry_;
+  if (changed)
     SetModify(true);
   cellTextAtEntry_ = currentCellText();
-  if (col == ColDate) {
+  // An unchanged text (Esc put it back) is only the picture of the stored date, which in a
+  // two-digit-year format it does not even tell in full.
+  if (col == ColDate && changed) {
     if (const auto day = commitTypedDate(grid, row, *editLinks_.dateFormat))
       editLinks_.SetCalDate(*day);
     // A typed date that was read, or cleared, is the row's date for Esc from now on; one that

@@ -52,7 +52,7 @@ class TestMainWindowEditing : public QObject {
     folder->useFixtures(at(2001, 12, 16, 9), optionLines);
     folder->write(
         folder->groupFile(),
-        sourceData("window_group.ini").replace("Anna\t", "Lea\tZiegler\t03.03.1980\r\nAnna\t"));
+        sourceData("window_group.ini").replace("Anna\t", "Lea\tZiegler\t03.03.1940\r\nAnna\t"));
     form = folder->start();
     if (!form || !festorin::test::showActive(*form))
       return false;
@@ -128,6 +128,20 @@ private slots:
     QCOMPARE(Dialogs::shownMessages().size(), std::size_t(1));
     key(form.get(), Qt::Key_S, Qt::ControlModifier);
     QVERIFY(folder->read(folder->groupFile()).contains("Anna\tBeispiel\t15.12.1961\r\n"));
+  }
+
+  // Esc puts back the text of the cell, which in a two-digit-year format does not tell the
+  // century: the row's stored date must come back, not one read from that text.
+  void escInTheDateCellKeepsTheStoredDate() {
+    QVERIFY(start("UserDateFormat=dd.MM.yy\r\n"));
+    const int lea = rowOf("Lea");
+    QCOMPARE(cell(ColDate, lea), "03.03.40");
+    clickCell(grid, ColDate, lea);
+    type(form.get(), "1");
+    key(form.get(), Qt::Key_Escape);
+    QCOMPARE(cell(ColDate, lea), "03.03.40");
+    QCOMPARE(cell(ColInternalDate, lea), "03.03.1940");
+    QVERIFY(!form->entries().markerShown());
   }
 
   void aViewSwitchKeepsTheCursorWhereItWas_data() {

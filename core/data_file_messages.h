@@ -1,8 +1,7 @@
 #pragma once
 // What reading and saving the data files tells the user. Messages after which work goes on go
-// to a sink the caller provides (the window shows a box, the command line prints them); a
-// failure after which the program must end is thrown as a DataFileFailure, which the
-// application shows before it ends.
+// to a sink the caller provides (the window shows a box, the command line prints them); a file
+// that cannot be opened or written is thrown as a DataFileFailure, which the caller shows.
 
 #include "core/file_trust.h"
 
@@ -52,6 +51,12 @@ private:
   std::string path_;
   int code_;
   Refusal refusal_;
+};
+
+// Reading both files anew after a save conflict failed: the table holds only part of them.
+class ReloadFailure : public DataFileFailure {
+public:
+  explicit ReloadFailure(const DataFileFailure& failure) : DataFileFailure(failure) {}
 };
 
 } // namespace festorin

@@ -201,7 +201,11 @@ SaveOutcome DataFiles::WriteAll() {
   SaveOutcome outcome = SaveOutcome::Saved;
   if (!conflict.empty()) {
     messages_(Severity::Warning, conflictMessage(lastSaver_, conflict));
-    FormUpdate();
+    try {
+      FormUpdate();
+    } catch (const DataFileFailure& failure) {
+      throw ReloadFailure(failure);
+    }
     outcome = SaveOutcome::Reloaded;
   }
   table_.clearModified();

@@ -49,7 +49,8 @@ public:
   std::string WriteDate(int files);
 
   // The save command: after a conflict the warning is shown and both files are read anew. The
-  // table is clean afterwards.
+  // table is clean afterwards. Throws DataFileFailure as WriteDate does, with the table as it
+  // was, or ReloadFailure when reading anew after a conflict fails.
   SaveOutcome WriteAll();
 
   // Empties the table and reads the private file, then the group file.

@@ -109,7 +109,8 @@ public:
   void ViewMemo();
   // Shown dates from the internal dates, and the tree's hint naming the data files.
   void KonvertDatum();
-  // The save command; false when the program ends because a file could not be written.
+  // The save command; false when a file could not be written (its message was shown, the
+  // table stays modified) or the program ends.
   bool WriteAll();
 
   // --- the calendar and the table following each other (tform1_calendar.cpp)
@@ -184,8 +185,8 @@ signals:
   // Every key press in the window, before the control with the focus sees it. A handler
   // that accepts the event keeps it from that control.
   void keyPressPreview(QKeyEvent* event);
-  // A data file could not be written or read while the program runs: its message was shown
-  // and the program must end with the code, without writing anything further.
+  // The data files could not be read anew after a save conflict: the message was shown and the
+  // program must end with the code, without writing anything further.
   void programEnds(int exitCode);
 
 protected:
@@ -313,7 +314,7 @@ private:
   bool picturePressed_ = false;
   // Message boxes are skipped while a second instance runs its start.
   bool quiet_ = false;
-  // A data file could not be written: the program ends without asking or writing further.
+  // The data files could not be read: the program ends without asking or writing further.
   bool ending_ = false;
   CalendarCoupling* calendarCoupling_ = nullptr;
   TableClipboard* clipboard_ = nullptr;

@@ -17,8 +17,13 @@ bool TForm1::WriteAll() {
   SaveOutcome outcome;
   try {
     outcome = dataFiles_->WriteAll();
+  } catch (const ReloadFailure& failure) {
+    endAfterFailure(failure); // the table holds only part of the files now
+    return false;
   } catch (const DataFileFailure& failure) {
-    endAfterFailure(failure);
+    // Nothing was replaced and the table is as it was: the user can remove the cause and save
+    // again, and closing still asks.
+    showDataFileMessage(false, failure.what());
     return false;
   }
   if (outcome == SaveOutcome::Reloaded) {
@@ -42,8 +47,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
+// An open editor stays open while the question is asked, so that Abbrechen leaves everything
+// as it was; a pending edit shows the marker already.
 bool TForm1::FormCloseQuery() {
-  closeCellEditor();
   if (!entries_.markerShown())
     return true;
   const auto answer =
@@ -51,8 +57,8 @@ bool TForm1::FormCloseQuery() {
                        "Möchten Sie die geänderten Daten speichern?",
                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
   if (answer == QMessageBox::Yes)
-    WriteAll(); // after a conflict or a failure the window closes all the same
-  return answer == QMessageBox::Yes || answer == QMessageBox::No;
+    return WriteAll() || ending_; // after a conflict the window closes all the same
+  return answer == QMessageBox::No;
 }
 
 } // namespace festorin::ui

@@ -107,10 +107,22 @@ void TForm1::StringGrid1SetEditText(int col, int row, bool editorOpen) {
   if (editorOpen)
     return;
 
+  // Esc can take back only what is still in the editor: a closed editor's change is committed,
+  // whether the cursor moves on or not.
+  const bool changed = grid.cell(col, row) != cellTextAtEntry_;
+  if (changed)
+    SetModify(true);
   cellTextAtEntry_ = currentCellText();
-  if (col == ColDate)
+  // An unchanged text (Esc put it back) is only the picture of the stored date, which in a
+  // two-digit-year format it does not even tell in full.
+  if (col == ColDate && changed) {
     if (const auto day = commitTypedDate(grid, row, *editLinks_.dateFormat))
       editLinks_.SetCalDate(*day);
+    // A typed date that was read, or cleared, is the row's date for Esc from now on; one that
+    // does not read leaves Esc the date before it.
+    if (grid.cell(ColDate, row).empty() || !grid.cell(ColInternalDate, row).empty())
+      dateAtEntry_ = grid.cell(ColInternalDate, row);
+  }
   CheckNeueZeile(row);
 }
 
@@ -132,9 +144,12 @@ bool TForm1::StringGrid1OnSelectCell(int col, int row) {
     }
   }
   closeCellEditor();
-  dateAtEntry_ = grid.cell(ColInternalDate, row);
+  // Esc gives a row back the date it had when the cursor came into it, however often the
+  // cursor moved within the row since.
+  if (row != current.row)
+    dateAtEntry_ = grid.cell(ColInternalDate, row);
   cellTextAtEntry_ = grid.cell(col, row);
-  if (characterCount(dateAtEntry_) == 10)
+  if (characterCount(grid.cell(ColInternalDate, row)) == 10)
     editLinks_.SetCalDate2(row);
   else
     showCalendarDate(std::nullopt);

@@ -207,7 +207,9 @@ void TForm1::showOptionsPage(OptionsPage page) {
   try {
     dataFiles_->WriteDate(0);
   } catch (const DataFileFailure& failure) {
-    endAfterFailure(failure);
+    // The settings are not saved yet: closing asks, and a save can try again.
+    showDataFileMessage(false, failure.what());
+    SetModify(true);
   }
 }
 

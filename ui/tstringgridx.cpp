@@ -4,11 +4,13 @@
 #include "ui/entry_table_model.h"
 #include "ui/grid_fixed_cells.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScrollBar>
+#include <QTimer>
 #include <algorithm>
 #include <climits>
 
@@ -26,8 +28,11 @@ bool anyShiftKey(Qt::KeyboardModifiers modifiers) {
 
 TStringGridX::TStringGridX(QWidget* parent)
     : QTableView(parent), header_(new TGridHeader(Qt::Horizontal, *this)),
-      markerColumn_(new TGridHeader(Qt::Vertical, *this)), corner_(new GridCorner(*this)) {
+      markerColumn_(new TGridHeader(Qt::Vertical, *this)), corner_(new GridCorner(*this)),
+      clickEdit_(new QTimer(this)) {
   colWidths_.fill(kDefaultColWidth);
+  clickEdit_->setSingleShot(true);
+  connect(clickEdit_, &QTimer::timeout, this, &TStringGridX::editClickedCell);
   setHorizontalHeader(header_);
   setVerticalHeader(markerColumn_);
   header_->setDefaultSectionSize(kDefaultColWidth + kGridLineWidth);
@@ -121,7 +126,9 @@ void TStringGridX::setMode(Mode mode) {
   } else {
     setSelectionBehavior(SelectItems);
     setSelectionMode(SingleSelection);
-    setEditTriggers(AnyKeyPressed | EditKeyPressed | SelectedClicked);
+    // The click on the selected cell is ours (editClickedCell): Qt's waits for the double-click
+    // time, takes typed keys for a search meanwhile, and then edits whatever cell is current.
+    setEditTriggers(AnyKeyPressed | EditKeyPressed);
   }
 }
 
@@ -266,7 +273,7 @@ void TStringGridX::repaintFixedCells() {
 }
 
 void TStringGridX::MouseDown(QPoint client, Qt::MouseButtons buttons,
-                             Qt::KeyboardModifiers modifiers) {
+                             Qt::KeyboardModifiers modifiers, bool fitted) {
   const GridCell hit = cellAt(client);
   pressCol_ = hit.col;
   pressRow_ = hit.row;
@@ -283,7 +290,7 @@ void TStringGridX::MouseDown(QPoint client, Qt::MouseButtons buttons,
   if (buttons == Qt::RightButton && !anyShiftKey(modifiers) && pressCol_ >= 1 && pressRow_ >= 1)
     setCurrentCell(pressCol_, pressRow_); // the popup menu acts on this cell
   if (buttons == Qt::LeftButton && !anyShiftKey(modifiers))
-    pressHeaderRow(client);
+    pressHeaderRow(client, fitted);
 }
 
 void TStringGridX::pressMarkerColumn(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
@@ -310,14 +317,16 @@ void TStringGridX::pressMarkerColumn(Qt::MouseButtons buttons, Qt::KeyboardModif
   repaintFixedCells();
 }
 
-void TStringGridX::pressHeaderRow(QPoint client) {
+void TStringGridX::pressHeaderRow(QPoint client, bool fitted) {
   const int headerHeight = kDefaultRowHeight + kGridLineWidth;
   if (client.y() >= 0 && client.y() < headerHeight && pressRow_ == -1) {
     // Right of the last column the header row acts as the last column.
     pressRow_ = 0;
     pressCol_ = kColCount - 1;
   }
-  if (pressRow_ != 0 || pressCol_ < 0)
+  // The second press of a double click that fitted a column is hit-tested on the new widths,
+  // where it may miss the border; it is still no header click.
+  if (pressRow_ != 0 || pressCol_ < 0 || fitted)
     return;
   if (isOnColumnBorder(client.x())) {
     // The border at a column's left edge belongs to the column on its left.
@@ -359,11 +368,13 @@ void TStringGridX::MouseUp() {
   repaintFixedCells();
 }
 
-void TStringGridX::DblClick() {
-  if (pressRow_ == 0 && sizeCol_ >= 1)
+bool TStringGridX::DblClick() {
+  if (pressRow_ == 0 && sizeCol_ >= 1) {
     fitColumn(sizeCol_);
-  else
-    emit gridDblClicked();
+    return true;
+  }
+  emit gridDblClicked();
+  return false;
 }
 
 void TStringGridX::fitColumn(int col) {
@@ -392,9 +403,8 @@ bool TStringGridX::fixedCellEvent(QWidget* source, QEvent* event) {
   case QEvent::MouseButtonPress: {
     auto* mouse = static_cast<QMouseEvent*>(event);
     const QPoint client = clientPos(source, mouse->position().toPoint());
-    if (event->type() == QEvent::MouseButtonDblClick)
-      DblClick();
-    MouseDown(client, mouse->buttons(), mouse->modifiers());
+    const bool fitted = event->type() == QEvent::MouseButtonDblClick && DblClick();
+    MouseDown(client, mouse->buttons(), mouse->modifiers(), fitted);
     if (pressedOnBorder_ && sizeCol_ >= 0) {
       resize_ = {sizeCol_, client.x(), colWidth(sizeCol_)};
       showPressed_ = false;
@@ -434,15 +444,23 @@ bool TStringGridX::fixedCellEvent(QWidget* source, QEvent* event) {
 }
 
 void TStringGridX::mousePressEvent(QMouseEvent* event) {
+  clickEdit_->stop();
+  const QModelIndex pressed = indexAt(event->position().toPoint());
+  const bool onCurrentCell = mode_ == Mode::Cell && event->button() == Qt::LeftButton &&
+                             pressed.isValid() && pressed == currentIndex() &&
+                             !indexWidget(pressed);
   MouseDown(clientPos(viewport(), event->position().toPoint()), event->buttons(),
-            event->modifiers());
+            event->modifiers(), false);
   QTableView::mousePressEvent(event);
+  clickedCell_ = onCurrentCell && pressed == currentIndex() ? pressed : QModelIndex();
 }
 
 void TStringGridX::mouseDoubleClickEvent(QMouseEvent* event) {
+  clickEdit_->stop();
+  clickedCell_ = QModelIndex();
   DblClick();
   MouseDown(clientPos(viewport(), event->position().toPoint()), event->buttons(),
-            event->modifiers());
+            event->modifiers(), false);
   QTableView::mouseDoubleClickEvent(event);
 }
 
@@ -456,6 +474,9 @@ void TStringGridX::mouseMoveEvent(QMouseEvent* event) {
 
 void TStringGridX::mouseReleaseEvent(QMouseEvent* event) {
   MouseUp();
+  if (clickedCell_.isValid() && event->button() == Qt::LeftButton &&
+      indexAt(event->position().toPoint()) == clickedCell_)
+    clickEdit_->start(QApplication::doubleClickInterval());
   QTableView::mouseReleaseEvent(event);
   emit gridMouseReleased(event->button(), event->modifiers(),
                          clientPos(viewport(), event->position().toPoint()));
@@ -465,6 +486,30 @@ void TStringGridX::contextMenuEvent(QContextMenuEvent* event) {
   if (popupMenu_ && !popupMenu_->isEmpty())
     popupMenu_->popup(event->globalPos());
   event->accept();
+}
+
+void TStringGridX::editClickedCell() {
+  if (mode_ == Mode::Cell && clickedCell_.isValid() && clickedCell_ == currentIndex())
+    edit(clickedCell_);
+  clickedCell_ = QModelIndex();
+}
+
+void TStringGridX::keyPressEvent(QKeyEvent* event) {
+  // A key typed before the clicked cell's editor opened opens it now and goes into it; any
+  // other key moves on from the click.
+  clickEdit_->stop();
+  clickedCell_ = QModelIndex();
+  QTableView::keyPressEvent(event);
+}
+
+void TStringGridX::keyboardSearch(const QString& /*search*/) {}
+
+// Hiding the grid while it has the focus hands the focus on through here; an item view would
+// move its cursor as for Tab.
+bool TStringGridX::focusNextPrevChild(bool next) {
+  if (!isVisible())
+    return QWidget::focusNextPrevChild(next);
+  return QTableView::focusNextPrevChild(next);
 }
 
 void TStringGridX::updateGeometries() {

@@ -10,10 +10,12 @@
 
 #include "core/entry_table.h"
 
+#include <QPersistentModelIndex>
 #include <QTableView>
 #include <array>
 
 class QMenu;
+class QTimer;
 
 namespace festorin::ui {
 
@@ -107,6 +109,9 @@ public:
   QString cornerText() const;
   bool isDrawnPressed(int col, int row) const;
 
+  // The grid has no search by typing: typed keys go into a cell or do nothing.
+  void keyboardSearch(const QString& search) override;
+
 signals:
   // The main window's grid events, raised after the grid's own handling.
   void gridMouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint client);
@@ -121,6 +126,8 @@ protected:
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
   void updateGeometries() override;
 
 private:
@@ -130,15 +137,19 @@ private:
     int startWidth = 0;
   };
 
-  void MouseDown(QPoint client, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+  // `fitted`: the press is the second one of a double click that fitted a column.
+  void MouseDown(QPoint client, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
+                 bool fitted);
   // True when it handled a row drag, so the library's drag handling is skipped.
   bool MouseMove(QPoint client, Qt::MouseButtons buttons);
   void MouseUp();
-  void DblClick();
+  // True when it fitted a column.
+  bool DblClick();
 
   bool fixedCellEvent(QWidget* source, QEvent* event);
   void pressMarkerColumn(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
-  void pressHeaderRow(QPoint client);
+  void pressHeaderRow(QPoint client, bool fitted);
+  void editClickedCell();
   void fitColumn(int col);
   void setCurrentRow(int row);
   void ensureCurrentCell();
@@ -165,6 +176,10 @@ private:
   bool headerClicked_ = false;
   bool sortAscending_ = false;
   bool pressedOnBorder_ = false;
+  // A click on the current cell opens its editor once no double click can follow; a key
+  // pressed before opens it at once.
+  QTimer* clickEdit_;
+  QPersistentModelIndex clickedCell_;
   QMenu* cellMenu_ = nullptr;
   QMenu* rowMenu_ = nullptr;
   QMenu* popupMenu_ = nullptr;

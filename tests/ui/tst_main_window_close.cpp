@@ -1,6 +1,8 @@
 // Saving from the window and closing it with the question whether to save.
 
+#include "core/writer_lock.h"
 #include "tests/ui/test_program_folder.h"
+#include "tests/ui/window_input.h"
 #include "ui/dialogs.h"
 #include "ui/entry_table_model.h"
 #include "ui/tform1.h"
@@ -12,11 +14,19 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+using festorin::ColDate;
 using festorin::ColEvent;
+using festorin::ColFirstName;
+using festorin::ColInfo;
+using festorin::ColMarker;
 using festorin::ModifiedState;
 using festorin::test::at;
+using festorin::test::clickCell;
+using festorin::test::clickRowMarker;
+using festorin::test::key;
 using festorin::test::ProgramFolder;
 using festorin::test::sourceData;
+using festorin::test::type;
 using festorin::ui::Dialogs;
 using festorin::ui::MessageKind;
 using festorin::ui::TForm1;
@@ -45,6 +55,20 @@ class TestMainWindowClose : public QObject {
       if (box.kind == MessageKind::Confirmation)
         texts << box.text;
     return texts.join("|");
+  }
+
+  int rowOf(const char* firstName) const {
+    return festorin::test::shownColumn(*form).indexOf(firstName) + 1;
+  }
+  std::string cell(int col, int row) const { return form->entries().visible().cell(col, row); }
+
+  // In the table, "abc" typed into Clara's empty Info cell; the editor is still open.
+  int typeIntoClarasInfo() {
+    key(form, Qt::Key_F4);
+    const int clara = rowOf("Clara");
+    clickCell(form->StringGrid1, ColInfo, clara);
+    type(form, "abc");
+    return clara;
   }
 
   QByteArray expectedPrivateFile() const {
@@ -155,18 +179,131 @@ private slots:
     QCOMPARE(festorin::test::shownColumn(*form), (QStringList{"Emil", "Dora"}));
   }
 
-  void aFileThatCannotBeWrittenEndsTheProgram() {
-    typeAnnasEvent();
+  // Abbrechen leaves the editor open with its text: Esc still takes the typing back, and then
+  // nothing is left to save.
+  void cancellingTheQuestionLeavesTheEditAsItWas() {
+    const int clara = typeIntoClarasInfo();
+    Dialogs::pushAnswer(QMessageBox::Cancel);
+    key(form, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(form->isVisible());
+    QCOMPARE(questionsAsked(), QString("Möchten Sie die geänderten Daten speichern?"));
+    QVERIFY(form->cellEditorOpen());
+    QCOMPARE(cell(ColInfo, clara), "abc");
+    QCOMPARE(form->entries().state(), ModifiedState::Pending);
+
+    key(form, Qt::Key_Escape);
+    QCOMPARE(cell(ColInfo, clara), "");
+    QVERIFY(!form->entries().markerShown());
+    key(form, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!form->isVisible());
+    QCOMPARE(folder->read(folder->groupFile()), groupBefore);
+  }
+
+  void cancellingTheQuestionLeavesAHalfTypedNewEntry() {
+    key(form, Qt::Key_F4);
+    const int newRow = form->entries().newEntryRow();
+    clickCell(form->StringGrid1, ColDate, newRow);
+    type(form, "05.03.1970");
+    key(form, Qt::Key_Return);
+    clickCell(form->StringGrid1, ColFirstName, newRow);
+    type(form, "Ida");
+    const ModifiedState state = form->entries().state();
+
+    Dialogs::pushAnswer(QMessageBox::Cancel);
+    key(form, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(form->isVisible());
+    QCOMPARE(form->entries().newEntryRow(), newRow);
+    QCOMPARE(cell(ColMarker, newRow), "*");
+    QCOMPARE(cell(ColFirstName, newRow), "Ida");
+    QVERIFY(form->cellEditorOpen());
+    QCOMPARE(form->entries().state(), state);
+  }
+
+  void anEditorClosedWithoutACellMoveLeavesTheTableModified_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("a click on the row's marker") << "marker";
+    QTest::newRow("a view switch and back") << "F4";
+  }
+
+  void anEditorClosedWithoutACellMoveLeavesTheTableModified() {
+    QFETCH(QString, how);
+    const int clara = typeIntoClarasInfo();
+    if (how == "marker") {
+      clickRowMarker(form->StringGrid1, clara);
+    } else {
+      key(form, Qt::Key_F4);
+      key(form, Qt::Key_F4);
+    }
+    QVERIFY(!form->cellEditorOpen());
+    key(form, Qt::Key_Escape);
+    QCOMPARE(cell(ColInfo, rowOf("Clara")), "abc");
+    QCOMPARE(form->entries().state(), ModifiedState::Modified);
+    QVERIFY(form->entries().markerShown());
+
+    Dialogs::pushAnswer(QMessageBox::Yes);
+    key(form, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!form->isVisible());
+    QVERIFY(folder->read(folder->groupFile())
+                .contains("Clara\tProbe\t02.01.1990\tHochzeitstag\tabc\r\n"));
+  }
+
+  // The user can remove the cause and save again: nothing typed is lost, and closing asks
+  // until the changes are saved or given up.
+  void aFailedSaveKeepsTheProgramTheTableAndTheMarker_data() {
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("another saver holds the lock")
+        << "lock"
+        << "konnte aufgrund eines Zugriffsfehlers (-32) nicht geöffnet werden";
+    QTest::newRow("the program folder is gone") << "folder"
+                                                << "konnte nicht geschrieben werden";
+  }
+
+  void aFailedSaveKeepsTheProgramTheTableAndTheMarker() {
+    QFETCH(QString, cause);
+    QFETCH(QString, message);
     QSignalSpy ends(form, &TForm1::programEnds);
-    QVERIFY(QDir(folder->dir.path()).removeRecursively());
+    const int clara = typeIntoClarasInfo();
+    key(form, Qt::Key_Tab);
+    std::unique_ptr<festorin::WriterLock> lock;
+    if (cause == "lock") {
+      lock = std::make_unique<festorin::WriterLock>(folder->groupFile().toStdString());
+      QCOMPARE(lock->tryTake(), festorin::WriterLock::Outcome::Taken);
+    } else {
+      QVERIFY(QDir(folder->dir.path()).removeRecursively());
+    }
+
     Dialogs::pushAnswer(QMessageBox::Ok);
-    form->Speichern1->trigger();
-    QCOMPARE(ends.size(), 1);
-    QCOMPARE(ends[0][0].toInt(), 1);
-    QCOMPARE(Dialogs::shownMessages().back().kind, MessageKind::Error);
-    QVERIFY(Dialogs::shownMessages().back().text.contains("konnte nicht geschrieben werden"));
-    QVERIFY(form->close()); // no question any more
+    key(form, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(Dialogs::shownMessages().size(), std::size_t(1));
+    QCOMPARE(Dialogs::shownMessages()[0].kind, MessageKind::Error);
+    QVERIFY(Dialogs::shownMessages()[0].text.startsWith("Die Datei "));
+    QVERIFY2(Dialogs::shownMessages()[0].text.contains(message),
+             qPrintable(Dialogs::shownMessages()[0].text));
+    QVERIFY(form->isVisible());
+    QCOMPARE(cell(ColInfo, clara), "abc");
+    QVERIFY(form->entries().markerShown());
+    QCOMPARE(form->entries().state(), ModifiedState::Modified);
+
+    // Closing asks again; a save that fails again keeps the window.
+    Dialogs::pushAnswer(QMessageBox::Yes);
+    Dialogs::pushAnswer(QMessageBox::Ok);
+    key(form, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(form->isVisible());
+    QCOMPARE(questionsAsked(), QString("Möchten Sie die geänderten Daten speichern?"));
+    QVERIFY(form->entries().markerShown());
+
+    if (lock)
+      lock->release();
+    else
+      QVERIFY(QDir().mkpath(folder->dir.path()));
+    key(form, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(folder->read(folder->groupFile()).contains("\tHochzeitstag\tabc\r\n"));
+    QVERIFY(!form->entries().markerShown());
+    QCOMPARE(Dialogs::shownMessages().size(), std::size_t(3));
+    key(form, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!form->isVisible());
+    QCOMPARE(ends.size(), 0);
   }
 };
 

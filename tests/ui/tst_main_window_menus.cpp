@@ -9,10 +9,12 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolTip>
@@ -247,6 +249,29 @@ private slots:
     QVERIFY(after.contains("ProgLoc=" + QFile::encodeName(folder->path("festorin"))));
     QVERIFY(form->RichEdit1->document() != shownReport);
     QCOMPARE(form->RichEdit1->document()->blockCount(), 4);
+  }
+
+  // The settings could not be saved: the program goes on, and closing asks to save them.
+  void optionsOkWhoseSaveFailsKeepsTheProgram() {
+    QSignalSpy ends(form, &TForm1::programEnds);
+    QVERIFY(QDir(folder->dir.path()).removeRecursively());
+    QTimer::singleShot(0, this, [] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      QVERIFY(dialog);
+      dialog->findChild<QPushButton*>("Button1")->click();
+    });
+    festorin::ui::Dialogs::pushAnswer(QMessageBox::Ok);
+    form->Optionen1->trigger();
+    QCOMPARE(festorin::ui::Dialogs::shownMessages().size(), std::size_t(1));
+    QVERIFY(
+        festorin::ui::Dialogs::shownMessages()[0].text.contains("konnte nicht geschrieben werden"));
+    QCOMPARE(ends.size(), 0);
+    QVERIFY(form->entries().markerShown());
+
+    QVERIFY(QDir().mkpath(folder->dir.path()));
+    festorin::ui::Dialogs::pushAnswer(QMessageBox::Yes);
+    QVERIFY(form->close());
+    QVERIFY(folder->read(folder->privateFile()).contains("[Festorin-Option]"));
   }
 
   void f1OpensTheHelpAsANormalWindow() {

@@ -47,6 +47,9 @@ public:
   std::string InternalToDisplay(std::string_view internal) const;
   // The same into an existing string, which keeps its buffer.
   void InternalToDisplay(std::string_view internal, std::string& display) const;
+  // As InternalToDisplay, but with a four-digit year also when the active pattern has two: a
+  // text that leaves the table (clipboard, export) must read back as the same date.
+  std::string InternalToFullYearDisplay(std::string_view internal) const;
   // Display text (as typed) to internal date text; empty for empty text. A text that begins or
   // ends with the separator has no year. Throws dtEConvertError.
   std::string DisplayToInternal(std::string_view display) const;
@@ -73,6 +76,7 @@ private:
   std::string activePattern_{kFallbackPattern};
   std::string activeSeparator_{kFallbackSeparator};
   DatePattern compiled_; // activePattern_ with activeSeparator_
+  DatePattern fullYear_; // the same widened to a four-digit year
   DateOrder order_ = DateOrder::DayMonthYear;
   bool userFormat_ = false;
   bool fourDigitYear_ = true;

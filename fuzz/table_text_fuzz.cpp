@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // Windows-1252 text that happens to be valid UTF-8 reads back as UTF-8: the price of
   // taking UTF-8 files, and one no real list of names pays.
-  const std::string exported = exportText(table);
+  const std::string exported = exportText(table, format);
   if (importTextAsUtf8(exported) != cp1252ToUtf8(exported))
     return 0;
   EntryTable again;

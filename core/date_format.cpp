@@ -77,6 +77,8 @@ int DateFormat::currentYear() const {
 }
 
 void DateFormat::setActive(std::string pattern, std::string separator) {
+  if (pattern != activePattern_ || separator != activeSeparator_)
+    ++patternChanges_;
   compiled_ = DatePattern(pattern, separator);
   fullYear_ = DatePattern(FourDigitYear(pattern, separator), separator);
   order_ = dateOrderOf(pattern);

@@ -40,6 +40,9 @@ public:
   bool userFormat() const { return userFormat_; }
   bool fourDigitYear() const { return fourDigitYear_; }
   const DateNames& names() const { return names_; }
+  // Grows whenever the active pattern or separator changes: display dates made before then
+  // are out of date.
+  int patternChanges() const { return patternChanges_; }
   int currentYear() const;
 
   // Internal date text to display text; a year-less date is shown without its year. Empty for
@@ -78,6 +81,7 @@ private:
   DatePattern compiled_; // activePattern_ with activeSeparator_
   DatePattern fullYear_; // the same widened to a four-digit year
   DateOrder order_ = DateOrder::DayMonthYear;
+  int patternChanges_ = 0;
   bool userFormat_ = false;
   bool fourDigitYear_ = true;
 };

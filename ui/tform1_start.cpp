@@ -42,8 +42,7 @@ TForm1::StartOutcome TForm1::FormCreate(const StartSetup& setup) {
                                     showDataFileMessage(severity == Severity::Warning, text);
                                   });
   try {
-    dataFiles_->ReadDate(2);
-    dataFiles_->ReadDate(1);
+    dataFiles_->readBothFiles();
     applyReadSettings();
     placeWindow();
     dataFiles_->stampPrivateFile();

@@ -6,6 +6,11 @@
 #include "ui/tform1.h"
 #include "ui/tstringgridx.h"
 
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTimer>
 #include <QtTest>
 
 using festorin::test::at;
@@ -20,6 +25,13 @@ QByteArray privateFileWith(const QByteArray& userDateFormat) {
   return ";Hans\r\n[Festorin-Liste]\r\nDora\tTest\t01.01.1980\r\n\r\n[Festorin-Option]\r\n"
          "ProgID=Festorin1.10\r\nUserDateFormat=" +
          userDateFormat + "\r\n";
+}
+
+QStringList reportLines(const QTextEdit* view) {
+  QStringList lines;
+  for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next())
+    lines << block.text();
+  return lines;
 }
 
 QStringList messagesShown() {
@@ -91,6 +103,35 @@ private slots:
     QCOMPARE(messagesShown(), QStringList());
     QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(folder.read(folder.groupFile()), group);
+  }
+
+  // OK in the options dialog rebuilds the report for the calendar's day, which stays today
+  // although the current row is an entry of today's day and month in another year.
+  void optionsOkKeepsTheReportOnToday() {
+    ProgramFolder folder(at(2026, 12, 21, 10));
+    folder.write(folder.groupFile(),
+                 ";Hans\r\n[Festorin-Liste]\r\nCarl\tAlt\t20.12.1990\r\n"
+                 "Bert\tBau\t21.12.1980\r\nAnna\tBerg\t23.12.1970\r\n\r\n[Feiertage]\r\n");
+    folder.write(folder.privateFile(), ";Hans\r\n");
+    ProgramFolder::setWritten(folder.privateFile(), at(2026, 12, 20, 9));
+    auto form = folder.start();
+    QVERIFY(form);
+    QVERIFY(festorin::test::showActive(*form));
+    const QStringList report = reportLines(form->RichEdit1);
+    QCOMPARE(report.value(1), QString("Alles Gute zum 46. Geburtstag Bert Bau!"));
+
+    QTimer::singleShot(0, this, [] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      QVERIFY(dialog);
+      QTest::mouseClick(dialog->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    });
+    QTest::keyClick(form->menuBar(), Qt::Key_D, Qt::AltModifier);
+    QMenu* datei = form->menuBar()->actions().first()->menu();
+    QTRY_VERIFY(datei->isVisible());
+    QTest::keyClick(datei, Qt::Key_O);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(form->Calendar1->Date(), festorin::dayNumber(2026, 12, 21));
+    QCOMPARE(reportLines(form->RichEdit1), report);
   }
 };
 

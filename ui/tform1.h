@@ -311,8 +311,6 @@ private:
   double missedDays_ = 0;
   GridHintMemory hintMemory_;
   bool picturePressed_ = false;
-  // Message boxes are skipped while a second instance runs its start.
-  bool quiet_ = false;
   // A data file could not be written: the program ends without asking or writing further.
   bool ending_ = false;
   CalendarCoupling* calendarCoupling_ = nullptr;

@@ -1,7 +1,7 @@
 // Import files and clipboard texts from anywhere: reading never crashes, no cell takes a tab or
 // line break, and what was imported exports and imports again to the same entries (but those
-// with nothing to export). The first
-// byte picks the view and whether the text is pasted or imported.
+// with nothing to export). The first byte picks the view, whether the text is pasted or
+// imported, and a four- or two-digit year.
 #include "core/category_filter.h"
 #include "core/clipboard_paste.h"
 #include "core/cp1252.h"
@@ -35,7 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   static const FixedClock clock(dayNumber(2001, 6, 15));
   DateFormat format(clock, DateNames{});
-  format.InitDateFormat("dd.MM.yyyy", ".");
+  format.InitDateFormat("dd.MM.yy", ".");
+  // The system's two-digit year, whose dates must come back in their own century too.
+  if (data[0] & 8)
+    format.ApplyUserDateFormat("");
   static const char kViews[] = {' ', 'G', 'P', 'F'};
   const char view = kViews[data[0] % 4];
   const bool paste = data[0] & 4;

@@ -56,10 +56,11 @@ void fill(EntryTable& table, int count) {
 }
 
 void CopyText10000(benchmark::State& state) {
+  test::GermanDates dates;
   EntryTable table;
   fill(table, 10000);
   for (auto _ : state)
-    benchmark::DoNotOptimize(rowsAsClipboardText(table.visible(), 1, 10000));
+    benchmark::DoNotOptimize(rowsAsClipboardText(table.visible(), 1, 10000, dates.format));
 }
 BENCHMARK(CopyText10000)->Unit(benchmark::kMillisecond);
 
@@ -67,7 +68,7 @@ void PasteText10000(benchmark::State& state) {
   test::GermanDates dates;
   EntryTable source;
   fill(source, 10000);
-  const std::string text = rowsAsClipboardText(source.visible(), 1, 10000);
+  const std::string text = rowsAsClipboardText(source.visible(), 1, 10000, dates.format);
   for (auto _ : state) {
     state.PauseTiming();
     auto table = std::make_unique<EntryTable>();
@@ -81,10 +82,11 @@ void PasteText10000(benchmark::State& state) {
 BENCHMARK(PasteText10000)->Unit(benchmark::kMillisecond);
 
 void ExportText100000(benchmark::State& state) {
+  test::GermanDates dates;
   EntryTable table;
   fill(table, 100000);
   for (auto _ : state)
-    benchmark::DoNotOptimize(exportText(table));
+    benchmark::DoNotOptimize(exportText(table, dates.format));
 }
 BENCHMARK(ExportText100000)->Unit(benchmark::kMillisecond);
 
@@ -92,7 +94,7 @@ void ImportText100000(benchmark::State& state) {
   test::GermanDates dates;
   EntryTable source;
   fill(source, 100000);
-  const std::string file = exportText(source);
+  const std::string file = exportText(source, dates.format);
   for (auto _ : state) {
     state.PauseTiming();
     auto table = std::make_unique<EntryTable>();
@@ -131,10 +133,11 @@ BENCHMARK(CopyCommand10000)->Unit(benchmark::kMillisecond);
 void PasteCommand10000(benchmark::State& state) {
   bench::offscreenApplication();
   {
+    test::GermanDates dates;
     EntryTable source;
     fill(source, 10000);
     QGuiApplication::clipboard()->setText(
-        QString::fromStdString(rowsAsClipboardText(source.visible(), 1, 10000)));
+        QString::fromStdString(rowsAsClipboardText(source.visible(), 1, 10000, dates.format)));
   }
   for (auto _ : state) {
     state.PauseTiming();
@@ -167,9 +170,10 @@ void ImportCommand100000(benchmark::State& state) {
   bench::offscreenApplication();
   QTemporaryDir dir;
   {
+    test::GermanDates dates;
     EntryTable source;
     fill(source, 100000);
-    const std::string text = exportText(source);
+    const std::string text = exportText(source, dates.format);
     QFile file(dir.filePath("import.txt"));
     file.open(QIODevice::WriteOnly);
     file.write(text.data(), static_cast<qint64>(text.size()));

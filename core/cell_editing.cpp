@@ -3,6 +3,7 @@
 #include "core/category_filter.h"
 #include "core/cp1252.h"
 #include "core/date_format.h"
+#include "core/display_dates.h"
 #include "core/holiday_rule.h"
 
 namespace festorin {
@@ -42,7 +43,7 @@ std::string toggledCategory(std::string_view category) {
 
 std::optional<int> commitTypedDate(Grid& grid, int row, const DateFormat& format) {
   const std::string typed = grid.cell(ColDate, row);
-  if (typed.empty())
+  if (typed.empty() || showsStoredDate(grid.row(row), format))
     return std::nullopt;
   if (characterCount(typed) <= 2) {
     grid.setCell(ColInternalDate, row, "");
@@ -76,14 +77,16 @@ bool promoteNewEntryRow(EntryTable& table, int row, char viewLetter) {
 }
 
 std::optional<RowRefusal> checkLeavingRow(Grid& grid, int row, const DateFormat& format) {
-  std::string internal;
-  try {
-    internal = format.DisplayToInternal(grid.cell(ColDate, row));
-  } catch (const dtEConvertError&) {
-    return RowRefusal{kCorrectDateMessage, ColDate};
+  if (!showsStoredDate(grid.row(row), format)) {
+    std::string internal;
+    try {
+      internal = format.DisplayToInternal(grid.cell(ColDate, row));
+    } catch (const dtEConvertError&) {
+      return RowRefusal{kCorrectDateMessage, ColDate};
+    }
+    grid.setCell(ColDate, row, format.InternalToDisplay(internal));
+    grid.setCell(ColInternalDate, row, std::move(internal));
   }
-  grid.setCell(ColDate, row, format.InternalToDisplay(internal));
-  grid.setCell(ColInternalDate, row, std::move(internal));
   if (grid.cell(ColCategory, row) == "F" &&
       !isAcceptedRule(grid.cell(ColName, row), grid.cell(ColInternalDate, row)))
     return RowRefusal{kCorrectRuleMessage, ColName};

@@ -28,8 +28,9 @@ std::string toggledCategory(std::string_view category);
 
 // After the editor of column 3 closed: a text of three or more characters is read as a date,
 // column 7 gets it and column 3 shows it in full; a text that does not read stays as typed with
-// an empty column 7; one or two characters empty both. An empty cell is left alone. Returns
-// the day number the calendar moves to when a date was read.
+// an empty column 7; one or two characters empty both. An empty cell, and one that still shows
+// column 7's date, are left alone. Returns the day number the calendar moves to when a date was
+// read.
 std::optional<int> commitTypedDate(Grid& grid, int row, const DateFormat& format);
 
 // A complete new-entry row (a name and a ten-character date) becomes an entry: a category other
@@ -47,7 +48,7 @@ struct RowRefusal {
   bool operator==(const RowRefusal&) const = default;
 };
 
-// Checks the row the cursor leaves: column 7 is read anew from column 3, which then shows it in
+// Checks the row the cursor leaves: a changed column 3 is read into column 7 and then shows it in
 // full (an empty column 3 gives an empty column 7); a holiday's rule must evaluate with its
 // date. A refused row keeps its cells.
 std::optional<RowRefusal> checkLeavingRow(Grid& grid, int row, const DateFormat& format);

@@ -1,10 +1,12 @@
 #include "core/clipboard_text.h"
 
+#include "core/display_dates.h"
+
 #include <algorithm>
 
 namespace festorin {
 
-std::string rowsAsClipboardText(const Grid& grid, int first, int last) {
+std::string rowsAsClipboardText(const Grid& grid, int first, int last, const DateFormat& format) {
   std::string text;
   first = std::max(first, 0);
   last = std::min(last, grid.rowCount() - 1);
@@ -14,7 +16,7 @@ std::string rowsAsClipboardText(const Grid& grid, int first, int last) {
       if (c == ColCategory)
         continue;
       text += '\t';
-      text += grid.cell(c, r);
+      text += c == ColDate ? exchangedDate(grid.row(r), format) : grid.cell(c, r);
     }
     text += "\r\n";
   }

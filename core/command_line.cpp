@@ -19,6 +19,12 @@ int decimal(std::string_view digits) {
   return value;
 }
 
+// The options this program reads itself; any other first parameter belongs to the window start.
+bool isOwnOption(std::string_view arg) {
+  return arg == "--report" || arg == "--holidays" || arg == "--help" || arg == "-h" ||
+         arg == "--version" || arg == "--date" || arg.starts_with("--date=");
+}
+
 CommandLine wrong(std::string error) {
   CommandLine line;
   line.action = CommandAction::Usage;
@@ -45,7 +51,7 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
     return line;
   const std::string_view first = arguments.front();
   // Start links pass "?"; any other first parameter was always ignored by the window start.
-  if (first.find('?') != std::string_view::npos || !first.starts_with('-')) {
+  if (first.find('?') != std::string_view::npos || !isOwnOption(first)) {
     line.firstParameter = first;
     return line;
   }

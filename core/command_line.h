@@ -31,8 +31,8 @@ struct CommandLine {
   std::string error;
 };
 
-// The arguments after the program's name. A first argument that holds "?" or is no option
-// starts the window as before; everything else is read as options.
+// The arguments after the program's name. A first argument that holds "?" or is none of the
+// options starts the window as before; otherwise all of them are read as options.
 CommandLine parseCommandLine(const std::vector<std::string_view>& arguments);
 
 // "YYYY-MM-DD", a valid date; nothing for anything else.

@@ -2,6 +2,8 @@
 
 #include "core/clock.h"
 #include "core/data_file_writer.h"
+#include "core/date_format.h"
+#include "core/display_dates.h"
 #include "core/entry_table.h"
 #include "core/settings.h"
 #include "core/start_context.h"
@@ -155,6 +157,14 @@ void DataFiles::ReadDate(int file) {
     lastSaver_ = std::move(read.lastSaver);
 }
 
+void DataFiles::readBothFiles() {
+  const int patternChanges = dateFormat_.patternChanges();
+  ReadDate(2);
+  ReadDate(1);
+  if (dateFormat_.patternChanges() != patternChanges)
+    rebuildDisplayDates(table_, dateFormat_);
+}
+
 void DataFiles::requireWritable() const {
   if (options_.readOnly)
     throw std::logic_error("data files opened read-only are not saved");
@@ -214,8 +224,7 @@ SaveOutcome DataFiles::WriteAll() {
 
 void DataFiles::FormUpdate() {
   table_.clear();
-  ReadDate(2);
-  ReadDate(1);
+  readBothFiles();
 }
 
 void DataFiles::stampPrivateFile() {

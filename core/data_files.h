@@ -41,6 +41,9 @@ public:
   // Profile1), 1 the group file; their entries are appended to the table. A missing file is
   // created empty. Throws DataFileFailure when a file cannot be created or opened.
   void ReadDate(int file);
+  // The start's reading: the private file, then the group file. Entries read before a date
+  // pattern option then show the pattern in force at the end.
+  void readBothFiles();
 
   // 0 writes the private file; 1 then writes the group file too, unless it changed since this
   // program read or wrote it. Returns the conflict text " hh:mm:ss Uhr " (the group file's
@@ -53,7 +56,7 @@ public:
   // was, or ReloadFailure when reading anew after a conflict fails.
   SaveOutcome WriteAll();
 
-  // Empties the table and reads the private file, then the group file.
+  // Empties the table and reads both files again.
   void FormUpdate();
 
   // At start: a private file that does not exist yet is written now; then its modification time

@@ -69,14 +69,18 @@ std::string internalOf(std::string_view display, DateOrder order, std::string_vi
 } // namespace
 
 DateFormat::DateFormat(const Clock& clock, DateNames names)
-    : clock_(clock), names_(std::move(names)), compiled_(kFallbackPattern, kFallbackSeparator) {}
+    : clock_(clock), names_(std::move(names)), compiled_(kFallbackPattern, kFallbackSeparator),
+      fullYear_(kFallbackPattern, kFallbackSeparator) {}
 
 int DateFormat::currentYear() const {
   return civilDate(clock_.today()).year;
 }
 
 void DateFormat::setActive(std::string pattern, std::string separator) {
+  if (pattern != activePattern_ || separator != activeSeparator_)
+    ++patternChanges_;
   compiled_ = DatePattern(pattern, separator);
+  fullYear_ = DatePattern(FourDigitYear(pattern, separator), separator);
   order_ = dateOrderOf(pattern);
   activePattern_ = std::move(pattern);
   activeSeparator_ = std::move(separator);
@@ -115,6 +119,10 @@ std::string DateFormat::InternalToDisplay(std::string_view internal) const {
 
 void DateFormat::InternalToDisplay(std::string_view internal, std::string& display) const {
   displayOf(internal, compiled_, names_, display);
+}
+
+std::string DateFormat::InternalToFullYearDisplay(std::string_view internal) const {
+  return displayOf(internal, fullYear_, names_);
 }
 
 std::string DateFormat::DisplayToInternal(std::string_view display) const {

@@ -40,6 +40,9 @@ public:
   bool userFormat() const { return userFormat_; }
   bool fourDigitYear() const { return fourDigitYear_; }
   const DateNames& names() const { return names_; }
+  // Grows whenever the active pattern or separator changes: display dates made before then
+  // are out of date.
+  int patternChanges() const { return patternChanges_; }
   int currentYear() const;
 
   // Internal date text to display text; a year-less date is shown without its year. Empty for
@@ -47,6 +50,9 @@ public:
   std::string InternalToDisplay(std::string_view internal) const;
   // The same into an existing string, which keeps its buffer.
   void InternalToDisplay(std::string_view internal, std::string& display) const;
+  // As InternalToDisplay, but with a four-digit year also when the active pattern has two: a
+  // text that leaves the table (clipboard, export) must read back as the same date.
+  std::string InternalToFullYearDisplay(std::string_view internal) const;
   // Display text (as typed) to internal date text; empty for empty text. A text that begins or
   // ends with the separator has no year. Throws dtEConvertError.
   std::string DisplayToInternal(std::string_view display) const;
@@ -73,7 +79,9 @@ private:
   std::string activePattern_{kFallbackPattern};
   std::string activeSeparator_{kFallbackSeparator};
   DatePattern compiled_; // activePattern_ with activeSeparator_
+  DatePattern fullYear_; // the same widened to a four-digit year
   DateOrder order_ = DateOrder::DayMonthYear;
+  int patternChanges_ = 0;
   bool userFormat_ = false;
   bool fourDigitYear_ = true;
 };

@@ -25,6 +25,21 @@ void rebuildDisplayDates(EntryTable& table, const DateFormat& format) {
   rebuildRows(parked, 0, parked.empty() ? 0 : parked.size() - 1, format);
 }
 
+bool showsStoredDate(const Row& row, const DateFormat& format) {
+  return format.InternalToDisplay(row[ColInternalDate]) == row[ColDate];
+}
+
+std::string exchangedDate(const Row& row, const DateFormat& format) {
+  const std::string& shown = row[ColDate];
+  if (row[ColInternalDate].empty())
+    return shown;
+  std::string full = format.InternalToFullYearDisplay(row[ColInternalDate]);
+  // With a four-digit pattern the picture is the full text already.
+  if (full == shown || showsStoredDate(row, format))
+    return full;
+  return shown;
+}
+
 std::string fileLocationHint(std::string_view groupFile, std::string_view privateFile) {
   std::string hint = "Gruppe speichert in ";
   hint += groupFile;

@@ -1,18 +1,21 @@
 #include "core/export_text.h"
 
 #include "core/cp1252.h"
+#include "core/display_dates.h"
 
 namespace festorin {
 
-std::string exportText(const EntryTable& table) {
+std::string exportText(const EntryTable& table, const DateFormat& format) {
   const Grid& grid = table.visible();
   std::string text;
   std::string line;
   for (int r = 0; r <= table.visibleEntryCount(); ++r) {
     line.clear();
     for (const int column : kExportColumns) {
+      const std::string cell =
+          column == ColDate ? exchangedDate(grid.row(r), format) : grid.cell(column, r);
       // A tab or line break inside a cell would split the field when it is read back.
-      for (const char c : grid.cell(column, r))
+      for (const char c : cell)
         line += c == '\t' || c == '\r' || c == '\n' ? ' ' : c;
       line += '\t';
     }

@@ -59,8 +59,7 @@ int runDataCommand(const CommandLine& line, const StartInputs& inputs,
                   [&err](Severity, const std::string& text) { err << terminalText(text); },
                   {.readOnly = true, .retry = {}});
   try {
-    files.ReadDate(2);
-    files.ReadDate(1);
+    files.readBothFiles();
   } catch (const DataFileFailure& failure) {
     err << terminalText(failure.what());
     return kExitFailure;

@@ -2,7 +2,7 @@
 // line break, what was imported exports and imports again to the same entries (but those with
 // nothing to export), and what entered the table saves as one line per entry that reads back
 // as the same entries: no byte entered cuts the data file or splits its lines. The first byte
-// picks the view and whether the text is pasted or imported.
+// picks the view, whether the text is pasted or imported, and a four- or two-digit year.
 #include "core/category_filter.h"
 #include "core/clipboard_paste.h"
 #include "core/cp1252.h"
@@ -87,7 +87,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   static const FixedClock clock(dayNumber(2001, 6, 15));
   DateFormat format(clock, DateNames{});
-  format.InitDateFormat("dd.MM.yyyy", ".");
+  format.InitDateFormat("dd.MM.yy", ".");
+  // The system's two-digit year, whose dates must come back in their own century too.
+  if (data[0] & 8)
+    format.ApplyUserDateFormat("");
   static const char kViews[] = {' ', 'G', 'P', 'F'};
   const char view = kViews[data[0] % 4];
   const bool paste = data[0] & 4;
@@ -114,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // Windows-1252 text that happens to be valid UTF-8 reads back as UTF-8: the price of
   // taking UTF-8 files, and one no real list of names pays.
-  const std::string exported = exportText(table);
+  const std::string exported = exportText(table, format);
   checkSaved(table, defaultCategory(view), format); // which mends over-long cells
   if (importTextAsUtf8(exported) != cp1252ToUtf8(exported))
     return 0;

@@ -46,10 +46,25 @@ std::vector<ShownMessage>& Dialogs::shown() {
   return log;
 }
 
+bool& Dialogs::unattended() {
+  static bool on = false;
+  return on;
+}
+
+Dialogs::Unattended::Unattended(bool on) : previous_(unattended()) {
+  unattended() = previous_ || on;
+}
+
+Dialogs::Unattended::~Unattended() {
+  unattended() = previous_;
+}
+
 QMessageBox::StandardButton Dialogs::message(QWidget* parent, MessageKind kind,
                                              const QString& caption, const QString& text,
                                              QMessageBox::StandardButtons buttons,
                                              QMessageBox::StandardButton defaultButton) {
+  if (unattended())
+    return defaultButton;
   shown().push_back({kind, caption, text, buttons});
   if (auto answer = takeAnswer<QMessageBox::StandardButton>(answers()))
     return *answer;

@@ -44,6 +44,20 @@ public:
   // Runs the print dialog; true when the user accepted it.
   static bool print(QPrintDialog& dialog);
 
+  // While one lives and is on, message boxes are neither shown nor logged: they answer with
+  // their default button at once (NoButton when none was given). For a start that ends without
+  // its window, where nobody is there to answer.
+  class Unattended {
+  public:
+    explicit Unattended(bool on);
+    ~Unattended();
+    Unattended(const Unattended&) = delete;
+    Unattended& operator=(const Unattended&) = delete;
+
+  private:
+    bool previous_;
+  };
+
   // --- for tests: answers are taken in order; with none queued the real dialog runs.
   using Answer = std::variant<QMessageBox::StandardButton, QString, std::optional<QFont>,
                               std::optional<QColor>, bool>;
@@ -55,6 +69,7 @@ public:
 private:
   static std::deque<Answer>& answers();
   static std::vector<ShownMessage>& shown();
+  static bool& unattended();
 };
 
 } // namespace festorin::ui

@@ -28,19 +28,19 @@ void TableClipboard::Allesmarkieren1Click() {
 void TableClipboard::Kopieren1Click() {
   const GridRect selected = grid_.selection();
   const RowSpan rows = selectedEntryRows(*grid_.table(), selected.top, selected.bottom);
-  grid_.CopyRowsToClipboard(rows.first, rows.last);
+  grid_.CopyRowsToClipboard(rows.first, rows.last, host_.dateFormat());
 }
 
 void TableClipboard::Alleskopieren1Click() {
   const RowSpan rows = allEntryRows(*grid_.table());
-  grid_.CopyRowsToClipboard(rows.first, rows.last);
+  grid_.CopyRowsToClipboard(rows.first, rows.last, host_.dateFormat());
 }
 
 void TableClipboard::Ausschneiden1Click() {
   const GridRect selected = grid_.selection();
   EntryTable& table = *grid_.table();
   const RowSpan rows = selectedEntryRows(table, selected.top, selected.bottom);
-  grid_.CopyRowsToClipboard(rows.first, rows.last);
+  grid_.CopyRowsToClipboard(rows.first, rows.last, host_.dateFormat());
   const int current = cutRows(table, selected.top, selected.bottom);
   if (current < 1)
     return;

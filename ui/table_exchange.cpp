@@ -33,7 +33,7 @@ void TableExchange::Import1Click() {
 
 void TableExchange::exportTo(const QString& fileName) {
   const EntryTable& table = *grid_.table();
-  const std::string text = exportText(table);
+  const std::string text = exportText(table, host_.dateFormat());
   const QString shownName = QDir::toNativeSeparators(fileName);
   // Written whole or not at all: a full disk must not leave half a file reported as written.
   QSaveFile file(fileName);

@@ -312,8 +312,6 @@ private:
   double missedDays_ = 0;
   GridHintMemory hintMemory_;
   bool picturePressed_ = false;
-  // Message boxes are skipped while a second instance runs its start.
-  bool quiet_ = false;
   // The data files could not be read: the program ends without asking or writing further.
   bool ending_ = false;
   CalendarCoupling* calendarCoupling_ = nullptr;

@@ -149,6 +149,10 @@ bool TForm1::StringGrid1OnSelectCell(int col, int row) {
   if (row != current.row)
     dateAtEntry_ = grid.cell(ColInternalDate, row);
   cellTextAtEntry_ = grid.cell(col, row);
+  // The report keeps the calendar's day when the hidden table's cursor is put back after its
+  // rows were rebuilt.
+  if (evaluationMode())
+    return true;
   if (characterCount(grid.cell(ColInternalDate, row)) == 10)
     editLinks_.SetCalDate2(row);
   else

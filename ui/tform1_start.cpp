@@ -31,7 +31,8 @@ void makeTransparent(QLabel* picture) {
 } // namespace
 
 TForm1::StartOutcome TForm1::FormCreate(const StartSetup& setup) {
-  quiet_ = setup.instanceFound;
+  // A second start ends without its window: none of its boxes may wait for an answer.
+  const Dialogs::Unattended unattended(setup.instanceFound);
   for (QLabel* picture : {Image1, Image2, Image3})
     makeTransparent(picture);
   startContext_ = makeStartContext(setup.inputs); // sets the command-allowed flag
@@ -42,8 +43,7 @@ TForm1::StartOutcome TForm1::FormCreate(const StartSetup& setup) {
                                     showDataFileMessage(severity == Severity::Warning, text);
                                   });
   try {
-    dataFiles_->ReadDate(2);
-    dataFiles_->ReadDate(1);
+    dataFiles_->readBothFiles();
     applyReadSettings();
     placeWindow();
     dataFiles_->stampPrivateFile();
@@ -81,7 +81,7 @@ TForm1::StartOutcome TForm1::FormCreate(const StartSetup& setup) {
   const StartDecision decision = decideStart(setup.firstParameter, dataFiles_->startGap(),
                                              RichEdit1->document()->isEmpty(), settings_);
   startContext_.commandAllowed = decision.commandAllowed;
-  if (!decision.message.empty() && !quiet_)
+  if (!decision.message.empty())
     Dialogs::message(this, MessageKind::Information, QCoreApplication::applicationName(),
                      QString::fromStdString(decision.message));
   if (decision.runCommandNow)
@@ -96,7 +96,6 @@ TForm1::StartOutcome TForm1::FormCreate(const StartSetup& setup) {
   setBeendenShortcut(Qt::Key_Escape);
   StringGrid1->setCellMenu(PopupMenu1);
   StringGrid1->setRowMenu(PopupMenu2);
-  quiet_ = false;
   return ends ? StartOutcome::End : StartOutcome::Show;
 }
 
@@ -133,8 +132,6 @@ int TForm1::fullyVisibleRows() const {
 }
 
 void TForm1::showDataFileMessage(bool warning, const std::string& text) {
-  if (quiet_)
-    return;
   Dialogs::message(this, warning ? MessageKind::Warning : MessageKind::Error,
                    QCoreApplication::applicationName(), QString::fromStdString(text));
 }

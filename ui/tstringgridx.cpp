@@ -253,8 +253,8 @@ void TStringGridX::SetSortMark(int column, bool ascending) {
   repaintFixedCells();
 }
 
-void TStringGridX::CopyRowsToClipboard(int first, int last) const {
-  const std::string text = model_ ? rowsAsClipboardText(model_->grid(), first, last) : "";
+void TStringGridX::CopyRowsToClipboard(int first, int last, const DateFormat& format) const {
+  const std::string text = model_ ? rowsAsClipboardText(model_->grid(), first, last, format) : "";
   QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 

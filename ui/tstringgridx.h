@@ -17,6 +17,10 @@
 class QMenu;
 class QTimer;
 
+namespace festorin {
+class DateFormat;
+}
+
 namespace festorin::ui {
 
 class EntryTableModel;
@@ -85,7 +89,7 @@ public:
 
   void SetSortMark(int column, bool ascending);
   // Columns 1, 2, 3, 5 and 6 of rows first to last as tab-separated lines.
-  void CopyRowsToClipboard(int first, int last) const;
+  void CopyRowsToClipboard(int first, int last, const DateFormat& format) const;
 
   int SortCol() const { return sortCol_; }
   bool SortAscending() const { return sortAscending_; }

@@ -125,6 +125,27 @@ TEST_F(TwoEntries, LeavingRowRebuildsItsDate) {
   EXPECT_EQ(grid().cell(ColInternalDate, 1), "");
 }
 
+// A two-digit year read back may land in another century: only a changed text is read again.
+TEST_F(TwoEntries, TwoDigitYearsAreReadOnlyFromAChangedText) {
+  dates.format.ApplyUserDateFormat(""); // the system's dd.MM.yy
+  grid().setCell(ColInternalDate, 1, "01.02.1926");
+  grid().setCell(ColDate, 1, "01.02.26");
+  EXPECT_EQ(checkLeavingRow(grid(), 1, dates.format), std::nullopt);
+  EXPECT_EQ(commitTypedDate(grid(), 1, dates.format), std::nullopt);
+  EXPECT_EQ(grid().cell(ColInternalDate, 1), "01.02.1926");
+  EXPECT_EQ(grid().cell(ColDate, 1), "01.02.26");
+
+  // Typed text takes the reading rule's century.
+  grid().setCell(ColDate, 1, "1.2.26");
+  EXPECT_EQ(checkLeavingRow(grid(), 1, dates.format), std::nullopt);
+  EXPECT_EQ(grid().cell(ColInternalDate, 1), "01.02.2026");
+  EXPECT_EQ(grid().cell(ColDate, 1), "01.02.26");
+  grid().setCell(ColInternalDate, 1, "01.02.1926");
+  grid().setCell(ColDate, 1, "02.02.26");
+  EXPECT_EQ(commitTypedDate(grid(), 1, dates.format), dayNumber(2026, 2, 2));
+  EXPECT_EQ(grid().cell(ColInternalDate, 1), "02.02.2026");
+}
+
 TEST_F(TwoEntries, LeavingRowWithBadDateOrRuleIsRefused) {
   grid().setCell(ColDate, 1, "31.02.");
   grid().setCell(ColInternalDate, 1, "");

@@ -37,6 +37,25 @@ Row person(std::string first, std::string name, std::string shown, std::string i
   return r;
 }
 
+// Copied dates carry four-digit years, so that a two-digit pattern does not move them into
+// another century; text typed in that pattern still reads with the pattern's window.
+TEST_F(PasteTest, TwoDigitYearsCopyAndPasteWithoutChangingTheCentury) {
+  dates.format.ApplyUserDateFormat(""); // the system's dd.MM.yy
+  EntryTable from;
+  test::fill(from, {person("Carl", "Alt", "01.02.26", "01.02.1926"),
+                    person("Karl", "Stein", "17.08.", "17.08.0004"),
+                    person("Eva", "Ohm", "1.2.26", "")}); // typed, not yet read
+  const std::string text = rowsAsClipboardText(from.visible(), 1, 3, dates.format);
+  EXPECT_EQ(text, "Carl\tAlt\t01.02.1926\t\t\r\nKarl\tStein\t17.08.\t\t\r\n"
+                  "Eva\tOhm\t1.2.26\t\t\r\n");
+
+  ASSERT_EQ(paste(text + "Dora\t\t01.02.26\r\n").count, 4);
+  EXPECT_EQ(shownColumn(table, ColDate),
+            (std::vector<std::string>{"01.02.26", "17.08.", "01.02.26", "01.02.26"}));
+  EXPECT_EQ(shownColumn(table, ColInternalDate),
+            (std::vector<std::string>{"01.02.1926", "17.08.0004", "01.02.2026", "01.02.2026"}));
+}
+
 TEST_F(PasteTest, CopiedRowsPasteIntoAnotherViewWithItsCategory) {
   const std::vector<Row> source = {
       person("Anna", "Berg", "03.05.1970", "03.05.1970", "Hochzeit", "Büro"),
@@ -45,7 +64,7 @@ TEST_F(PasteTest, CopiedRowsPasteIntoAnotherViewWithItsCategory) {
   };
   EntryTable from;
   test::fill(from, source);
-  const std::string text = rowsAsClipboardText(from.visible(), 1, 3);
+  const std::string text = rowsAsClipboardText(from.visible(), 1, 3, dates.format);
 
   for (const auto& [view, category] : {std::pair{'P', "P"}, std::pair{' ', "G"}}) {
     EntryTable to;
@@ -61,7 +80,7 @@ TEST_F(PasteTest, CopiedRowsPasteIntoAnotherViewWithItsCategory) {
       expected[ColCategory] = category;
       EXPECT_EQ(to.visible().row(i + 2), expected) << "row " << i + 2 << " view " << view;
     }
-    EXPECT_EQ(rowsAsClipboardText(to.visible(), 2, 4), text);
+    EXPECT_EQ(rowsAsClipboardText(to.visible(), 2, 4, dates.format), text);
     EXPECT_EQ(to.visible().row(5), Row{"*"});
     EXPECT_EQ(to.state(), ModifiedState::Modified);
     EXPECT_TRUE(to.markerShown());

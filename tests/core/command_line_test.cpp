@@ -46,9 +46,14 @@ TEST(CommandLine, Parses) {
       {{"--holidays", "2025", "2026"}, A::Usage},
       {{"--holidays", "--date", "2025-01-01"}, A::Usage},
       {{"--date", "2025-01-01"}, A::Usage},
-      {{"--bogus"}, A::Usage},
+      {{"--report", "--bogus"}, A::Usage},
       {{"--report", "-x"}, A::Usage},
-      {{"-"}, A::Usage},
+      {{"--date=2025-01-01"}, A::Usage},
+      // Any other first parameter starts the window, as it always did.
+      {{"-x"}, A::Window, "-x"},
+      {{"--bogus", "--report"}, A::Window, "--bogus"},
+      {{"-"}, A::Window, "-"},
+      {{"--reports"}, A::Window, "--reports"},
   };
   for (const Case& c : cases) {
     std::string shown;

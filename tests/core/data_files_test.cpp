@@ -146,6 +146,20 @@ TEST(DataFiles, FirstStartCreatesBothFilesAndTheFirstSaveWritesThemWhole) {
                                                       "home", "home/Hans", "home/Hans/.config"}));
 }
 
+// The private entries stand before the options: after reading, every shown date follows the
+// pattern in force, those read before it too.
+TEST(DataFiles, EntriesShowTheDatePatternReadAfterThem) {
+  TestFolder folder;
+  TestProgram p(folder);
+  folder.write("festorinHans.ini", "[Festorin-Liste]\r\nDora\tTest\t01.01.1980\r\n"
+                                   "[Festorin-Option]\r\nUserDateFormat=yyyy-MM-dd\r\n");
+  folder.write("festori0.INI", "[Festorin-Liste]\r\nAnna\tBerg\t17.12.0004\r\n[Feiertage]\r\n");
+  p.readBoth();
+  EXPECT_EQ(entriesOf(p.table, "P", ColDate), std::vector<std::string>{"1980-01-01"});
+  EXPECT_EQ(entriesOf(p.table, "G", ColDate), std::vector<std::string>{"-12-17"});
+  EXPECT_TRUE(p.messages.empty());
+}
+
 TEST(DataFiles, ThePrivateFileReadIsTheNewestOfItsLocations) {
   const auto now = std::chrono::system_clock::now();
   const std::optional<FileTime> none;

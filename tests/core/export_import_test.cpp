@@ -48,23 +48,23 @@ TEST_F(ExchangeTest, ExportWritesTheHeaderAndTheShownColumnsWithoutTrailingTabs)
   show('G', {shown("Anna", "Berg", "03.05.1970", "G", "", "03.05.1970"),
              shown("Karl", "Stein", "17.08.", "G", "Hochzeitstag", "17.08.0004"),
              shown("", "", "", "G"), shown("Privat", "", "", "P")});
-  EXPECT_EQ(exportText(table), "Vorname\tName\tDatum\tEreignis\r\n"
-                               "Anna\tBerg\t03.05.1970\r\n"
-                               "Karl\tStein\t17.08.\tHochzeitstag\r\n"
-                               "\r\n");
+  EXPECT_EQ(exportText(table, dates.format), "Vorname\tName\tDatum\tEreignis\r\n"
+                                             "Anna\tBerg\t03.05.1970\r\n"
+                                             "Karl\tStein\t17.08.\tHochzeitstag\r\n"
+                                             "\r\n");
 }
 
 TEST_F(ExchangeTest, ExportIsWindows1252AndKeepsEachCellInItsField) {
   show('P', {shown("Jürgen", "Groß\tmann", "", "P", "Feier\r\nam Abend")});
-  EXPECT_EQ(exportText(table), "Vorname\tName\tDatum\tEreignis\r\n"
-                               "J\xFCrgen\tGro\xDF mann\t\tFeier  am Abend\r\n");
+  EXPECT_EQ(exportText(table, dates.format), "Vorname\tName\tDatum\tEreignis\r\n"
+                                             "J\xFCrgen\tGro\xDF mann\t\tFeier  am Abend\r\n");
 }
 
 TEST_F(ExchangeTest, AnExportedViewImportsBackWithTheViewsCategory) {
   show('G', {shown("Anna", "Berg", "03.05.1970", "G", "", "03.05.1970"),
              shown("Karl", "Stein", "17.08.", "G", "Hochzeitstag", "17.08.0004"),
              shown("Eva", "", "", "G")});
-  const std::string file = exportText(table);
+  const std::string file = exportText(table, dates.format);
 
   EntryTable other;
   test::fill(other, {shown("Olaf", "", "", "P")});
@@ -80,9 +80,29 @@ TEST_F(ExchangeTest, AnExportedViewImportsBackWithTheViewsCategory) {
   EXPECT_EQ(other.state(), ModifiedState::Modified);
 }
 
+// Exported dates carry four-digit years, so that a two-digit pattern does not move them into
+// another century on import; a file typed in that pattern still reads with its window.
+TEST_F(ExchangeTest, TwoDigitYearsExportAndImportWithoutChangingTheCentury) {
+  dates.format.ApplyUserDateFormat(""); // the system's dd.MM.yy
+  show('G', {shown("Carl", "Alt", "01.02.26", "G", "", "01.02.1926"),
+             shown("Karl", "Stein", "17.08.", "G", "", "17.08.0004")});
+  const std::string file = exportText(table, dates.format);
+  EXPECT_EQ(file, "Vorname\tName\tDatum\tEreignis\r\n"
+                  "Carl\tAlt\t01.02.1926\r\n"
+                  "Karl\tStein\t17.08.\r\n");
+
+  EntryTable other;
+  setHeaderTexts(other, ' ');
+  ASSERT_TRUE(importText(other, file + "Dora\t\t01.02.26\r\n", ' ', dates.format).ok);
+  EXPECT_EQ(shownColumn(other, ColDate),
+            (std::vector<std::string>{"01.02.26", "17.08.", "01.02.26"}));
+  EXPECT_EQ(shownColumn(other, ColInternalDate),
+            (std::vector<std::string>{"01.02.1926", "17.08.0004", "01.02.2026"}));
+}
+
 TEST_F(ExchangeTest, TheHolidayViewsExportIsRefusedInTheGroupView) {
   show('F', {shown("Neujahr", "", "01.01.", "F", "", "01.01.0004")});
-  const std::string file = exportText(table);
+  const std::string file = exportText(table, dates.format);
   EXPECT_TRUE(file.starts_with("Feiertag\tFormel\tDatum\tFarbe\r\n"));
 
   Filter(table, 'G');

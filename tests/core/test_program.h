@@ -58,10 +58,7 @@ struct TestProgram {
   }
 
   // Start: the private file, then the group file.
-  void readBoth() {
-    files.ReadDate(2);
-    files.ReadDate(1);
-  }
+  void readBoth() { files.readBothFiles(); }
 
   FixedClock clock{localNow()};
   DateFormat dateFormat{clock, germanDateNames()};

@@ -41,7 +41,7 @@ expect_status 0 "--help"
 run --version
 expect_status 0 "--version"
 [[ $out =~ ^Festorin\ [0-9.]+$ && -z $err ]] || fail "--version printed: $out / $err"
-for wrong in "--bogus" "--report --date 2001-02-29" "--report --date" "--holidays 0" \
+for wrong in "--report --bogus" "--report --date 2001-02-29" "--report --date" "--holidays 0" \
   "--holidays 2025 2026" "--report --holidays" "--date 2001-12-17"; do
   # shellcheck disable=SC2086 # the words are the arguments
   run $wrong
@@ -59,6 +59,13 @@ status=$?
 run
 expect_status 1 "a window start without a display"
 [[ -z $out && $err == "festorin: keine Anzeige"* ]] || fail "window start without a display: $err"
+# A first parameter that is none of the options is the window start's, as "?" is.
+for first in "-x" "--bogus --report" "/?" "irgendwas"; do
+  # shellcheck disable=SC2086 # the words are the arguments
+  run $first
+  expect_status 1 "window start with $first"
+  [[ -z $out && $err == "festorin: keine Anzeige"* ]] || fail "window start with $first: $out / $err"
+done
 
 # What the program's folder and the home folder hold: names, sizes and modification times.
 snapshot() { (cd "$work" && find program home -printf '%p %s %T@\n' | sort); }

@@ -1,3 +1,4 @@
+#include "tests/core/test_date_format.h"
 #include "ui/entry_table_model.h"
 #include "ui/tstringgridx.h"
 
@@ -395,11 +396,12 @@ private slots:
   }
 
   void copiesRowsToTheClipboard() {
+    const festorin::test::GermanDates dates;
     table->visible().setCell(ColFirstName, 1, "Jürgen");
-    grid->CopyRowsToClipboard(1, 2);
+    grid->CopyRowsToClipboard(1, 2, dates.format);
     QCOMPARE(QGuiApplication::clipboard()->text(),
              QString("Jürgen\tBerg\t\t\t\r\nAnna\tBerg\t\t\t\r\n"));
-    grid->CopyRowsToClipboard(5, 4);
+    grid->CopyRowsToClipboard(5, 4, dates.format);
     QCOMPARE(QGuiApplication::clipboard()->text(), QString());
   }
 

@@ -1,5 +1,7 @@
 #include "ui/tform3.h"
 
+#include "platform/windows_fonts.h"
+
 #include <QScreen>
 #include <QTextBrowser>
 #include <QTimer>
@@ -28,7 +30,7 @@ TForm3::TForm3(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
 
 void TForm3::FormCreate() {
   setWindowTitle("Kurze Hilfe zu Festorin");
-  QFont formFont("MS Sans Serif");
+  QFont formFont = platform::windowsFont("MS Sans Serif");
   formFont.setPointSize(8);
   setFont(formFont);
 

@@ -1,5 +1,6 @@
 #include "core/file_store.h"
 
+#include "tests/core/test_file_rights.h"
 #include "tests/core/test_file_time.h"
 #include "tests/core/test_folder.h"
 
@@ -8,7 +9,6 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <functional>
-#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -16,6 +16,7 @@
 
 using namespace festorin;
 using namespace std::chrono_literals;
+using festorin::test::dropFileRights;
 using festorin::test::stampOf;
 using festorin::test::TestFolder;
 
@@ -42,8 +43,8 @@ template <class Result> Outcome outcomeOf(const Result& result) {
   return {result.status, result.error.code};
 }
 
-// Root may read and write anything, so permissions are tested as "nobody" when the tests run
-// as root: the work runs in a child process that gives up its rights first.
+// Root may read and write anything, so permissions are tested in a child process that gives up
+// root's rights over files first.
 Outcome unprivileged(const std::function<Outcome()>& work) {
   if (::geteuid() != 0)
     return work();
@@ -53,8 +54,8 @@ Outcome unprivileged(const std::function<Outcome()>& work) {
   const pid_t child = ::fork();
   if (child == 0) {
     ::close(pipeFds[0]);
-    Outcome outcome{FileStatus::Ok, -2}; // -2: could not become nobody
-    if (::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0)
+    Outcome outcome{FileStatus::Ok, -2}; // -2: could not give up the rights
+    if (dropFileRights())
       outcome = work();
     const bool sent = ::write(pipeFds[1], &outcome, sizeof outcome) == sizeof outcome;
     ::_exit(sent ? 0 : 1);
@@ -308,6 +309,7 @@ TEST(SaveDataFile, Failures) {
        [](const TestFolder& f) {
          f.write("g.ini", "old");
          setMode(f.path("g.ini"), 0644);
+         EXPECT_EQ(::chown(f.path("g.ini").c_str(), 65534, 65534), 0); // nobody's
          return f.path("g.ini");
        },
        true, ErrorAccessDenied, true},

@@ -13,7 +13,7 @@ namespace festorin::ui {
 
 // Name, size and style of the font; a size of 0 or less keeps the size of `base`.
 QFont qFontOf(const FontVar& font, const QFont& base = QFont());
-// The same as the font dialog preselects it: the family is the installed face that draws it.
+// The font for the font dialog to preselect: its family is the installed face that draws it.
 QFont dialogFontOf(const FontVar& font, const QFont& base = QFont());
 // Font and colour (system colours from the palette) for a line of rich text.
 QTextCharFormat charFormatOf(const FontVar& font, const QPalette& palette);

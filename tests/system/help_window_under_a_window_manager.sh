@@ -26,4 +26,7 @@ export DISPLAY=:$(head -1 "$tmp/display")
 openbox >"$tmp/wm.log" 2>&1 &
 wm=$!
 
+# libdbus, which the X11 platform plugin loads, keeps an allocation that LeakSanitizer reports.
+printf 'leak:libdbus-1.so\n' >"$tmp/lsan.supp"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$tmp/lsan.supp"
 QT_QPA_PLATFORM=xcb "$build/tests/tst_help_window" sitsAtTheRightEdgeOverTheFullHeight

@@ -35,6 +35,9 @@ QFont windowsFont(const QString& family) {
   // The first name is the one the font is known by; the second is tried before the system's
   // own guess for a family it does not have.
   font.setFamilies(installed == family ? QStringList{family} : QStringList{family, installed});
+  // Full hinting, which a desktop may ask for, rounds every glyph's width up or down and can make
+  // a text a pixel wider than its place; the widths stay those of the face's design.
+  font.setHintingPreference(QFont::PreferVerticalHinting);
   return font;
 }
 

@@ -29,4 +29,9 @@ wm=$!
 # libdbus, which the X11 platform plugin loads, keeps an allocation that LeakSanitizer reports.
 printf 'leak:libdbus-1.so\n' >"$tmp/lsan.supp"
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$tmp/lsan.supp"
-QT_QPA_PLATFORM=xcb "$build/tests/tst_help_window" sitsAtTheRightEdgeOverTheFullHeight
+QT_QPA_PLATFORM=xcb "$build/tests/tst_help_window" sitsAtTheRightEdgeOverTheFullHeight && exit 0
+echo "== Xvfb:" >&2
+cat "$tmp/xvfb.log" >&2
+echo "== openbox:" >&2
+cat "$tmp/wm.log" >&2
+exit 1

@@ -23,8 +23,19 @@ for _ in $(seq 200); do
 done
 [[ -s $tmp/display ]] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$(head -1 "$tmp/display")
-openbox >"$tmp/wm.log" 2>&1 &
+# openbox runs its startup command once it manages the screen.
+openbox --startup "touch $tmp/wm-ready" >"$tmp/wm.log" 2>&1 &
 wm=$!
+for _ in $(seq 400); do
+  [[ -e $tmp/wm-ready ]] && break
+  kill -0 "$wm" 2>/dev/null || break
+  sleep 0.05
+done
+if [[ ! -e $tmp/wm-ready ]]; then
+  echo "openbox did not start" >&2
+  cat "$tmp/wm.log" >&2
+  exit 1
+fi
 
 # libdbus, which the X11 platform plugin loads, keeps an allocation that LeakSanitizer reports.
 printf 'leak:libdbus-1.so\n' >"$tmp/lsan.supp"

@@ -59,7 +59,7 @@ private slots:
   // after the window is shown; the window is placed again to fit it.
   void sitsAtTheRightEdgeOverTheFullHeight() {
     TForm3* help = TForm3::showHelp(mainWindow.get());
-    QVERIFY(QTest::qWaitForWindowExposed(help));
+    QVERIFY(QTest::qWaitForWindowExposed(help, 10000));
     if (QGuiApplication::platformName() == "xcb")
       QTRY_VERIFY_WITH_TIMEOUT(help->frameGeometry().height() > help->height(), 10000);
     const QRect area = mainWindow->screen()->availableGeometry();

@@ -13,6 +13,7 @@
 #include "ui/qt_text.h"
 #include "ui/tstringgridx.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QTextEdit>
 #include <cmath>
@@ -34,6 +35,7 @@ CalendarCoupling::CalendarCoupling(Controls controls, EntryTable& table, const D
   connect(calendar, &TCalendar97::OnKeyEnter, this, &CalendarCoupling::NeuerWertClick);
   connect(controls_.grid, &TStringGridX::gridDblClicked, this,
           &CalendarCoupling::StringGrid1DblClick);
+  controls_.holidayList->installEventFilter(this);
 }
 
 void CalendarCoupling::SetCalDate(int date) {
@@ -68,23 +70,37 @@ void CalendarCoupling::Calendar1BeforeNewMonth(TCalendar97* sender, int fromDate
   showHolidayList(marks.holidays);
 }
 
-// One paragraph whose lines break where the day numbers stay with their names.
 void CalendarCoupling::showHolidayList(const std::vector<HolidayItem>& items) {
+  holidayParagraph_ = holidayListText(items);
+  layOutHolidayList();
+}
+
+// One paragraph whose lines break where the day numbers stay with their names. The width is the
+// view's own, which is right before the window is first laid out; the view's viewport is not.
+void CalendarCoupling::layOutHolidayList() {
   QTextEdit* view = controls_.holidayList;
   view->clear();
-  if (items.empty())
+  if (holidayParagraph_.empty())
     return;
   const QFontMetricsF metrics(view->font());
   const int width =
-      view->viewport()->width() - int(std::ceil(2 * view->document()->documentMargin()));
+      view->contentsRect().width() - int(std::ceil(2 * view->document()->documentMargin()));
   const std::vector<std::string> lines =
-      holidayListLines(holidayListText(items), width, [&metrics](std::string_view text) {
+      holidayListLines(holidayParagraph_, width, [&metrics](std::string_view text) {
         return int(std::ceil(metrics.horizontalAdvance(qText(text))));
       });
   QStringList shown;
   for (const std::string& line : lines)
     shown << QString::fromStdString(line);
   view->setPlainText(shown.join(QChar::LineSeparator));
+}
+
+bool CalendarCoupling::eventFilter(QObject* watched, QEvent* event) {
+  // The start gives the view its width and font after the first month was listed.
+  const auto type = event->type();
+  if (watched == controls_.holidayList && (type == QEvent::Resize || type == QEvent::FontChange))
+    layOutHolidayList();
+  return QObject::eventFilter(watched, event);
 }
 
 void CalendarCoupling::Calendar1OnChange(TCalendar97* sender) {

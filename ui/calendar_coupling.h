@@ -6,6 +6,7 @@
 #include "ui/tform4.h"
 
 #include <QObject>
+#include <string>
 #include <vector>
 
 class QTextEdit;
@@ -76,6 +77,8 @@ private:
   void Calendar1OnChange(calendar::TCalendar97* sender);
   void Calendar1DateClick(calendar::TCalendar97* sender);
   void showHolidayList(const std::vector<HolidayItem>& items);
+  void layOutHolidayList();
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void openForm4(bool newEntry);
   int currentGridRow() const;
 
@@ -95,6 +98,7 @@ private:
   CouplingHost& host_;
   TForm4* form4_;
   int rememberedDate_ = 0;
+  std::string holidayParagraph_; // the month's holiday list as one paragraph
 };
 
 } // namespace festorin::ui

@@ -1,18 +1,25 @@
 #include "ui/font_var_qt.h"
 
 #include "platform/system_color.h"
+#include "platform/windows_fonts.h"
 
 namespace festorin::ui {
 
 QFont qFontOf(const FontVar& font, const QFont& base) {
   QFont result = base;
-  result.setFamily(QString::fromStdString(font.name));
+  result.setFamilies(platform::windowsFont(QString::fromStdString(font.name)).families());
   if (font.size > 0)
     result.setPointSize(font.size);
   result.setBold(font.style & FontBold);
   result.setItalic(font.style & FontItalic);
   result.setUnderline(font.style & FontUnderline);
   result.setStrikeOut(font.style & FontStrikeOut);
+  return result;
+}
+
+QFont dialogFontOf(const FontVar& font, const QFont& base) {
+  QFont result = qFontOf(font, base);
+  result.setFamily(platform::installedFamily(QString::fromStdString(font.name)));
   return result;
 }
 
@@ -37,7 +44,11 @@ void takeQFont(FontVar& target, const QFont& chosen) {
   if (chosen.strikeOut())
     style |= FontStrikeOut;
   target.style = style;
-  target.name = chosen.family().toStdString();
+  // The dialog shows a stored Windows family as its installed face: choosing that face again
+  // keeps the stored name.
+  const QString stored = QString::fromStdString(target.name);
+  if (chosen.family().compare(platform::installedFamily(stored), Qt::CaseInsensitive) != 0)
+    target.name = chosen.family().toStdString();
 }
 
 std::int32_t colorValueOf(const QColor& color) {

@@ -13,9 +13,12 @@ namespace festorin::ui {
 
 // Name, size and style of the font; a size of 0 or less keeps the size of `base`.
 QFont qFontOf(const FontVar& font, const QFont& base = QFont());
+// The font for the font dialog to preselect: its family is the installed face that draws it.
+QFont dialogFontOf(const FontVar& font, const QFont& base = QFont());
 // Font and colour (system colours from the palette) for a line of rich text.
 QTextCharFormat charFormatOf(const FontVar& font, const QPalette& palette);
-// What a font dialog gives: size, style and name; the colour stays.
+// What a font dialog gives: size, style and name; the colour stays, and so does the name when
+// the dialog's family is the installed face of the stored one.
 void takeQFont(FontVar& target, const QFont& chosen);
 
 // An RGB colour value, red in the lowest byte.

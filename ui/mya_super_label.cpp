@@ -15,6 +15,7 @@ namespace {
 
 // Fitting stops here even when the text never reaches the edge (an empty caption).
 constexpr int kLargestFittedPointSize = 400;
+constexpr int kSmallestReadablePointSize = 8;
 
 // Tried in turn when the desktop cannot open a web address.
 constexpr const char* kFallbackBrowsers[] = {"x-www-browser", "firefox"};
@@ -176,7 +177,10 @@ void TmyaSuperLabel::fitFont() {
     for (;;) {
       fitted.setPointSize(++points);
       const QFontMetrics metrics(fitted);
-      const bool tallEnough = fitType_ == ftBestFitBoth && metrics.height() >= bottom - 6;
+      // The height rule leaves a little room in a low label; it never goes below a readable
+      // size, while the width rule still keeps the text inside.
+      const bool tallEnough = fitType_ == ftBestFitBoth && points > kSmallestReadablePointSize &&
+                              metrics.height() >= bottom - 6;
       if (tallEnough || metrics.horizontalAdvance(caption_) >= right ||
           points >= kLargestFittedPointSize)
         break;

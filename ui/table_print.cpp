@@ -1,5 +1,6 @@
 #include "ui/table_print.h"
 
+#include "platform/windows_fonts.h"
 #include "ui/dialogs.h"
 #include "ui/tstringgridx.h"
 
@@ -12,7 +13,7 @@ namespace festorin::ui {
 namespace {
 
 QFont printFont() {
-  QFont font("Arial");
+  QFont font = platform::windowsFont("Arial");
   font.setPointSize(10);
   return font;
 }

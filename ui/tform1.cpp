@@ -3,6 +3,7 @@
 #include "core/data_files.h"
 #include "platform/regional_settings.h"
 #include "platform/system_color.h"
+#include "platform/windows_fonts.h"
 #include "ui/post_start_command.h"
 #include "ui/program_icon.h"
 #include "ui/tstringgridx.h"
@@ -22,7 +23,7 @@ namespace festorin::ui {
 namespace {
 
 QFont fontOf(const char* family, int pixels) {
-  QFont font(family);
+  QFont font = platform::windowsFont(family);
   font.setPixelSize(pixels);
   return font;
 }

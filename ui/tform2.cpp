@@ -1,6 +1,7 @@
 #include "ui/tform2.h"
 
 #include "core/regional_settings.h"
+#include "platform/windows_fonts.h"
 #include "ui/mya_super_label.h"
 #include "ui/program_icon.h"
 
@@ -74,7 +75,7 @@ TForm2::TForm2(OptionsTarget& target, QWidget* mainWindow) : QDialog(mainWindow)
 void TForm2::FormCreate() {
   setWindowTitle("über Festorin 1.22");
   setWindowIcon(parentWidget() != nullptr ? parentWidget()->windowIcon() : programIcon());
-  QFont formFont("MS Sans Serif");
+  QFont formFont = platform::windowsFont("MS Sans Serif");
   formFont.setPointSize(8);
   setFont(formFont);
 

@@ -69,7 +69,7 @@ void TForm2::RichEdit1Click(int line) {
   if (line < 1 || line > 3)
     return;
   FontVar& font = *fonts[std::size_t(line - 1)];
-  const auto chosen = Dialogs::font(this, qFontOf(font, RichEdit1->font()));
+  const auto chosen = Dialogs::font(this, dialogFontOf(font, RichEdit1->font()));
   if (!chosen)
     return;
   takeQFont(font, *chosen);

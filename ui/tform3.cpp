@@ -1,5 +1,7 @@
 #include "ui/tform3.h"
 
+#include "platform/windows_fonts.h"
+
 #include <QScreen>
 #include <QTextBrowser>
 #include <QTimer>
@@ -28,7 +30,7 @@ TForm3::TForm3(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
 
 void TForm3::FormCreate() {
   setWindowTitle("Kurze Hilfe zu Festorin");
-  QFont formFont("MS Sans Serif");
+  QFont formFont = platform::windowsFont("MS Sans Serif");
   formFont.setPointSize(8);
   setFont(formFont);
 
@@ -56,18 +58,27 @@ void TForm3::FormCreate() {
 // flush with the area's top right corner.
 void TForm3::placeAtRightEdge() {
   const QRect area = parentWidget()->screen()->availableGeometry();
-  const QSize frame = frameGeometry().size() - size();
-  resize(500 - frame.width(), area.height() - 8 - frame.height());
+  placedFrame = frameGeometry().size() - size();
+  resize(500 - placedFrame.width(), area.height() - 8 - placedFrame.height());
   move(area.right() + 1 - frameGeometry().width(), area.top());
 }
 
-// The window manager adds its frame only when the window is first shown; place it again then.
+// A window manager adds its frame some time after the window is shown, and tells of it with a
+// move; the window is placed again whenever its frame has another size than at the last placing.
+void TForm3::fitToFrame() {
+  if (frameGeometry().size() - size() != placedFrame)
+    QTimer::singleShot(0, this, &TForm3::placeAtRightEdge);
+}
+
 void TForm3::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!placedWithFrame) {
-    placedWithFrame = true;
-    QTimer::singleShot(0, this, &TForm3::placeAtRightEdge);
-  }
+  fitToFrame();
+}
+
+void TForm3::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  if (isVisible())
+    fitToFrame();
 }
 
 } // namespace festorin::ui

@@ -18,13 +18,15 @@ public:
 
 protected:
   void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
 private:
   void FormCreate();
   void placeAtRightEdge();
+  void fitToFrame();
 
   QTextBrowser* RichEditHilfe;
-  bool placedWithFrame = false;
+  QSize placedFrame; // the frame size the window was last placed with
 };
 
 } // namespace festorin::ui

@@ -9,6 +9,7 @@
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "platform/system_color.h"
+#include "platform/windows_fonts.h"
 #include "ui/dialogs.h"
 #include "ui/font_var_qt.h"
 #include "ui/qt_text.h"
@@ -84,7 +85,7 @@ TForm4::TForm4(EntryTable& table, const DateFormat& format, const Settings& sett
   setObjectName("Form4");
   setModal(true);
   setFixedSize(kClientWidth, kClientHeight);
-  QFont font("MS Sans Serif");
+  QFont font = platform::windowsFont("MS Sans Serif");
   font.setPixelSize(11);
   setFont(font);
 

@@ -5,6 +5,7 @@
 #include "calendar/widget/tcalendar97.h"
 #include "core/day_number.h"
 #include "platform/system_color.h"
+#include "platform/windows_fonts.h"
 
 #include <QtTest>
 #include <memory>
@@ -45,7 +46,7 @@ struct ShownCalendar {
     calendar = std::make_unique<TCalendar97>();
     TCalendar97& c = *calendar;
     c.setClock(clock);
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font = platform::windowsFont(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     font.setStyleStrategy(QFont::NoAntialias); // text in exact colours
     c.setFont(font);

@@ -263,7 +263,7 @@ private slots:
     target.fill(Qt::black);
     {
       QPainter p(&target);
-      QFont font;
+      QFont font = platform::windowsFont("Arial");
       font.setPixelSize(16);
       font.setStyleStrategy(QFont::NoAntialias);
       p.setFont(font);

@@ -1,6 +1,7 @@
 #include "core/data_files.h"
 
 #include "core/writer_lock.h"
+#include "tests/core/test_file_rights.h"
 #include "tests/core/test_file_time.h"
 #include "tests/core/test_program.h"
 #include "tests/core/test_rows.h"
@@ -8,12 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 using namespace festorin;
 using namespace std::chrono_literals;
+using festorin::test::dropFileRights;
 using festorin::test::entriesOf;
 using festorin::test::entry;
 using festorin::test::fileTimeAt;
@@ -50,8 +51,8 @@ std::string failureOf(const std::function<void()>& work) {
   return {};
 }
 
-// Root may write anywhere, so a test of rights runs `work` in a child process that has become
-// "nobody"; the child sends back the failure's message.
+// Root may write anywhere, so a test of rights runs `work` in a child process that has given up
+// root's rights over files; the child sends back the failure's message.
 std::string failureAsNobody(const std::function<void()>& work) {
   if (::geteuid() != 0)
     return failureOf(work);
@@ -61,8 +62,8 @@ std::string failureAsNobody(const std::function<void()>& work) {
   const pid_t child = ::fork();
   if (child == 0) {
     ::close(fds[0]);
-    std::string text = "could not become nobody";
-    if (::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0)
+    std::string text = "could not give up the rights";
+    if (dropFileRights())
       text = failureOf(work);
     const bool sent = ::write(fds[1], text.data(), text.size()) == ssize_t(text.size());
     ::_exit(sent ? 0 : 1);

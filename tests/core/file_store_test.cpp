@@ -1,5 +1,6 @@
 #include "core/file_store.h"
 
+#include "tests/core/test_file_rights.h"
 #include "tests/core/test_file_time.h"
 #include "tests/core/test_folder.h"
 
@@ -9,6 +10,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <grp.h>
+#include <optional>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -16,6 +18,7 @@
 
 using namespace festorin;
 using namespace std::chrono_literals;
+using festorin::test::dropFileRights;
 using festorin::test::stampOf;
 using festorin::test::TestFolder;
 
@@ -70,9 +73,9 @@ struct stat statOf(const std::string& path) {
 constexpr uid_t kNobody = 65534;
 constexpr gid_t kNoGroup = 65534;
 
-// Root may read and write anything, so permissions are tested as "nobody" (or another user)
-// when the tests run as root: the work runs in a child process that gives up its rights first.
-Outcome unprivileged(const std::function<Outcome()>& work, uid_t user = 65534) {
+// Root may read and write anything, so permissions are tested in a child process that gives up
+// root's rights over files first, or, where a rule depends on who owns what, becomes that user.
+Outcome unprivileged(const std::function<Outcome()>& work, std::optional<uid_t> user = {}) {
   if (::geteuid() != 0)
     return work();
   int pipeFds[2];
@@ -81,8 +84,9 @@ Outcome unprivileged(const std::function<Outcome()>& work, uid_t user = 65534) {
   const pid_t child = ::fork();
   if (child == 0) {
     ::close(pipeFds[0]);
-    Outcome outcome{FileStatus::Ok, -2}; // -2: could not become nobody
-    if (::setgroups(0, nullptr) == 0 && ::setgid(user) == 0 && ::setuid(user) == 0)
+    Outcome outcome{FileStatus::Ok, -2}; // -2: could not give up the rights
+    if (user ? ::setgroups(0, nullptr) == 0 && ::setgid(*user) == 0 && ::setuid(*user) == 0
+             : dropFileRights())
       outcome = work();
     const bool sent = ::write(pipeFds[1], &outcome, sizeof outcome) == sizeof outcome;
     ::_exit(sent ? 0 : 1);
@@ -94,6 +98,16 @@ Outcome unprivileged(const std::function<Outcome()>& work, uid_t user = 65534) {
   ::close(pipeFds[0]);
   ::waitpid(child, nullptr, 0);
   return outcome;
+}
+
+// Another user reaches a test folder only where every folder above it lets others pass, which
+// a fresh system built in a private folder does not.
+bool reachableBy(uid_t user, const TestFolder& folder) {
+  const auto enter = [&] {
+    return Outcome{::access(folder.root().c_str(), X_OK) == 0 ? FileStatus::Ok
+                                                              : FileStatus::AccessFailure};
+  };
+  return unprivileged(enter, user).status == FileStatus::Ok;
 }
 
 // A folder "nobody" can enter (the temporary folder itself is private to its creator).
@@ -336,6 +350,7 @@ TEST(SaveDataFile, Failures) {
        [](const TestFolder& f) {
          f.write("g.ini", "old");
          setMode(f.path("g.ini"), 0644);
+         EXPECT_EQ(::chown(f.path("g.ini").c_str(), 65534, 65534), 0); // nobody's
          return f.path("g.ini");
        },
        true, ErrorAccessDenied, true},
@@ -644,8 +659,10 @@ TEST(SaveDataFile, AStickyFolderThatForbidsReplacingIsNamedAsTheCause) {
   const std::string path = folder.path("g.ini");
   folder.write("g.ini", "old");
   setMode(path, 0666); // writable by all, and still not to be replaced by them
-  const Outcome outcome =
-      unprivileged([&] { return outcomeOf(saveDataFile(path, "new", std::nullopt, quick)); });
+  if (!reachableBy(kNobody, folder))
+    GTEST_SKIP() << "another user cannot reach the temporary folder here";
+  const Outcome outcome = unprivileged(
+      [&] { return outcomeOf(saveDataFile(path, "new", std::nullopt, quick)); }, kNobody);
   EXPECT_EQ(outcome.status, FileStatus::WriteFailure);
   EXPECT_EQ(outcome.code, ErrorAccessDenied);
   EXPECT_EQ(outcome.refusal, Refusal::StickyFolder);
@@ -703,6 +720,8 @@ TEST(SaveDataFile, ALinkAnotherUserMadeIsNeitherReadNorSavedThrough) {
   openToOthers(folder);
   const uid_t daemon = 1; // whose file the link leads to, and who reads and saves
   ASSERT_EQ(::chown(folder.path("mine.ini").c_str(), daemon, daemon), 0);
+  if (!reachableBy(daemon, folder))
+    GTEST_SKIP() << "another user cannot reach the temporary folder here";
   EXPECT_EQ(unprivileged([&] { return outcomeOf(readDataFile(link, quick)); }, daemon).refusal,
             Refusal::ForeignLink);
   const Outcome saved = unprivileged(

@@ -65,6 +65,7 @@ as() { # user, command...: runs as that user with the user's groups
   shift
   setpriv --reuid="$user" --regid="$user" --init-groups "$@"
 }
+as "$a" test -x "$work" || skip "another user cannot reach $work (a folder above it is closed)"
 save_as() { # user, folder: one save of a group entry; prints what the tool printed
   FESTORIN_TOOL_USER=$1 as "$1" "$tool" "$2/festorin" save 1 2>"$work/err" || true
 }

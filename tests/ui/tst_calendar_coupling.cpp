@@ -5,6 +5,7 @@
 #include "core/entry_table.h"
 #include "core/holiday_rows.h"
 #include "core/settings.h"
+#include "platform/windows_fonts.h"
 #include "tests/core/test_date_names.h"
 #include "tests/core/test_rows.h"
 #include "ui/calendar_coupling.h"
@@ -127,7 +128,7 @@ private slots:
     holidayList->setReadOnly(true);
     holidayList->setFrameShape(QFrame::NoFrame);
     holidayList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QFont font("MS Sans Serif");
+    QFont font = festorin::platform::windowsFont("MS Sans Serif");
     font.setPixelSize(11);
     holidayList->setFont(font);
     grid = new ui::TStringGridX(window.get());

@@ -55,16 +55,20 @@ private slots:
     QCOMPARE(bar->value(), middle);
   }
 
+  // Under a window manager (tests/system/help_window_under_a_window_manager.sh) the frame comes
+  // after the window is shown; the window is placed again to fit it.
   void sitsAtTheRightEdgeOverTheFullHeight() {
     TForm3* help = TForm3::showHelp(mainWindow.get());
-    QVERIFY(QTest::qWaitForWindowExposed(help));
-    QCoreApplication::processEvents(); // the placement once the frame is known
+    QVERIFY(QTest::qWaitForWindowExposed(help, 10000));
+    if (QGuiApplication::platformName() == "xcb")
+      QTRY_VERIFY_WITH_TIMEOUT(help->frameGeometry().height() > help->height(), 10000);
     const QRect area = mainWindow->screen()->availableGeometry();
+    QTRY_COMPARE(help->frameGeometry().height(), area.height() - 8);
     const QRect frame = help->frameGeometry();
     QCOMPARE(frame.width(), 500);
     QCOMPARE(frame.right(), area.right());
     QCOMPARE(frame.top(), area.top());
-    QCOMPARE(frame.height(), area.height() - 8);
+    QVERIFY(area.contains(frame));
   }
 
   void showsTheGuideInTooltipColoursReadOnly() {

@@ -116,6 +116,22 @@ private slots:
     QVERIFY(form->evaluationMode());
   }
 
+  // The holiday list under the calendar is laid out for the view's width by the first paint,
+  // the same as after a month change.
+  void theHolidayListFitsAtTheFirstPaint() {
+    ProgramFolder folder(at(2026, 12, 21, 8));
+    auto form = folder.start();
+    QVERIFY(form);
+    QVERIFY(festorin::test::showActive(*form));
+    QTextEdit* list = form->RichEdit2;
+    const QString first = list->toPlainText();
+    QVERIFY2(first.endsWith("31. Silvester"), qPrintable(first)); // the blank is non-breaking
+    QVERIFY2(list->document()->size().height() <= list->viewport()->height(), qPrintable(first));
+    QTest::keyClick(form->Calendar1, Qt::Key_PageDown);
+    QTest::keyClick(form->Calendar1, Qt::Key_PageUp);
+    QCOMPARE(list->toPlainText(), first);
+  }
+
   // The saved place is kept on the screen with the design size; then the saved size applies.
   void aSavedPositionPlacesTheWindow() {
     ProgramFolder folder(at(2001, 12, 17, 10));

@@ -256,6 +256,7 @@ private slots:
 
   // The largest whole point size whose height stays 6 pixels above the text rectangle's
   // bottom and whose text stays inside its right edge; only the width counts horizontally.
+  // The height rule never takes the font below 8 points, the width rule may.
   void fontFitsTheLabel_data() {
     QTest::addColumn<int>("fitType");
     QTest::addColumn<QSize>("size");
@@ -280,8 +281,8 @@ private slots:
       QFont font = label.font();
       font.setPointSize(points);
       const QFontMetrics metrics(font);
-      const bool heightFits =
-          fitType != TmyaSuperLabel::ftBestFitBoth || metrics.height() < size.height() - 2 - 6;
+      const bool heightFits = fitType != TmyaSuperLabel::ftBestFitBoth || points <= 8 ||
+                              metrics.height() < size.height() - 2 - 6;
       return heightFits && metrics.horizontalAdvance(caption) < size.width();
     };
     for (const int start : {14, 3}) {

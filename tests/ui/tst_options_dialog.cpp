@@ -19,6 +19,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -493,6 +496,33 @@ private slots:
     QCOMPARE(program.settings.KalGebColor, 65535);
   }
 
+  // The real font dialog shows the stored Arial as its installed face; a new size alone keeps
+  // the stored name.
+  void aNewSizeKeepsTheStoredFamily() {
+    Program program;
+    auto dialog = program.open(OptionsPage::Anzeige);
+    QString preselected;
+    QTimer::singleShot(0, dialog.get(), [&preselected] {
+      QFontDialog* fonts = nullptr;
+      QTRY_VERIFY((fonts = qobject_cast<QFontDialog*>(QApplication::activeModalWidget())));
+      preselected = fonts->currentFont().family();
+      QLineEdit* size = nullptr;
+      for (QLineEdit* edit : fonts->findChildren<QLineEdit*>())
+        if (qobject_cast<const QIntValidator*>(edit->validator()))
+          size = edit;
+      QVERIFY(size);
+      Dialogs::pushAnswer(std::optional<QColor>()); // the colour dialog that follows
+      QTest::keyClick(size, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(size, "12");
+      QTest::keyClick(size, Qt::Key_Return);
+    });
+    clickLine(dialog->RichEdit1, 2);
+    QCOMPARE(preselected, QString("Liberation Sans"));
+    QCOMPARE(lineFormat(dialog->RichEdit1, 2).font().pointSize(), 12);
+    dialog->Button1->click();
+    QVERIFY(program.settings.EreignFont == (FontVar{12, 0xFF00FF, 0, "Arial"}));
+  }
+
   void commandFieldBrowsesAndTests() {
     Program program;
     program.settings.UserRun = "/opt/tools/remind";
@@ -533,6 +563,14 @@ private slots:
     QCOMPARE(dialog->SuperLabel1->Caption(), QString("http://www.festorin.de"));
     QTest::mouseMove(dialog->SuperLabel1, QPoint(5, 5));
     QCOMPARE(dialog->SuperLabel1->font().pointSize(), 14);
+    // Painted, the link takes a readable size that still fits the 151 x 15 label.
+    auto* link = dialog->SuperLabel1;
+    link->grab();
+    const QFontMetrics shown(link->font());
+    QVERIFY2(QFontInfo(link->font()).pixelSize() >= 11,
+             qPrintable(QString::number(QFontInfo(link->font()).pixelSize())));
+    QVERIFY(shown.horizontalAdvance(link->Caption()) <= link->width());
+    QVERIFY(shown.height() <= link->height() - 2);
 
     platform::FakeShell shell;
     shell.pushResult(true);

@@ -1,5 +1,5 @@
-// Takes the README's screenshots of the main window: the report and the table, on the test
-// fixture files, on Monday 17 December 2001 for the user Hans. Run under a window system, e.g.
+// Takes the README's screenshots of the main window: the report, the calendar and the table, on the
+// test fixture files, on Monday 17 December 2001 for the user Hans. Run under a window system, e.g.
 //   xvfb-run -a -s '-screen 0 1024x768x24' build/tools/festorin_screenshots tests/data docs
 #include "core/clock.h"
 #include "core/day_number.h"
@@ -56,7 +56,8 @@ int main(int argc, char* argv[]) {
   if (window.FormCreate({inputs, "?", false}) != festorin::ui::TForm1::StartOutcome::Show)
     return 1;
   window.show();
-  if (!QTest::qWaitForWindowExposed(&window) || !save(window, output + "/report.png"))
+  if (!QTest::qWaitForWindowExposed(&window) || !save(window, output + "/report.png") ||
+      !window.Calendar1->grab().save(output + "/calendar.png"))
     return 1;
   window.Bearbeiten1Click();
   return save(window, output + "/table.png") ? 0 : 1;

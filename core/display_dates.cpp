@@ -10,7 +10,8 @@ namespace {
 void rebuildRows(std::vector<Row>& rows, std::size_t first, std::size_t end,
                  const DateFormat& format) {
   for (std::size_t r = first; r < end; ++r)
-    rows[r][ColDate] = format.InternalToDisplay(rows[r][ColInternalDate]);
+    if (!rows[r][ColInternalDate].empty()) // a typed date that did not read stays to correct
+      rows[r][ColDate] = format.InternalToDisplay(rows[r][ColInternalDate]);
 }
 
 } // namespace

@@ -12,7 +12,8 @@ namespace festorin {
 
 class DateFormat;
 
-// Column 3 of every entry, shown and parked, from its column 7.
+// Column 3 of every entry, shown and parked, from its column 7; a row without a stored date
+// keeps the text it shows, which is a typed date still to be corrected.
 void rebuildDisplayDates(EntryTable& table, const DateFormat& format);
 
 // Column 3 is the picture of column 7: nobody changed the shown date since it was derived (both

@@ -144,15 +144,16 @@ bool TForm1::StringGrid1OnSelectCell(int col, int row) {
     }
   }
   closeCellEditor();
+  // The hidden table's cursor is only put back after its rows were rebuilt for the report:
+  // the report keeps the calendar's day, and the row being edited keeps its date at entry
+  // (the table's sort sets both again when it is shown).
+  if (evaluationMode())
+    return true;
   // Esc gives a row back the date it had when the cursor came into it, however often the
   // cursor moved within the row since.
   if (row != current.row)
     dateAtEntry_ = grid.cell(ColInternalDate, row);
   cellTextAtEntry_ = grid.cell(col, row);
-  // The report keeps the calendar's day when the hidden table's cursor is put back after its
-  // rows were rebuilt.
-  if (evaluationMode())
-    return true;
   if (characterCount(grid.cell(ColInternalDate, row)) == 10)
     editLinks_.SetCalDate2(row);
   else

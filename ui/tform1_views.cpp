@@ -110,6 +110,11 @@ void TForm1::FormAktualisieren() {
 void TForm1::Sort(int sortCode) {
   closeCellEditor();
   const GridCell cell = StringGrid1->currentCell();
+  // The sort moves the current row, it does not leave it: a date still to be corrected keeps
+  // the date Esc brings back.
+  const bool dateToCorrect = cell.row >= 1 && cell.row < entries_.visible().rowCount() &&
+                             !showsStoredDate(entries_.visible().row(cell.row), dateFormat_);
+  const std::string keptDateAtEntry = dateAtEntry_;
   const GridPosition sorted =
       festorin::Sort(entries_, sortCode, {std::max(cell.row, 1), StringGrid1->topRow()});
   applySortMark(sortCode);
@@ -118,6 +123,8 @@ void TForm1::Sort(int sortCode) {
   if (!StringGrid1->isHidden())
     WerteUpdate();
   rememberCurrentCell();
+  if (dateToCorrect)
+    dateAtEntry_ = keptDateAtEntry;
 }
 
 void TForm1::applySortMark(int sortCode) {

@@ -130,6 +130,44 @@ private slots:
     QVERIFY(folder->read(folder->groupFile()).contains("Anna\tBeispiel\t15.12.1961\r\n"));
   }
 
+  // A view switch or a sort in between must neither wipe the typed text nor make the
+  // rejected text the row's date for Esc.
+  void aRejectedDateOutlivesViewSwitchesAndSorts_data() {
+    QTest::addColumn<QString>("between");
+    QTest::newRow("view switch") << "F4";
+    QTest::newRow("sort by name") << "header";
+  }
+
+  void aRejectedDateOutlivesViewSwitchesAndSorts() {
+    QFETCH(QString, between);
+    QVERIFY(start());
+    clickCell(grid, ColDate, rowOf("Anna"));
+    type(form.get(), "31.02.1961");
+    key(form.get(), Qt::Key_Return);
+    if (between == "F4") {
+      key(form.get(), Qt::Key_F4);
+      key(form.get(), Qt::Key_F4);
+    } else {
+      QHeaderView* header = grid->horizontalHeader();
+      const int name = header->sectionViewportPosition(festorin::ColName - 1) +
+                       header->sectionSize(festorin::ColName - 1) / 2;
+      festorin::test::clickAt(header->viewport(), {name, header->height() / 2});
+      QTRY_COMPARE(form->sortCode(), festorin::ColName);
+    }
+    const int anna = rowOf("Anna");
+    QCOMPARE(grid->currentCell().row, anna);
+    QCOMPARE(cell(ColDate, anna), "31.02.1961");
+    QCOMPARE(cell(ColInternalDate, anna), "");
+
+    Dialogs::pushAnswer(QMessageBox::Ok);
+    key(form.get(), Qt::Key_Down);
+    QCOMPARE(Dialogs::shownMessages().size(), std::size_t(1));
+    QCOMPARE(grid->currentCell(), (GridCell{ColDate, anna}));
+    key(form.get(), Qt::Key_Escape);
+    QCOMPARE(cell(ColInternalDate, anna), "15.12.1961");
+    QCOMPARE(cell(ColDate, anna), "15.12.1961");
+  }
+
   // Esc puts back the text of the cell, which in a two-digit-year format does not tell the
   // century: the row's stored date must come back, not one read from that text.
   void escInTheDateCellKeepsTheStoredDate() {

@@ -113,6 +113,12 @@ void DateFormat::ApplyUserDateFormat(std::string_view storedValue) {
   setActiveOrFallback(systemPattern_, systemSeparator_);
 }
 
+std::string DateFormat::systemChoice(bool fourDigitYear) const {
+  std::string pattern =
+      fourDigitYear ? FourDigitYear(systemPattern_, systemSeparator_) : systemPattern_;
+  return CheckDateFormat(pattern, systemSeparator_) ? pattern : std::string(kFallbackPattern);
+}
+
 std::string DateFormat::InternalToDisplay(std::string_view internal) const {
   return displayOf(internal, compiled_, names_);
 }

@@ -33,6 +33,10 @@ public:
   void setUserFormat(bool on) { userFormat_ = on; }
   void setFourDigitYear(bool on) { fourDigitYear_ = on; }
 
+  // The pattern in force when no user pattern is active: the system pattern, widened to a
+  // four-digit year on request, or the fallback when that is unusable.
+  std::string systemChoice(bool fourDigitYear) const;
+
   const std::string& systemPattern() const { return systemPattern_; }
   const std::string& systemSeparator() const { return systemSeparator_; }
   const std::string& activePattern() const { return activePattern_; }

@@ -220,6 +220,9 @@ public:
   // the edit mask of a cell.
   void StringGrid1SetEditText(int col, int row, bool editorOpen);
   bool StringGrid1OnSelectCell(int col, int row);
+  // Whether the row may not be left yet; if so, the message is shown and the cursor is on the
+  // cell to correct.
+  bool refuseLeavingRow(int leaving);
   QString StringGrid1GetEditMask(int col, int row) const;
 
 public slots:

@@ -126,6 +126,21 @@ void TForm1::StringGrid1SetEditText(int col, int row, bool editorOpen) {
   CheckNeueZeile(row);
 }
 
+bool TForm1::refuseLeavingRow(int leaving) {
+  Grid& grid = entries_.visible();
+  if (leaving < 1 || isNewEntryRow(grid.row(leaving)))
+    return false;
+  const auto refusal = checkLeavingRow(grid, leaving, *editLinks_.dateFormat);
+  if (!refusal)
+    return false;
+  Dialogs::message(this, MessageKind::Error, QCoreApplication::applicationName(),
+                   qText(refusal->message), QMessageBox::Ok);
+  StringGrid1->setCurrentCell(refusal->column, StringGrid1->currentCell().row);
+  if (cellEditorOpen())
+    cellEditor_->focusEditor(); // typing goes on where it must be corrected
+  return true;
+}
+
 bool TForm1::StringGrid1OnSelectCell(int col, int row) {
   if (rowGoing_)
     return true; // the cursor moves on from a row that is deleted: nothing to check
@@ -133,16 +148,8 @@ bool TForm1::StringGrid1OnSelectCell(int col, int row) {
   Grid& grid = entries_.visible();
   const GridCell current = StringGrid1->currentCell();
   const int leaving = StringGrid1->selection().top; // the current row, in row mode too
-  if (current.row >= 1 && row != current.row && leaving >= 1 && !isNewEntryRow(grid.row(leaving))) {
-    if (const auto refusal = checkLeavingRow(grid, leaving, *editLinks_.dateFormat)) {
-      Dialogs::message(this, MessageKind::Error, QCoreApplication::applicationName(),
-                       qText(refusal->message), QMessageBox::Ok);
-      StringGrid1->setCurrentCell(refusal->column, current.row);
-      if (cellEditorOpen())
-        cellEditor_->focusEditor(); // typing goes on where it must be corrected
-      return false;
-    }
-  }
+  if (current.row >= 1 && row != current.row && refuseLeavingRow(leaving))
+    return false;
   closeCellEditor();
   // The hidden table's cursor is only put back after its rows were rebuilt for the report:
   // the report keeps the calendar's day, and the row being edited keeps its date at entry

@@ -9,7 +9,9 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace festorin::ui {
@@ -89,6 +91,15 @@ void TForm1::TreeView1Change(QTreeWidgetItem* current) {
     return;
   closeCellEditor();
   const GridCell cell = StringGrid1->currentCell();
+  // Another view leaves the current row; the tree goes back to the view shown once the click
+  // that chose the node has set its selection.
+  if (cell.row >= 1 && refuseLeavingRow(StringGrid1->selection().top)) {
+    QTimer::singleShot(0, this, [this] {
+      const QSignalBlocker quiet(TreeView1);
+      TreeView1->setCurrentItem(treeNode(TreeView1, nodeOfViewLetter(viewLetter())));
+    });
+    return;
+  }
   const ViewSwitch switched =
       switchView(entries_, views_, sortCode_, nodeIndex(TreeView1, current),
                  {std::max(cell.col, 1), std::max(cell.row, 1)}, StringGrid1->topRow());

@@ -30,13 +30,8 @@ void showAsEditable(QWidget* field, bool editable, const QPalette& colours) {
 void TForm2::CheckBox10Click() {
   const DateFormat& format = target_.dateFormat;
   const bool own = CheckBox10->isChecked();
-  if (own)
-    Edit1->setText(QString::fromStdString(format.activePattern()));
-  else if (CheckBox13->isChecked())
-    Edit1->setText(
-        QString::fromStdString(FourDigitYear(format.systemPattern(), format.systemSeparator())));
-  else
-    Edit1->setText(QString::fromStdString(format.systemPattern()));
+  Edit1->setText(QString::fromStdString(own ? format.activePattern()
+                                            : format.systemChoice(CheckBox13->isChecked())));
   Edit1->setReadOnly(!own);
   for (QLineEdit* field : {Edit1, Edit2, Edit3})
     showAsEditable(field, own, palette());

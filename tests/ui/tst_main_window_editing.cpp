@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QTreeWidget>
 #include <QtTest>
 
 using festorin::ColDate;
@@ -166,6 +167,38 @@ private slots:
     key(form.get(), Qt::Key_Escape);
     QCOMPARE(cell(ColInternalDate, anna), "15.12.1961");
     QCOMPARE(cell(ColDate, anna), "15.12.1961");
+  }
+
+  // A tree click leaves the row as a cursor move does: it is refused while the row's date is to
+  // be corrected, and the tree stays on the view shown.
+  void aRejectedDateRefusesATreeSwitch() {
+    QVERIFY(start());
+    const int anna = rowOf("Anna");
+    clickCell(grid, ColDate, anna);
+    type(form.get(), "31.02.1961");
+    key(form.get(), Qt::Key_Return);
+    QTreeWidget* tree = form->TreeView1;
+    QTreeWidgetItem* all = tree->topLevelItem(0);
+    QTreeWidgetItem* group = all->child(0);
+    Dialogs::pushAnswer(QMessageBox::Ok);
+    festorin::test::clickAt(tree->viewport(), tree->visualItemRect(group).center());
+    QCOMPARE(Dialogs::shownMessages().size(), std::size_t(1));
+    QCOMPARE(Dialogs::shownMessages()[0].text, QString("Bitte zuerst das Datum korrigieren!"));
+    QTRY_COMPARE(tree->currentItem(), all);
+    QVERIFY(tree->selectedItems() == QList<QTreeWidgetItem*>{all});
+    QCOMPARE(form->viewLetter(), ' ');
+    QCOMPARE(rowOf("Anna"), anna);
+    festorin::test::clickAt(tree->viewport(), tree->visualItemRect(all).center());
+    QCOMPARE(Dialogs::shownMessages().size(), std::size_t(1));
+    QCOMPARE(cell(ColDate, anna), "31.02.1961");
+
+    grid->setFocus();
+    key(form.get(), Qt::Key_Escape);
+    QCOMPARE(cell(ColInternalDate, anna), "15.12.1961");
+    QCOMPARE(cell(ColDate, anna), "15.12.1961");
+    festorin::test::clickAt(tree->viewport(), tree->visualItemRect(group).center());
+    QTRY_COMPARE(form->viewLetter(), 'G');
+    QCOMPARE(Dialogs::shownMessages().size(), std::size_t(1));
   }
 
   // Esc puts back the text of the cell, which in a two-digit-year format does not tell the

@@ -235,24 +235,18 @@ private slots:
   }
 
   void unusablePatternIsRefusedOnTheSystemPage_data() {
-    QTest::addColumn<std::string>("systemPattern");
-    QTest::addColumn<bool>("ownFormat");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("three year letters") << std::string("dd.MM.yy") << true << "dd.MM.yyy";
-    QTest::newRow("unusable system pattern") << std::string("MM/yy/dd") << false << QString();
+    QTest::newRow("three year letters") << "dd.MM.yyy";
+    QTest::newRow("month name") << "d MMM yyyy";
   }
   void unusablePatternIsRefusedOnTheSystemPage() {
-    QFETCH(std::string, systemPattern);
-    QFETCH(bool, ownFormat);
     QFETCH(QString, typed);
-    Program program(systemPattern);
+    Program program;
     const Settings settingsBefore = program.settings;
     const DateFormatState formatBefore = stateOf(program.dateFormat);
     auto dialog = program.open(OptionsPage::Anzeige);
-    if (ownFormat) {
-      dialog->CheckBox10->click();
-      typeInto(dialog->Edit1, typed);
-    }
+    dialog->CheckBox10->click();
+    typeInto(dialog->Edit1, typed);
     dialog->CheckBox1->click();
 
     Dialogs::pushAnswer(QMessageBox::Ok);
@@ -290,6 +284,24 @@ private slots:
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
     QVERIFY(stateOf(program.dateFormat) == (DateFormatState{"dd.MM.yy", ".", false, false}));
     QCOMPARE(storedUserDateFormat(program.dateFormat), std::optional<std::string>(""));
+  }
+
+  // The C locale's pattern names the month, which no date typed in the table can match; the
+  // program then works with the fallback, and the unticked box must let OK through.
+  void anUnusableSystemPatternShowsAndAcceptsTheFallback() {
+    Program program("d MMM yyyy");
+    QCOMPARE(program.dateFormat.activePattern(), "dd.MM.yyyy");
+    auto dialog = program.open(OptionsPage::System);
+    QCOMPARE(dialog->Edit1->text(), QString("dd.MM.yyyy"));
+    dialog->CheckBox13->click();
+    QCOMPARE(dialog->Edit1->text(), QString("dd.MM.yyyy"));
+    dialog->CheckBox1->click();
+
+    dialog->Button1->click();
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QVERIFY(Dialogs::shownMessages().empty());
+    QCOMPARE(program.settings.AutoEnde, 1);
+    QVERIFY(stateOf(program.dateFormat) == (DateFormatState{"dd.MM.yyyy", ".", false, false}));
   }
 
   void weekValuesFollowTheLocaleUnlessTicked_data() {

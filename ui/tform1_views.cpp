@@ -97,6 +97,7 @@ void TForm1::TreeView1Change(QTreeWidgetItem* current) {
     QTimer::singleShot(0, this, [this] {
       const QSignalBlocker quiet(TreeView1);
       TreeView1->setCurrentItem(treeNode(TreeView1, nodeOfViewLetter(viewLetter())));
+      StringGrid1->setFocus(); // the date is corrected there
     });
     return;
   }

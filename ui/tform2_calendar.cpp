@@ -4,7 +4,6 @@
 
 #include "core/date_format.h"
 #include "core/day_number.h"
-#include "core/internal_date.h"
 #include "core/regional_settings.h"
 
 #include <QCheckBox>

@@ -185,6 +185,7 @@ private slots:
     QCOMPARE(Dialogs::shownMessages().size(), std::size_t(1));
     QCOMPARE(Dialogs::shownMessages()[0].text, QString("Bitte zuerst das Datum korrigieren!"));
     QTRY_COMPARE(tree->currentItem(), all);
+    QVERIFY(grid->hasFocus());
     QVERIFY(tree->selectedItems() == QList<QTreeWidgetItem*>{all});
     QCOMPARE(form->viewLetter(), ' ');
     QCOMPARE(rowOf("Anna"), anna);
@@ -192,7 +193,6 @@ private slots:
     QCOMPARE(Dialogs::shownMessages().size(), std::size_t(1));
     QCOMPARE(cell(ColDate, anna), "31.02.1961");
 
-    grid->setFocus();
     key(form.get(), Qt::Key_Escape);
     QCOMPARE(cell(ColInternalDate, anna), "15.12.1961");
     QCOMPARE(cell(ColDate, anna), "15.12.1961");

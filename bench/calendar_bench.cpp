@@ -3,7 +3,7 @@
 
 #include "bench/offscreen_application.h"
 #include "calendar/model/calendar_model.h"
-#include "calendar/widget/tcalendar97.h"
+#include "calendar/widget/month_calendar.h"
 #include "core/day_number.h"
 
 #include <QKeyEvent>
@@ -29,7 +29,7 @@ std::vector<Mark> someMarks() {
 
 template <typename Calendar> void addMarks(Calendar& c, const std::vector<Mark>& marks) {
   for (std::size_t i = 0; i < marks.size(); ++i)
-    c.AddMark(int(i % 2), marks[i].color, marks[i].date, marks[i].hint);
+    c.addMark(int(i % 2), marks[i].color, marks[i].date, marks[i].hint);
 }
 
 // What painting the grid and hovering asks of the model.
@@ -63,7 +63,7 @@ void RemarkingTenThousandMarks(benchmark::State& state) {
   CalendarModel model;
   const std::vector<Mark> marks = someMarks();
   for (auto _ : state) {
-    model.ClearMarks();
+    model.clearMarks();
     addMarks(model, marks);
     benchmark::DoNotOptimize(model.marks(0).find(marks[0].date) + model.marks(1).find(0));
   }
@@ -73,10 +73,10 @@ BENCHMARK(RemarkingTenThousandMarks)->Unit(benchmark::kMillisecond);
 void MonthChangePaintedByTheWidget(benchmark::State& state) {
   bench::offscreenApplication();
   FixedClock clock(dayNumber(2015, 1, 31));
-  TCalendar97 calendar;
+  MonthCalendar calendar;
   calendar.setClock(clock);
   calendar.resize(182, 142);
-  calendar.setShowNumWeek(true);
+  calendar.setShowWeekNumbers(true);
   calendar.setOnlyValidDates(true);
   addMarks(calendar, someMarks());
   calendar.show();

@@ -4,8 +4,8 @@
 #include "bench/large_table.h"
 #include "core/clock.h"
 #include "core/date_format.h"
-#include "ui/tform1.h"
-#include "ui/tstringgridx.h"
+#include "ui/entry_table_view.h"
+#include "ui/main_window.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -13,7 +13,7 @@
 #include <benchmark/benchmark.h>
 
 using namespace festorin;
-using festorin::ui::TForm1;
+using festorin::ui::MainWindow;
 
 namespace {
 
@@ -24,9 +24,9 @@ using festorin::bench::largeTableEntry;
 struct Editing {
   SystemClock clock;
   DateFormat format{clock, DateNames{}};
-  TForm1 form;
+  MainWindow form;
   Editing() {
-    format.InitDateFormat("dd.MM.yy", ".");
+    format.initDateFormat("dd.MM.yy", ".");
     {
       TableBatch batch(form.entries());
       for (int i = 0; i < kEntries; ++i)
@@ -34,8 +34,8 @@ struct Editing {
       form.entries().numberRows();
     }
     form.linkEditing({&format, &clock, [] { return 'G'; }, [](int) {}, [](int) {}, [] {}, [] {}});
-    form.RichEdit1->hide();
-    form.StringGrid1->show();
+    form.reportView->hide();
+    form.entryView->show();
     form.show();
     QApplication::processEvents();
   }
@@ -56,8 +56,8 @@ void sendKey(QWidget* target, int key, const QString& text = {}) {
 
 void BM_KeystrokeInCellEditor(benchmark::State& state) {
   Editing& e = editing();
-  e.form.StringGrid1->setCurrentCell(ColFirstName, kEntries / 2);
-  e.form.StringGrid1->edit(e.form.StringGrid1->currentIndex());
+  e.form.entryView->setCurrentCell(ColFirstName, kEntries / 2);
+  e.form.entryView->edit(e.form.entryView->currentIndex());
   QWidget* editor = QApplication::focusWidget();
   for (auto _ : state) {
     sendKey(editor, Qt::Key_X, "x");
@@ -73,7 +73,7 @@ void BM_MoveToAnotherRow(benchmark::State& state) {
   int row = kEntries / 2;
   for (auto _ : state) {
     row = row == kEntries / 2 ? kEntries / 2 + 1 : kEntries / 2;
-    e.form.StringGrid1->setCurrentCell(ColDate, row);
+    e.form.entryView->setCurrentCell(ColDate, row);
     QApplication::processEvents();
   }
 }
@@ -81,7 +81,7 @@ BENCHMARK(BM_MoveToAnotherRow)->Unit(benchmark::kMicrosecond);
 
 void BM_TypeNewEntry(benchmark::State& state) {
   Editing& e = editing();
-  ui::TStringGridX& grid = *e.form.StringGrid1;
+  ui::EntryTableView& grid = *e.form.entryView;
   for (auto _ : state) {
     const int last = e.form.entries().newEntryRow();
     grid.setCurrentCell(ColDate, last);

@@ -2,7 +2,7 @@
 // holidays, the Easter dates of a new year and the holiday list, alone and through the calendar.
 
 #include "bench/offscreen_application.h"
-#include "calendar/widget/tcalendar97.h"
+#include "calendar/widget/month_calendar.h"
 #include "core/clock.h"
 #include "core/date_format.h"
 #include "core/day_number.h"
@@ -12,7 +12,7 @@
 #include "core/month_marks.h"
 #include "core/settings.h"
 #include "ui/calendar_coupling.h"
-#include "ui/tstringgridx.h"
+#include "ui/entry_table_view.h"
 
 #include <QTextEdit>
 #include <benchmark/benchmark.h>
@@ -42,10 +42,10 @@ void fillTable(EntryTable& table, const DateFormat& format) {
     row[ColFirstName] = "Vorname" + std::to_string(i);
     row[ColName] = "Name" + std::to_string(i);
     row[ColCategory] = i % 2 ? "G" : "P";
-    row[ColInternalDate] = DateToInternal(born(random));
+    row[ColInternalDate] = dateToInternal(born(random));
     if (i % 5 == 0)
       row[ColInternalDate].replace(6, 4, "0004");
-    row[ColDate] = format.InternalToDisplay(row[ColInternalDate]);
+    row[ColDate] = format.internalToDisplay(row[ColInternalDate]);
     if (i < shown) {
       table.appendEntry(row);
     } else {
@@ -54,13 +54,13 @@ void fillTable(EntryTable& table, const DateFormat& format) {
       parked.setRow(parked.rowCount() - 2, row);
     }
   }
-  GenFeiertage(table, format);
+  addDefaultHolidays(table, format);
   table.numberRows();
 }
 
 struct Fixture {
   Fixture() : format(clock, benchNames()) {
-    format.InitDateFormat("dd.MM.yyyy", ".");
+    format.initDateFormat("dd.MM.yyyy", ".");
     fillTable(table, format);
   }
   FixedClock clock{double(dayNumber(2002, 3, 10))};
@@ -88,8 +88,8 @@ BENCHMARK(MarkingAMonth)->Unit(benchmark::kMillisecond);
 
 struct NoWindow : ui::CouplingHost {
   bool evaluationMode() const override { return true; }
-  void ViewMemo() override {}
-  void CheckNeueZeile(int) override {}
+  void showReport() override {}
+  void promoteNewEntryRow(int) override {}
   void endCellEditing() override {}
   void dropStayOnTop() override {}
 };
@@ -100,14 +100,14 @@ void ShowingAMonthInTheCalendar(benchmark::State& state) {
   bench::offscreenApplication();
   Fixture f;
   QWidget window;
-  auto* calendar = new calendar::TCalendar97(&window);
+  auto* calendar = new calendar::MonthCalendar(&window);
   calendar->setClock(f.clock);
   calendar->setGeometry(8, 8, 182, 142);
   calendar->setOnlyValidDates(true);
-  calendar->setShowNumWeek(true);
+  calendar->setShowWeekNumbers(true);
   auto* holidayList = new QTextEdit(&window);
   holidayList->setGeometry(8, 152, 180, 53);
-  auto* grid = new ui::TStringGridX(&window);
+  auto* grid = new ui::EntryTableView(&window);
   grid->setGeometry(200, 8, 400, 300);
   grid->setTable(&f.table);
   NoWindow host;
@@ -117,7 +117,7 @@ void ShowingAMonthInTheCalendar(benchmark::State& state) {
   QCoreApplication::processEvents();
   int i = 0;
   for (auto _ : state)
-    coupling.SetCalDate(monthDate(i++) + 9);
+    coupling.showDateInCalendar(monthDate(i++) + 9);
   state.counters["marks"] =
       double(calendar->model().marks(0).size() + calendar->model().marks(1).size());
   grid->setTable(nullptr);

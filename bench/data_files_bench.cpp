@@ -82,7 +82,7 @@ struct Program {
   explicit Program(const std::filesystem::path& folder)
       : context(makeStartContext({(folder / "festorin").string(), "", "", "", "Hans"})),
         files(table, settings, dateFormat, context, clock, [](Severity, const std::string&) {}) {
-    dateFormat.InitDateFormat("dd.MM.yy", ".");
+    dateFormat.initDateFormat("dd.MM.yy", ".");
   }
   FixedClock clock{37979.5};
   DateFormat dateFormat{clock, DateNames{}};
@@ -126,7 +126,7 @@ void BM_ReadGroupFile(benchmark::State& state) {
   test::TestFolder folder;
   prepare(Program(folder.root()));
   std::optional<Program> program;
-  measureReading(state, folder, program, [](Program& p) { p.files.ReadDate(1); });
+  measureReading(state, folder, program, [](Program& p) { p.files.readFile(1); });
   state.counters["file_MB"] = std::filesystem::file_size(program->context.groupFile()) / 1e6;
 }
 BENCHMARK(BM_ReadGroupFile)->Unit(benchmark::kMillisecond);
@@ -143,8 +143,8 @@ void BM_ReadBothFiles(benchmark::State& state) {
   }
   std::optional<Program> program;
   measureReading(state, folder, program, [](Program& p) {
-    p.files.ReadDate(2);
-    p.files.ReadDate(1);
+    p.files.readFile(2);
+    p.files.readFile(1);
   });
 }
 BENCHMARK(BM_ReadBothFiles)->Unit(benchmark::kMillisecond);
@@ -153,10 +153,10 @@ void BM_SaveGroupFile(benchmark::State& state) {
   test::TestFolder folder;
   Program program(folder.root());
   prepare(program);
-  program.files.ReadDate(2);
-  program.files.ReadDate(1);
+  program.files.readFile(2);
+  program.files.readFile(1);
   for (auto _ : state) {
-    if (!program.files.WriteDate(1).empty())
+    if (!program.files.writeDataFiles(1).empty())
       state.SkipWithError("conflict");
   }
   state.counters["file_MB"] = std::filesystem::file_size(program.context.groupFile()) / 1e6;

@@ -19,7 +19,7 @@ void fillTable(EntryTable& table) {
   parked.resize(kRows / 2 + 1);
   const int first = dayNumber(1930, 1, 1);
   for (int i = 0; i < kRows; ++i) {
-    std::string date = DateToInternal(first + i * 7 % 30000);
+    std::string date = dateToInternal(first + i * 7 % 30000);
     if (i % 10 == 0)
       date.replace(6, 4, "0004");
     Row& row = i % 2 ? parked[i / 2] : shown[i / 2 + 1];
@@ -30,7 +30,7 @@ void fillTable(EntryTable& table) {
 void RebuildDisplayDates(benchmark::State& state) {
   FixedClock clock(dayNumber(2024, 3, 1));
   DateFormat format(clock, DateNames{});
-  format.InitDateFormat("dd.MM.yy", ".");
+  format.initDateFormat("dd.MM.yy", ".");
   EntryTable table;
   fillTable(table);
   for (auto _ : state) {
@@ -42,18 +42,18 @@ void RebuildDisplayDates(benchmark::State& state) {
 BENCHMARK(RebuildDisplayDates)->Unit(benchmark::kMillisecond);
 
 // What an import of 100,000 rows costs in reading their typed dates.
-void DisplayToInternal(benchmark::State& state) {
+void displayToInternal(benchmark::State& state) {
   FixedClock clock(dayNumber(2024, 3, 1));
   DateFormat format(clock, DateNames{});
-  format.InitDateFormat("dd.MM.yy", ".");
+  format.initDateFormat("dd.MM.yy", ".");
   std::vector<std::string> typed;
   for (int i = 0; i < kRows; ++i)
-    typed.push_back(format.InternalToDisplay(DateToInternal(dayNumber(1930, 1, 1) + i)));
+    typed.push_back(format.internalToDisplay(dateToInternal(dayNumber(1930, 1, 1) + i)));
   for (auto _ : state)
     for (const std::string& text : typed)
-      benchmark::DoNotOptimize(format.DisplayToInternal(text));
+      benchmark::DoNotOptimize(format.displayToInternal(text));
   state.SetItemsProcessed(state.iterations() * kRows);
 }
-BENCHMARK(DisplayToInternal)->Unit(benchmark::kMillisecond);
+BENCHMARK(displayToInternal)->Unit(benchmark::kMillisecond);
 
 } // namespace

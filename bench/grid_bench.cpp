@@ -2,7 +2,7 @@
 // scrolling, single appends and deletes, and fitting a column to its widest text.
 
 #include "bench/large_table.h"
-#include "ui/tstringgridx.h"
+#include "ui/entry_table_view.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -13,7 +13,7 @@
 
 using festorin::EntryTable;
 using festorin::TableBatch;
-using festorin::ui::TStringGridX;
+using festorin::ui::EntryTableView;
 
 namespace {
 
@@ -23,7 +23,7 @@ using festorin::bench::largeTableEntry;
 // One table of 100,000 entries shown in a grid of the main window's size.
 struct Shown {
   EntryTable table;
-  TStringGridX grid;
+  EntryTableView grid;
   Shown() {
     {
       TableBatch batch(table);
@@ -100,7 +100,7 @@ void BM_FitColumnOverAllRows(benchmark::State& state) {
   for (auto _ : state) {
     // A double click on the right border of column 1 in the header row.
     QWidget* header = s.grid.horizontalHeader()->viewport();
-    const QPoint local(border - s.grid.colWidth(0) - TStringGridX::kGridLineWidth, 10);
+    const QPoint local(border - s.grid.colWidth(0) - EntryTableView::kGridLineWidth, 10);
     for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
                       QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
       const bool down = type != QEvent::MouseButtonRelease;
@@ -109,7 +109,7 @@ void BM_FitColumnOverAllRows(benchmark::State& state) {
       QApplication::sendEvent(header, &event);
     }
     state.PauseTiming();
-    s.grid.setColWidth(1, TStringGridX::kDefaultColWidth);
+    s.grid.setColWidth(1, EntryTableView::kDefaultColWidth);
     state.ResumeTiming();
   }
 }

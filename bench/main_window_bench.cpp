@@ -3,8 +3,8 @@
 
 #include "bench/large_table.h"
 #include "core/day_number.h"
-#include "ui/tform1.h"
-#include "ui/tstringgridx.h"
+#include "ui/entry_table_view.h"
+#include "ui/main_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,7 +18,7 @@
 #include <memory>
 #include <string>
 
-using festorin::ui::TForm1;
+using festorin::ui::MainWindow;
 
 namespace {
 
@@ -58,12 +58,12 @@ struct ProgramFolder {
 // Started, shown and switched to the table.
 struct EditWindow {
   ProgramFolder folder{festorin::bench::kLargeTableEntries};
-  TForm1 form{folder.clock};
+  MainWindow form{folder.clock};
   EditWindow() {
-    if (form.FormCreate({folder.inputs(), "?", false}) != TForm1::StartOutcome::Show)
+    if (form.start({folder.inputs(), "?", false}) != MainWindow::StartOutcome::Show)
       std::abort();
     form.show();
-    form.Bearbeiten1Click();
+    form.toggleEditMode();
     QApplication::processEvents();
   }
 };
@@ -74,19 +74,19 @@ EditWindow& editWindow() {
   return window;
 }
 
-void paint(TForm1& form) {
-  form.StringGrid1->viewport()->repaint();
-  form.TreeView1->viewport()->repaint();
+void paint(MainWindow& form) {
+  form.entryView->viewport()->repaint();
+  form.categoryTree->viewport()->repaint();
 }
 
 // Alles to Gruppe and back: 50,000 rows leave and come back into the table each time.
 void BM_SwitchCategoryView(benchmark::State& state) {
   EditWindow& w = editWindow();
-  QTreeWidgetItem* all = w.form.TreeView1->topLevelItem(0);
+  QTreeWidgetItem* all = w.form.categoryTree->topLevelItem(0);
   QTreeWidgetItem* nodes[] = {all->child(0), all};
   int next = 0;
   for (auto _ : state) {
-    w.form.TreeView1->setCurrentItem(nodes[next]);
+    w.form.categoryTree->setCurrentItem(nodes[next]);
     paint(w.form);
     next = 1 - next;
   }
@@ -99,10 +99,10 @@ void BM_SwitchToReportAndBack(benchmark::State& state) {
   EditWindow& w = editWindow();
   int lines = 0;
   for (auto _ : state) {
-    w.form.Bearbeiten1Click();
-    w.form.RichEdit1->viewport()->repaint();
-    lines = w.form.RichEdit1->document()->blockCount();
-    w.form.Bearbeiten1Click();
+    w.form.toggleEditMode();
+    w.form.reportView->viewport()->repaint();
+    lines = w.form.reportView->document()->blockCount();
+    w.form.toggleEditMode();
     paint(w.form);
   }
   state.counters["report lines"] = lines;
@@ -112,8 +112,8 @@ BENCHMARK(BM_SwitchToReportAndBack)->Unit(benchmark::kMillisecond);
 // A click in the middle of column 1's header: ascending, descending, month order in turn.
 void BM_SortByHeaderClick(benchmark::State& state) {
   EditWindow& w = editWindow();
-  w.form.TreeView1->setCurrentItem(w.form.TreeView1->topLevelItem(0)); // all 100,000 shown
-  festorin::ui::TStringGridX* grid = w.form.StringGrid1;
+  w.form.categoryTree->setCurrentItem(w.form.categoryTree->topLevelItem(0)); // all 100,000 shown
+  festorin::ui::EntryTableView* grid = w.form.entryView;
   QWidget* header = grid->horizontalHeader()->viewport();
   const QPoint middle(grid->horizontalHeader()->sectionViewportPosition(0) + grid->colWidth(1) / 2,
                       10);
@@ -135,8 +135,8 @@ void BM_StartWith1000Entries(benchmark::State& state) {
   festorin::bench::offscreenApplication();
   ProgramFolder folder(1'000);
   for (auto _ : state) {
-    auto form = std::make_unique<TForm1>(folder.clock);
-    if (form->FormCreate({folder.inputs(), "?", false}) != TForm1::StartOutcome::Show)
+    auto form = std::make_unique<MainWindow>(folder.clock);
+    if (form->start({folder.inputs(), "?", false}) != MainWindow::StartOutcome::Show)
       std::abort();
     form->show();
     form->repaint();

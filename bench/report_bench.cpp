@@ -31,7 +31,7 @@ void fillTable(EntryTable& table) {
     r[ColName] = names[pick / 5 % 5];
     r[ColCategory] = pick % 2 ? "G" : "P";
     const int year = pick % 7 == 0 ? kYearlessYear : 1920 + int(pick % 90);
-    r[ColInternalDate] = DateToInternal(dayNumber(year, 1 + pick / 28 % 12, 1 + pick % 28));
+    r[ColInternalDate] = dateToInternal(dayNumber(year, 1 + pick / 28 % 12, 1 + pick % 28));
     if (pick % 5 == 0)
       r[ColEvent] = "Hochzeitstag";
     table.appendEntry(r);
@@ -44,14 +44,14 @@ void BM_ViewMemo(benchmark::State& state) {
   const int reportDate = dayNumber(2001, 12, 28);
   const FixedClock clock(reportDate);
   DateFormat format(clock, {});
-  format.InitDateFormat("dd.MM.yyyy", ".");
+  format.initDateFormat("dd.MM.yyyy", ".");
   const Settings settings;
   EntryTable table;
   fillTable(table);
   std::size_t lines = 0;
   for (auto _ : state) {
     double missed = 0;
-    lines = ViewMemo(table, reportDate, settings, format, missed).size();
+    lines = reportLines(table, reportDate, settings, format, missed).size();
     benchmark::DoNotOptimize(lines);
   }
   state.counters["lines"] = double(lines);

@@ -65,7 +65,7 @@ void BM_Sort(benchmark::State& state) {
     state.PauseTiming();
     table.visible().rows() = unsorted;
     state.ResumeTiming();
-    benchmark::DoNotOptimize(Sort(table, code, {kRows / 2, kRows / 2 - 10}));
+    benchmark::DoNotOptimize(sortTable(table, code, {kRows / 2, kRows / 2 - 10}));
   }
   state.SetLabel("code " + std::to_string(code));
 }
@@ -77,7 +77,7 @@ void BM_Filter(benchmark::State& state) {
   const char views[] = {' ', 'F', 'G', 'P'};
   std::size_t next = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(Filter(table, views[next]));
+    benchmark::DoNotOptimize(filterView(table, views[next]));
     next = (next + 1) % std::size(views);
   }
 }

@@ -124,7 +124,7 @@ void CopyCommand10000(benchmark::State& state) {
   ui::TableClipboard clipboard(w.window.grid(), w.window.host);
   w.window.selectRows(1, 10000);
   for (auto _ : state) {
-    clipboard.Kopieren1Click();
+    clipboard.copyRows();
     QApplication::processEvents();
   }
 }
@@ -144,7 +144,7 @@ void PasteCommand10000(benchmark::State& state) {
     auto w = std::make_unique<Window>(0);
     ui::TableClipboard clipboard(w->window.grid(), w->window.host);
     state.ResumeTiming();
-    clipboard.Einfgen1Click();
+    clipboard.paste();
     QApplication::processEvents();
     state.PauseTiming();
     w.reset();

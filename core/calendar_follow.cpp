@@ -15,14 +15,14 @@ int rowCalendarDate(const Row& row, const DateFormat& format, int today) {
     if (const auto date = evalRuleDay(row[ColName], stored, format.currentYear()))
       return *date;
   try {
-    return format.InternalToDate(stored);
-  } catch (const dtEConvertError&) {
+    return format.internalToDate(stored);
+  } catch (const DateParseError&) {
     return today;
   }
 }
 
 std::optional<std::string> clickedRowDate(std::string_view rowDate, int clicked) {
-  std::string date = DateToInternal(clicked);
+  std::string date = dateToInternal(clicked);
   if (rowDate.substr(std::min<std::size_t>(6, rowDate.size())) == "0004")
     date.replace(6, 4, "0004");
   if (date == rowDate)

@@ -149,7 +149,7 @@ std::vector<const Row*> viewEntries(const EntryTable& table, char viewLetter) {
   return entries;
 }
 
-int Filter(EntryTable& table, char viewLetter) {
+int filterView(EntryTable& table, char viewLetter) {
   TableBatch batch(table);
   const int categoriesGiven = filterRows(table, viewLetter);
   table.numberRows();
@@ -159,7 +159,7 @@ int Filter(EntryTable& table, char viewLetter) {
 GridPosition filterAndSort(EntryTable& table, char viewLetter, int sortCode, GridPosition before) {
   TableBatch batch(table);
   filterRows(table, viewLetter);
-  return Sort(table, sortCode, before);
+  return sortTable(table, sortCode, before);
 }
 
 ViewSwitch switchView(EntryTable& table, CategoryViews& views, int sortCode, int nodeIndex,
@@ -189,7 +189,7 @@ int ViewCounts::ofNode(int nodeIndex) const {
   }
 }
 
-ViewCounts ViewAnzahl(const EntryTable& table) {
+ViewCounts viewCounts(const EntryTable& table) {
   ViewCounts counts;
   auto count = [&](const Row& row) {
     const std::string& category = row[ColCategory];

@@ -29,7 +29,7 @@ void setHeaderTexts(EntryTable& table, char viewLetter);
 // order, then those that were visible; every other row is parked in its order. Sets the headers
 // and numbers column 0; the order is left to Sort. A row without a category takes the default
 // category of the view so it is neither lost nor hidden; returns how many rows got one.
-int Filter(EntryTable& table, char viewLetter);
+int filterView(EntryTable& table, char viewLetter);
 
 // The entries Filter would show for the view, in the order it would show them, without moving
 // any; an entry without a category counts as one of the view's default category.
@@ -78,7 +78,7 @@ struct ViewCounts {
   // The count shown on tree node 0 to 3.
   int ofNode(int nodeIndex) const;
 };
-ViewCounts ViewAnzahl(const EntryTable& table);
+ViewCounts viewCounts(const EntryTable& table);
 
 // A node text with a new count: its part before the first "(", then "(" count ")".
 std::string countedNodeText(std::string_view nodeText, int count);

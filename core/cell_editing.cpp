@@ -51,12 +51,12 @@ std::optional<int> commitTypedDate(Grid& grid, int row, const DateFormat& format
     return std::nullopt;
   }
   try {
-    std::string internal = format.DisplayToInternal(typed);
-    const int day = format.InternalToDate(internal);
-    grid.setCell(ColDate, row, format.InternalToDisplay(internal));
+    std::string internal = format.displayToInternal(typed);
+    const int day = format.internalToDate(internal);
+    grid.setCell(ColDate, row, format.internalToDisplay(internal));
     grid.setCell(ColInternalDate, row, std::move(internal));
     return day;
-  } catch (const dtEConvertError&) {
+  } catch (const DateParseError&) {
     grid.setCell(ColInternalDate, row, "");
     return std::nullopt;
   }
@@ -80,11 +80,11 @@ std::optional<RowRefusal> checkLeavingRow(Grid& grid, int row, const DateFormat&
   if (!showsStoredDate(grid.row(row), format)) {
     std::string internal;
     try {
-      internal = format.DisplayToInternal(grid.cell(ColDate, row));
-    } catch (const dtEConvertError&) {
+      internal = format.displayToInternal(grid.cell(ColDate, row));
+    } catch (const DateParseError&) {
       return RowRefusal{kCorrectDateMessage, ColDate};
     }
-    grid.setCell(ColDate, row, format.InternalToDisplay(internal));
+    grid.setCell(ColDate, row, format.internalToDisplay(internal));
     grid.setCell(ColInternalDate, row, std::move(internal));
   }
   if (grid.cell(ColCategory, row) == "F" &&
@@ -108,10 +108,10 @@ std::optional<int> undoRowDate(EntryTable& table, int row, std::string_view date
   grid.setCell(ColInternalDate, row, std::string(dateAtEntry));
   if (isTenCharacters(dateAtEntry)) {
     try {
-      const int day = format.InternalToDate(dateAtEntry);
-      grid.setCell(ColDate, row, format.InternalToDisplay(dateAtEntry));
+      const int day = format.internalToDate(dateAtEntry);
+      grid.setCell(ColDate, row, format.internalToDisplay(dateAtEntry));
       return day;
-    } catch (const dtEConvertError&) {
+    } catch (const DateParseError&) {
     }
   }
   grid.setCell(ColDate, row, "");

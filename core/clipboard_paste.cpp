@@ -44,12 +44,12 @@ std::vector<Record> parseRecords(std::string_view text, char viewLetter, const D
       }
       if (field == 2) {
         try {
-          record.internalDate = format.DisplayToInternal(value);
-        } catch (const dtEConvertError&) {
+          record.internalDate = format.displayToInternal(value);
+        } catch (const DateParseError&) {
           records.pop_back();
           return records;
         }
-        value = format.InternalToDisplay(record.internalDate);
+        value = format.internalToDisplay(record.internalDate);
       }
       if (characterCount(value) <= kLongestPastedField)
         record.fields[field] = toStorableText(value);

@@ -99,7 +99,7 @@ public:
       readLine(line);
     result_.holidaysFound = section_.holidaysFound();
     if (file_ == DataFileKind::Group && !result_.holidaysFound)
-      GenFeiertage(target_.table, target_.dateFormat);
+      addDefaultHolidays(target_.table, target_.dateFormat);
     return std::move(result_);
   }
 
@@ -133,7 +133,7 @@ private:
     // The date is checked before anything is written, so a refused line leaves no trace. An
     // empty date field is an entry without a date, as the table holds them.
     assignCp1252ToUtf8(internalDate_, fields.date);
-    target_.dateFormat.InternalToDisplay(internalDate_, displayDate_);
+    target_.dateFormat.internalToDisplay(internalDate_, displayDate_);
     if (displayDate_.empty() && !internalDate_.empty()) {
       messages_(Severity::Error, invalidDateMessage(path_, cp1252ToUtf8(fields.firstName),
                                                     cp1252ToUtf8(fields.name), internalDate_));

@@ -67,7 +67,7 @@ DataFiles::DataFiles(EntryTable& table, Settings& settings, DateFormat& dateForm
       messages_(std::move(messages)), options_(options) {}
 
 const std::string& DataFiles::privateFile() const {
-  const bool profile = settings_.Profile1 != 0 && !context_.profilePrivateFile.empty();
+  const bool profile = settings_.keepInProfile != 0 && !context_.profilePrivateFile.empty();
   const std::string& chosen = context_.privateFile(profile);
   if (distrusted_.count(chosen) && !context_.profilePrivateFile.empty())
     return context_.privateFile(!profile);
@@ -93,17 +93,17 @@ std::string DataFiles::choosePrivateFile() {
     if (const auto stamp = privateFileStamp(profile)) {
       newest = stamp;
       candidate = profile;
-      settings_.Profile1 = 1;
+      settings_.keepInProfile = 1;
     }
     if (const auto stamp = privateFileStamp(program); stamp && (!newest || *stamp > *newest)) {
       newest = stamp;
       candidate = program;
-      settings_.Profile1 = 0;
+      settings_.keepInProfile = 0;
     }
     // Another user may put a file in the shared program folder: the profile's is safe.
     if (distrusted_.count(candidate)) {
       candidate = profile;
-      settings_.Profile1 = 1;
+      settings_.keepInProfile = 1;
     }
     // The system-wide file is only read: it wins when it is clearly the newest, or alone.
     const std::string& system = context_.windowsFolderPrivateFile;
@@ -137,7 +137,7 @@ void DataFiles::takePrivateFileTime(const std::optional<FileTime>& stamp) {
     startGap_ = 0;
 }
 
-void DataFiles::ReadDate(int file) {
+void DataFiles::readFile(int file) {
   const bool group = file == 1;
   const std::string path = group ? context_.groupFile() : choosePrivateFile();
   // With no location left that is the user's own, the settings start afresh.
@@ -159,8 +159,8 @@ void DataFiles::ReadDate(int file) {
 
 void DataFiles::readBothFiles() {
   const int patternChanges = dateFormat_.patternChanges();
-  ReadDate(2);
-  ReadDate(1);
+  readFile(2);
+  readFile(1);
   if (dateFormat_.patternChanges() != patternChanges)
     rebuildDisplayDates(table_, dateFormat_);
 }
@@ -180,14 +180,14 @@ void DataFiles::writePrivateFile() {
       std::nullopt, options_.retry, Sharing::Private);
   if (saved.status != FileStatus::Ok)
     fail(path, saved.status, saved.error, -1, saved.refusal);
-  // The file moves when Profile1 changed: the other location goes only once this one is safe.
+  // The file moves when keepInProfile changed: the other location goes only once this one is safe.
   const std::string& other = path == context_.profilePrivateFile ? context_.programFolderPrivateFile
                                                                  : context_.profilePrivateFile;
   if (!other.empty() && !distrusted_.count(other))
     removeDataFile(other);
 }
 
-std::string DataFiles::WriteDate(int files) {
+std::string DataFiles::writeDataFiles(int files) {
   requireWritable();
   writePrivateFile();
   if (files != 1)
@@ -206,13 +206,13 @@ std::string DataFiles::WriteDate(int files) {
   return {};
 }
 
-SaveOutcome DataFiles::WriteAll() {
-  const std::string conflict = WriteDate(1);
+SaveOutcome DataFiles::saveAll() {
+  const std::string conflict = writeDataFiles(1);
   SaveOutcome outcome = SaveOutcome::Saved;
   if (!conflict.empty()) {
     messages_(Severity::Warning, conflictMessage(lastSaver_, conflict));
     try {
-      FormUpdate();
+      readFilesAnew();
     } catch (const DataFileFailure& failure) {
       throw ReloadFailure(failure);
     }
@@ -222,7 +222,7 @@ SaveOutcome DataFiles::WriteAll() {
   return outcome;
 }
 
-void DataFiles::FormUpdate() {
+void DataFiles::readFilesAnew() {
   table_.clear();
   readBothFiles();
 }
@@ -234,7 +234,7 @@ void DataFiles::stampPrivateFile() {
   if (distrusted_.count(path))
     return; // left as it is; saving tells why
   if (!exists(path))
-    WriteDate(0);
+    writeDataFiles(0);
   touchDataFile(path);
 }
 

@@ -38,9 +38,9 @@ public:
             DataFileOptions options = {});
 
   // 2 reads the private file (the most recently written of its locations, which sets or clears
-  // Profile1), 1 the group file; their entries are appended to the table. A missing file is
+  // keepInProfile), 1 the group file; their entries are appended to the table. A missing file is
   // created empty. Throws DataFileFailure when a file cannot be created or opened.
-  void ReadDate(int file);
+  void readFile(int file);
   // The start's reading: the private file, then the group file. Entries read before a date
   // pattern option then show the pattern in force at the end.
   void readBothFiles();
@@ -49,15 +49,15 @@ public:
   // program read or wrote it. Returns the conflict text " hh:mm:ss Uhr " (the group file's
   // modification time) when it changed, else empty. Throws DataFileFailure when a file cannot
   // be written; the old file then stays as it was.
-  std::string WriteDate(int files);
+  std::string writeDataFiles(int files);
 
   // The save command: after a conflict the warning is shown and both files are read anew. The
-  // table is clean afterwards. Throws DataFileFailure as WriteDate does, with the table as it
+  // table is clean afterwards. Throws DataFileFailure as writeDataFiles does, with the table as it
   // was, or ReloadFailure when reading anew after a conflict fails.
-  SaveOutcome WriteAll();
+  SaveOutcome saveAll();
 
   // Empties the table and reads both files again.
-  void FormUpdate();
+  void readFilesAnew();
 
   // At start: a private file that does not exist yet is written now; then its modification time
   // becomes now (failures ignored), from which the next start takes its start gap.
@@ -75,7 +75,7 @@ public:
   const std::optional<FileTime>& groupFileStamp() const { return groupStamp_; }
   // The user who saved the group file last, as its first line names them.
   const std::string& lastSaver() const { return lastSaver_; }
-  // The private file a save writes: the profile one when Profile1 is set (and there is one),
+  // The private file a save writes: the profile one when keepInProfile is set (and there is one),
   // the other one when that is a file another user may have planted.
   const std::string& privateFile() const;
 

@@ -60,10 +60,10 @@ std::string internalOf(std::string_view display, DateOrder order, std::string_vi
   }
   std::optional<CivilDate> date = readDateText(text, order, separator, currentYear);
   if (!date)
-    throw dtEConvertError(text + " ist kein gültiges Datum!");
+    throw DateParseError(text + " ist kein gültiges Datum!");
   if (yearless)
     date->year = kYearlessYear;
-  return DateToInternal(dayNumber(*date));
+  return dateToInternal(dayNumber(*date));
 }
 
 } // namespace
@@ -80,28 +80,28 @@ void DateFormat::setActive(std::string pattern, std::string separator) {
   if (pattern != activePattern_ || separator != activeSeparator_)
     ++patternChanges_;
   compiled_ = DatePattern(pattern, separator);
-  fullYear_ = DatePattern(FourDigitYear(pattern, separator), separator);
+  fullYear_ = DatePattern(fourDigitYearPattern(pattern, separator), separator);
   order_ = dateOrderOf(pattern);
   activePattern_ = std::move(pattern);
   activeSeparator_ = std::move(separator);
 }
 
 void DateFormat::setActiveOrFallback(std::string pattern, std::string separator) {
-  if (CheckDateFormat(pattern, separator))
+  if (checkDateFormat(pattern, separator))
     setActive(std::move(pattern), std::move(separator));
   else
     setActive(std::string(kFallbackPattern), std::string(kFallbackSeparator));
 }
 
-void DateFormat::InitDateFormat(std::string systemPattern, std::string systemSeparator) {
+void DateFormat::initDateFormat(std::string systemPattern, std::string systemSeparator) {
   systemPattern_ = std::move(systemPattern);
   systemSeparator_ = std::move(systemSeparator);
-  setActiveOrFallback(FourDigitYear(systemPattern_, systemSeparator_), systemSeparator_);
+  setActiveOrFallback(fourDigitYearPattern(systemPattern_, systemSeparator_), systemSeparator_);
 }
 
-void DateFormat::ApplyUserDateFormat(std::string_view storedValue) {
-  std::string separator = SeparatorOf(storedValue);
-  if (characterCount(storedValue) > 2 && CheckDateFormat(storedValue, separator)) {
+void DateFormat::applyUserDateFormat(std::string_view storedValue) {
+  std::string separator = separatorOf(storedValue);
+  if (characterCount(storedValue) > 2 && checkDateFormat(storedValue, separator)) {
     userFormat_ = true;
     setActive(std::string(storedValue), std::move(separator));
     return;
@@ -115,40 +115,36 @@ void DateFormat::ApplyUserDateFormat(std::string_view storedValue) {
 
 std::string DateFormat::systemChoice(bool fourDigitYear) const {
   std::string pattern =
-      fourDigitYear ? FourDigitYear(systemPattern_, systemSeparator_) : systemPattern_;
-  return CheckDateFormat(pattern, systemSeparator_) ? pattern : std::string(kFallbackPattern);
+      fourDigitYear ? fourDigitYearPattern(systemPattern_, systemSeparator_) : systemPattern_;
+  return checkDateFormat(pattern, systemSeparator_) ? pattern : std::string(kFallbackPattern);
 }
 
-std::string DateFormat::InternalToDisplay(std::string_view internal) const {
+std::string DateFormat::internalToDisplay(std::string_view internal) const {
   return displayOf(internal, compiled_, names_);
 }
 
-void DateFormat::InternalToDisplay(std::string_view internal, std::string& display) const {
+void DateFormat::internalToDisplay(std::string_view internal, std::string& display) const {
   displayOf(internal, compiled_, names_, display);
 }
 
-std::string DateFormat::InternalToFullYearDisplay(std::string_view internal) const {
+std::string DateFormat::internalToFullYearDisplay(std::string_view internal) const {
   return displayOf(internal, fullYear_, names_);
 }
 
-std::string DateFormat::DisplayToInternal(std::string_view display) const {
+std::string DateFormat::displayToInternal(std::string_view display) const {
   return internalOf(display, order_, activeSeparator_, currentYear());
 }
 
-int DateFormat::InternalToDate(std::string_view internal) const {
-  return festorin::InternalToDate(internal, currentYear());
+int DateFormat::internalToDate(std::string_view internal) const {
+  return festorin::internalToDate(internal, currentYear());
 }
 
-std::string DateFormat::StripYear(std::string_view display) const {
-  return stripYear(activePattern_, display);
-}
-
-std::string DateFormat::SeparatorOf(std::string_view pattern) const {
+std::string DateFormat::separatorOf(std::string_view pattern) const {
   const std::string_view separator = separatorIn(pattern);
   return separator.empty() ? systemSeparator_ : std::string(separator);
 }
 
-bool DateFormat::CheckDateFormat(std::string_view pattern, std::string_view separator) const {
+bool DateFormat::checkDateFormat(std::string_view pattern, std::string_view separator) const {
   if (pattern.empty() || separator.empty())
     return false;
   if (firstCharacter(pattern) == separator || lastCharacter(pattern) == separator)
@@ -177,7 +173,7 @@ bool DateFormat::CheckDateFormat(std::string_view pattern, std::string_view sepa
   const std::string yearless = "17.12.0004";
   try {
     return internalOf(displayOf(yearless, compiled, names_), order, separator, year) == yearless;
-  } catch (const dtEConvertError&) {
+  } catch (const DateParseError&) {
     return false;
   }
 }

@@ -23,10 +23,10 @@ public:
 
   // At start, with the system's short date pattern and date separator: the system pattern
   // widened to a four-digit year, or the fallback when that is unusable.
-  void InitDateFormat(std::string systemPattern, std::string systemSeparator);
+  void initDateFormat(std::string systemPattern, std::string systemSeparator);
   // The stored value of the setting: a usable pattern becomes the user's own; anything else
   // (an empty value included) selects the system pattern as it is.
-  void ApplyUserDateFormat(std::string_view storedValue);
+  void applyUserDateFormat(std::string_view storedValue);
 
   // For the options dialog, which sets the state directly when it is confirmed.
   void setActive(std::string pattern, std::string separator);
@@ -51,27 +51,25 @@ public:
 
   // Internal date text to display text; a year-less date is shown without its year. Empty for
   // text that is no valid internal date.
-  std::string InternalToDisplay(std::string_view internal) const;
+  std::string internalToDisplay(std::string_view internal) const;
   // The same into an existing string, which keeps its buffer.
-  void InternalToDisplay(std::string_view internal, std::string& display) const;
-  // As InternalToDisplay, but with a four-digit year also when the active pattern has two: a
+  void internalToDisplay(std::string_view internal, std::string& display) const;
+  // As internalToDisplay, but with a four-digit year also when the active pattern has two: a
   // text that leaves the table (clipboard, export) must read back as the same date.
-  std::string InternalToFullYearDisplay(std::string_view internal) const;
+  std::string internalToFullYearDisplay(std::string_view internal) const;
   // Display text (as typed) to internal date text; empty for empty text. A text that begins or
-  // ends with the separator has no year. Throws dtEConvertError.
-  std::string DisplayToInternal(std::string_view display) const;
-  // InternalToDate with the current year.
-  int InternalToDate(std::string_view internal) const;
-  // A display text of a full date without its year, by the active pattern.
-  std::string StripYear(std::string_view display) const;
+  // ends with the separator has no year. Throws DateParseError.
+  std::string displayToInternal(std::string_view display) const;
+  // internalToDate with the current year.
+  int internalToDate(std::string_view internal) const;
 
   // The first character of the pattern that is no ASCII letter or digit, else the system
   // separator.
-  std::string SeparatorOf(std::string_view pattern) const;
+  std::string separatorOf(std::string_view pattern) const;
   // Whether the pattern can serve as the active one with that separator: dates written in it
   // read back as the same dates (those without year included), it uses one separator
   // character, neither begins nor ends with it, and has two or four year letters.
-  bool CheckDateFormat(std::string_view pattern, std::string_view separator) const;
+  bool checkDateFormat(std::string_view pattern, std::string_view separator) const;
 
 private:
   void setActiveOrFallback(std::string pattern, std::string separator);

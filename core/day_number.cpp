@@ -10,7 +10,7 @@ constexpr sys_days kEpoch = year{1899} / December / 30;
 
 } // namespace
 
-bool IsLeapYear(int y) {
+bool isLeapYear(int y) {
   return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
 }
 
@@ -18,7 +18,7 @@ int daysInMonth(int y, int m) {
   static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (m < 1 || m > 12)
     return 0;
-  return m == 2 && IsLeapYear(y) ? 29 : kDays[m - 1];
+  return m == 2 && isLeapYear(y) ? 29 : kDays[m - 1];
 }
 
 bool isValidDate(int y, int m, int d) {

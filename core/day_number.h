@@ -10,7 +10,7 @@ struct CivilDate {
   friend bool operator==(const CivilDate&, const CivilDate&) = default;
 };
 
-bool IsLeapYear(int year);
+bool isLeapYear(int year);
 // Days of the month in that year; 0 for a month outside 1..12.
 int daysInMonth(int year, int month);
 // Year 1..9999, month 1..12, day within the month.

@@ -11,7 +11,7 @@ void rebuildRows(std::vector<Row>& rows, std::size_t first, std::size_t end,
                  const DateFormat& format) {
   for (std::size_t r = first; r < end; ++r)
     if (!rows[r][ColInternalDate].empty()) // a typed date that did not read stays to correct
-      rows[r][ColDate] = format.InternalToDisplay(rows[r][ColInternalDate]);
+      rows[r][ColDate] = format.internalToDisplay(rows[r][ColInternalDate]);
 }
 
 } // namespace
@@ -27,14 +27,14 @@ void rebuildDisplayDates(EntryTable& table, const DateFormat& format) {
 }
 
 bool showsStoredDate(const Row& row, const DateFormat& format) {
-  return format.InternalToDisplay(row[ColInternalDate]) == row[ColDate];
+  return format.internalToDisplay(row[ColInternalDate]) == row[ColDate];
 }
 
 std::string exchangedDate(const Row& row, const DateFormat& format) {
   const std::string& shown = row[ColDate];
   if (row[ColInternalDate].empty())
     return shown;
-  std::string full = format.InternalToFullYearDisplay(row[ColInternalDate]);
+  std::string full = format.internalToFullYearDisplay(row[ColInternalDate]);
   // With a four-digit pattern the picture is the full text already.
   if (full == shown || showsStoredDate(row, format))
     return full;

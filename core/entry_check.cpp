@@ -37,7 +37,7 @@ std::optional<int> decimalNumber(std::string_view text) {
 std::string yearlessDisplay(std::string_view internal, const DateFormat& format) {
   std::string yearless(internal.substr(0, 6));
   yearless += "0004";
-  return format.InternalToDisplay(yearless);
+  return format.internalToDisplay(yearless);
 }
 
 std::string yearFieldOf(std::string_view internal) {
@@ -78,12 +78,12 @@ EntryCheck checkEntry(std::string_view dateField, std::string_view yearField, bo
   }
   int day, month, ignoredYear;
   try {
-    const std::string internal = format.DisplayToInternal(check.dateField);
+    const std::string internal = format.displayToInternal(check.dateField);
     if (!splitInternalDate(internal, day, month, ignoredYear)) {
       check.message = dateRefused;
       return check;
     }
-  } catch (const dtEConvertError&) {
+  } catch (const DateParseError&) {
     check.message = dateRefused;
     return check;
   }
@@ -92,7 +92,7 @@ EntryCheck checkEntry(std::string_view dateField, std::string_view yearField, bo
     return check;
   }
 
-  const std::string internal = DateToInternal(dayNumber(year, month, day));
+  const std::string internal = dateToInternal(dayNumber(year, month, day));
   if (holidayRule && !isAcceptedRule(*holidayRule, internal)) {
     check.message = std::string(*holidayRule) + " ist keine gültige Formel!";
     return check;

@@ -48,7 +48,7 @@ Row legacyFormatRow(std::string_view line, std::string_view category, const Date
   const std::size_t dateStart = legacyDateStart(line);
   const std::string date = cp1252ToUtf8(line.substr(dateStart));
   line = line.substr(0, dateStart);
-  row[ColDate] = format.InternalToDisplay(date);
+  row[ColDate] = format.internalToDisplay(date);
   int day, month, year;
   if (!row[ColDate].empty() || !splitInternalDate(date, day, month, year))
     row[ColInternalDate] = date;

@@ -1,6 +1,6 @@
 #pragma once
 // The one in-memory store of all entries: the rows of the current category view in the visible
-// grid (StringGrid1: header row, entries, new-entry row) and all other rows parked in the hidden
+// grid (entryView: header row, entries, new-entry row) and all other rows parked in the hidden
 // grid (StringGrid2). Every cell is text.
 
 #include <array>
@@ -76,7 +76,7 @@ public:
   EntryTable(const EntryTable&) = delete;
   EntryTable& operator=(const EntryTable&) = delete;
 
-  Grid& visible() { return visible_; } // StringGrid1
+  Grid& visible() { return visible_; } // entryView
   const Grid& visible() const { return visible_; }
   Grid& parked() { return parked_; } // StringGrid2
   const Grid& parked() const { return parked_; }

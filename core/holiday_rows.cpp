@@ -36,22 +36,22 @@ constexpr DefaultHoliday kDefaultHolidays[] = {
 void updateEasterDate(Grid& grid, int row, const DateFormat& format, int year) {
   if (grid.cell(ColCategory, row) != "F" || !isEasterRule(grid.cell(ColName, row)))
     return;
-  auto date = EvalRule(grid.cell(ColName, row), grid.cell(ColInternalDate, row), year);
+  auto date = evaluateRule(grid.cell(ColName, row), grid.cell(ColInternalDate, row), year);
   if (!date)
     return;
-  grid.setCell(ColDate, row, format.InternalToDisplay(*date));
+  grid.setCell(ColDate, row, format.internalToDisplay(*date));
   grid.setCell(ColInternalDate, row, std::move(*date));
 }
 
 } // namespace
 
-void GenFeiertage(EntryTable& table, const DateFormat& format) {
+void addDefaultHolidays(EntryTable& table, const DateFormat& format) {
   for (const DefaultHoliday& holiday : kDefaultHolidays) {
     Row row;
     row[ColFirstName] = holiday.name;
     row[ColName] = holiday.rule;
     row[ColInternalDate] = holiday.referenceDate;
-    row[ColDate] = format.InternalToDisplay(holiday.referenceDate);
+    row[ColDate] = format.internalToDisplay(holiday.referenceDate);
     row[ColCategory] = "F";
     if (holiday.observance)
       row[ColEvent] = kObservanceColor;
@@ -59,7 +59,7 @@ void GenFeiertage(EntryTable& table, const DateFormat& format) {
   }
 }
 
-void MakeDatumFeiertage(EntryTable& table, const DateFormat& format, int year) {
+void dateHolidays(EntryTable& table, const DateFormat& format, int year) {
   Grid& shown = table.visible();
   for (int row = 1; row <= table.visibleEntryCount(); ++row)
     updateEasterDate(shown, row, format, year);

@@ -15,11 +15,11 @@ inline constexpr std::string_view kObservanceColor = "-2147483635";
 
 // Appends the 30 default holidays (the public holidays of Saxony and further days of
 // observance) to the end of the table, with their display dates; rows are not numbered.
-void GenFeiertage(EntryTable& table, const DateFormat& format);
+void addDefaultHolidays(EntryTable& table, const DateFormat& format);
 
 // Every holiday row with an Easter rule, shown or parked, gets the date of that year in columns
 // 7 and 3. A rule that fails leaves its row as it is.
-void MakeDatumFeiertage(EntryTable& table, const DateFormat& format, int year);
+void dateHolidays(EntryTable& table, const DateFormat& format, int year);
 
 // The colour a holiday is marked with: its colour cell when that holds a number, else the
 // holiday colour of the settings.

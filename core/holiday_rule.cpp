@@ -28,7 +28,7 @@ std::optional<std::int64_t> readStepNumber(std::string_view rule, std::size_t& p
 
 } // namespace
 
-MonthDay EasterSunday(int year) {
+MonthDay easterSunday(int year) {
   const int g = year % 19 + 1;
   const int c = year / 100 + 1;
   const int x = 3 * c / 4 - 12;
@@ -56,13 +56,13 @@ std::optional<int> evalRuleDay(std::string_view rule, std::string_view reference
   std::int64_t base;
   std::size_t pos = 0;
   if (isEasterRule(rule)) {
-    const MonthDay easter = EasterSunday(year);
+    const MonthDay easter = easterSunday(year);
     base = dayNumber(year, easter.month, easter.day);
     pos = 1;
   } else {
     try {
-      base = DateInYear(referenceDate, year);
-    } catch (const dtEConvertError&) {
+      base = dateInYear(referenceDate, year);
+    } catch (const DateParseError&) {
       return std::nullopt;
     }
   }
@@ -90,12 +90,12 @@ std::optional<int> evalRuleDay(std::string_view rule, std::string_view reference
   return static_cast<int>(base);
 }
 
-std::optional<std::string> EvalRule(std::string_view rule, std::string_view referenceDate,
-                                    int year) {
+std::optional<std::string> evaluateRule(std::string_view rule, std::string_view referenceDate,
+                                        int year) {
   const auto day = evalRuleDay(rule, referenceDate, year);
   if (!day)
     return std::nullopt;
-  return DateToInternal(*day);
+  return dateToInternal(*day);
 }
 
 } // namespace festorin

@@ -16,7 +16,7 @@ struct MonthDay {
 };
 
 // Gregorian Easter Sunday of a year 1..9999 (Knuth's computus).
-MonthDay EasterSunday(int year);
+MonthDay easterSunday(int year);
 
 // Whether the rule counts from Easter Sunday.
 bool isEasterRule(std::string_view rule);
@@ -28,8 +28,8 @@ bool isEasterRule(std::string_view rule);
 std::optional<int> evalRuleDay(std::string_view rule, std::string_view referenceDate, int year);
 
 // The same as internal date text.
-std::optional<std::string> EvalRule(std::string_view rule, std::string_view referenceDate,
-                                    int year);
+std::optional<std::string> evaluateRule(std::string_view rule, std::string_view referenceDate,
+                                        int year);
 
 // Rules from a user or a file are accepted when they evaluate for this year.
 inline constexpr int kRuleTestYear = 2004;

@@ -60,13 +60,13 @@ ImportResult importText(EntryTable& table, std::string_view fileBytes, char view
       row[column] = toStorableText(fields.next());
     row[ColCategory] = category;
     try {
-      row[ColInternalDate] = format.DisplayToInternal(row[ColDate]);
-    } catch (const dtEConvertError&) {
+      row[ColInternalDate] = format.displayToInternal(row[ColDate]);
+    } catch (const DateParseError&) {
       result.errorLine = std::to_string(number) + " (" + row[ColDate] + ")";
       return result;
     }
     // The shown date always follows the internal one.
-    row[ColDate] = format.InternalToDisplay(row[ColInternalDate]);
+    row[ColDate] = format.internalToDisplay(row[ColInternalDate]);
   }
 
   {

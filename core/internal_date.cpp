@@ -34,7 +34,7 @@ void appendTwoDigits(std::string& out, int value) {
 
 } // namespace
 
-std::string DateToInternal(int date) {
+std::string dateToInternal(int date) {
   const CivilDate d = civilDate(date);
   std::string out;
   out.reserve(10);
@@ -73,31 +73,31 @@ bool splitInternalDate(std::string_view internal, int& day, int& month, int& yea
          parseInteger(internal.substr(second + 1), year);
 }
 
-int InternalToDate(std::string_view internal, int currentYear) {
+int internalToDate(std::string_view internal, int currentYear) {
   int day, month, year;
   if (!splitInternalDate(internal, day, month, year))
-    throw dtEConvertError(std::string(internal) + " ist kein gültiges (german) Datum!");
-  if (year == kYearlessYear && !(day == 29 && month == 2 && !IsLeapYear(currentYear)))
+    throw DateParseError(std::string(internal) + " ist kein gültiges (german) Datum!");
+  if (year == kYearlessYear && !(day == 29 && month == 2 && !isLeapYear(currentYear)))
     year = currentYear;
   if (!isValidDate(year, month, day))
-    throw dtEConvertError(std::string(internal) + " ist kein gültiges (german) Datum!");
+    throw DateParseError(std::string(internal) + " ist kein gültiges (german) Datum!");
   return dayNumber(year, month, day);
 }
 
-int DateInYear(std::string_view internal, int year) {
+int dateInYear(std::string_view internal, int year) {
   std::string_view dayAndMonth = internal.substr(0, 6);
-  if (dayAndMonth == "29.02." && !IsLeapYear(year))
+  if (dayAndMonth == "29.02." && !isLeapYear(year))
     dayAndMonth = "28.02.";
   int day, month;
   if (!parseInteger(dayAndMonth.substr(0, 2), day) ||
       !parseInteger(dayAndMonth.substr(std::min<std::size_t>(3, dayAndMonth.size()), 2), month) ||
       !isValidDate(year, month, day))
-    throw dtEConvertError(std::string(internal) + " ergibt im Jahr " + std::to_string(year) +
-                          " kein gültiges Datum!");
+    throw DateParseError(std::string(internal) + " ergibt im Jahr " + std::to_string(year) +
+                         " kein gültiges Datum!");
   return dayNumber(year, month, day);
 }
 
-std::string FourDigitYear(std::string_view pattern, std::string_view separator) {
+std::string fourDigitYearPattern(std::string_view pattern, std::string_view separator) {
   std::string p(pattern);
   const std::size_t firstYear = p.find_first_of("yY");
   if (firstYear == std::string::npos) {

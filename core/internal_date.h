@@ -9,7 +9,7 @@
 namespace festorin {
 
 // A date text that cannot be turned into a date; what() is the message for the user.
-class dtEConvertError : public std::runtime_error {
+class DateParseError : public std::runtime_error {
 public:
   using std::runtime_error::runtime_error;
 };
@@ -17,19 +17,19 @@ public:
 inline constexpr int kYearlessYear = 4;
 
 // Day number to "dd.MM.yyyy".
-std::string DateToInternal(int date);
+std::string dateToInternal(int date);
 
 // "dd.MM.yyyy" to a day number. The year 4 becomes the current year, except 29 February in a
-// current year without one, which stays in the year 4. Throws dtEConvertError.
-int InternalToDate(std::string_view internal, int currentYear);
+// current year without one, which stays in the year 4. Throws DateParseError.
+int internalToDate(std::string_view internal, int currentYear);
 
 // The entry's day and month placed into the year (1..9999); 29 February falls on 28 February
-// in years without one. Throws dtEConvertError.
-int DateInYear(std::string_view internal, int year);
+// in years without one. Throws DateParseError.
+int dateInYear(std::string_view internal, int year);
 
 // The pattern with a four-digit year: "yyyy" added with the separator when it has no year,
 // else its year letters widened to four.
-std::string FourDigitYear(std::string_view pattern, std::string_view separator);
+std::string fourDigitYearPattern(std::string_view pattern, std::string_view separator);
 
 // The three numbers of the exact ten-character form "dd.MM.yyyy", or false for any other text.
 bool splitStrictInternalDate(std::string_view internal, int& day, int& month, int& year);

@@ -24,7 +24,7 @@ class MonthMarker {
 public:
   MonthMarker(const Settings& settings, int year, int month)
       : year_(year), month_(month), days_(daysInMonth(year, month)),
-        markPersons_(settings.GebMark != 0), markHolidays_(settings.FeiertagMark != 0) {}
+        markPersons_(settings.markBirthdays != 0), markHolidays_(settings.markHolidays != 0) {}
 
   void addRow(const Row& row) {
     if (row[ColCategory] == "F")
@@ -103,7 +103,7 @@ MonthMarks monthMarks(const EntryTable& table, const Settings& settings, int yea
 MonthMarks newMonthMarks(EntryTable& table, const DateFormat& format, const Settings& settings,
                          int previousYear, int year, int month) {
   if (previousYear != year)
-    MakeDatumFeiertage(table, format, year);
+    dateHolidays(table, format, year);
   return monthMarks(table, settings, year, month);
 }
 

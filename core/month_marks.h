@@ -43,8 +43,8 @@ struct MonthMarks {
 };
 
 // The marks and the holiday list of month `month` of `year`, over the shown rows and then the
-// parked ones. Persons' dates are marked with GebMark (in the corner list while holidays are
-// marked too), holidays with FeiertagMark; rows whose date in that year cannot be worked out,
+// parked ones. Persons' dates are marked with markBirthdays (in the corner list while holidays are
+// marked too), holidays with markHolidays; rows whose date in that year cannot be worked out,
 // and 29 February in a year without it, are left out.
 MonthMarks monthMarks(const EntryTable& table, const Settings& settings, int year, int month);
 

@@ -34,9 +34,9 @@ int dayKey(const CivilDate& d) {
   return d.year * 10000 + d.month * 100 + d.day;
 }
 
-// The entry's day in the year, 29 February on 28 February in a year without it (DateInYear).
+// The entry's day in the year, 29 February on 28 February in a year without it (dateInYear).
 CivilDate occurrence(const Candidate& c, int year) {
-  const bool moved = c.month == 2 && c.day == 29 && !IsLeapYear(year);
+  const bool moved = c.month == 2 && c.day == 29 && !isLeapYear(year);
   return {year, c.month, moved ? 28 : c.day};
 }
 
@@ -132,9 +132,9 @@ private:
   }
 
   void add(ReportLineKind kind, std::string text) {
-    const FontVar& font = kind == ReportLineKind::Past       ? settings_.ZurueckFont
-                          : kind == ReportLineKind::Greeting ? settings_.EreignFont
-                                                             : settings_.VorausFont;
+    const ReportFont& font = kind == ReportLineKind::Past       ? settings_.backFont
+                             : kind == ReportLineKind::Greeting ? settings_.todayFont
+                                                                : settings_.aheadFont;
     lines_.push_back({kind, std::move(text), font});
   }
 
@@ -147,29 +147,30 @@ private:
 
 } // namespace
 
-std::vector<ReportLine> ViewMemo(const EntryTable& table, int reportDate, const Settings& settings,
-                                 const DateFormat& format, double& missedDaysLookBack) {
+std::vector<ReportLine> reportLines(const EntryTable& table, int reportDate,
+                                    const Settings& settings, const DateFormat& format,
+                                    double& missedDaysLookBack) {
   const std::vector<Row>& rows = table.visible().rows();
   std::vector<const Row*> entries;
   entries.reserve(rows.size());
   for (int r = 1; r < table.newEntryRow(); ++r)
     entries.push_back(&rows[static_cast<std::size_t>(r)]);
-  return ViewMemo(entries, reportDate, settings, format, missedDaysLookBack);
+  return reportLines(entries, reportDate, settings, format, missedDaysLookBack);
 }
 
-std::vector<ReportLine> ViewMemo(const std::vector<const Row*>& entries, int reportDate,
-                                 const Settings& settings, const DateFormat& format,
-                                 double& missedDaysLookBack) {
+std::vector<ReportLine> reportLines(const std::vector<const Row*>& entries, int reportDate,
+                                    const Settings& settings, const DateFormat& format,
+                                    double& missedDaysLookBack) {
   std::vector<ReportLine> lines;
   if (entries.empty())
     return lines;
-  if (settings.ZurueckTage > missedDaysLookBack)
-    missedDaysLookBack = settings.ZurueckTage;
+  if (settings.daysBack > missedDaysLookBack)
+    missedDaysLookBack = settings.daysBack;
   const double lookBack = missedDaysLookBack;
 
   const CivilDate dateA = civilDate(clampedDay(reportDate - lookBack));
   const CivilDate dateT = civilDate(reportDate);
-  const CivilDate dateB = civilDate(clampedDay(reportDate + settings.VorausTage));
+  const CivilDate dateB = civilDate(clampedDay(reportDate + settings.daysAhead));
   const int keyA = dayKey(dateA), keyT = dayKey(dateT), keyB = dayKey(dateB);
   const int yearA = dateA.year, yearT = dateT.year, yearB = dateB.year;
 

@@ -3,7 +3,7 @@
 // days around the report date, past events first, then the report date's, then coming ones.
 
 #include "core/entry_table.h"
-#include "core/font_var.h"
+#include "core/report_font.h"
 
 #include <cstdint>
 #include <string>
@@ -19,7 +19,7 @@ enum class ReportLineKind : std::uint8_t { Past, Greeting, Coming };
 struct ReportLine {
   ReportLineKind kind;
   std::string text;
-  FontVar font; // ZurückFont, EreignFont or VorausFont of the settings
+  ReportFont font; // ZurückFont, todayFont or aheadFont of the settings
   friend bool operator==(const ReportLine&, const ReportLine&) = default;
 };
 
@@ -28,12 +28,13 @@ struct ReportLine {
 // look-back is the larger of ZurückTage and `missedDaysLookBack`, which keeps that value
 // afterwards, so a look-back once used stays until the caller resets it. An empty table gives
 // no lines and leaves the look-back alone.
-std::vector<ReportLine> ViewMemo(const EntryTable& table, int reportDate, const Settings& settings,
-                                 const DateFormat& format, double& missedDaysLookBack);
+std::vector<ReportLine> reportLines(const EntryTable& table, int reportDate,
+                                    const Settings& settings, const DateFormat& format,
+                                    double& missedDaysLookBack);
 
 // The same over entries given in their order, as the visible grid would hold them.
-std::vector<ReportLine> ViewMemo(const std::vector<const Row*>& entries, int reportDate,
-                                 const Settings& settings, const DateFormat& format,
-                                 double& missedDaysLookBack);
+std::vector<ReportLine> reportLines(const std::vector<const Row*>& entries, int reportDate,
+                                    const Settings& settings, const DateFormat& format,
+                                    double& missedDaysLookBack);
 
 } // namespace festorin

@@ -41,10 +41,10 @@ template <auto M> void readFlag(std::string_view v, Settings& s, DateFormat&) {
 }
 
 template <auto M> void readFont(std::string_view v, Settings& s, DateFormat&) {
-  readFontVarText(v, s.*M);
+  readReportFontText(v, s.*M);
 }
 template <auto M> std::optional<std::string> writeFont(const Settings& s, const DateFormat&) {
-  return fontVarText(s.*M);
+  return reportFontText(s.*M);
 }
 
 // A number within [Low, High]; for an optional member, no line until one was taken.
@@ -82,14 +82,14 @@ template <auto M> std::optional<std::string> writeFields(const Settings& s, cons
 }
 
 void readText(std::string_view v, Settings& s, DateFormat&) {
-  s.UserRun = std::string(v);
+  s.postStartCommand = std::string(v);
 }
 std::optional<std::string> writeText(const Settings& s, const DateFormat&) {
-  return s.UserRun;
+  return s.postStartCommand;
 }
 
 void readDateFormat(std::string_view v, Settings&, DateFormat& format) {
-  format.ApplyUserDateFormat(v);
+  format.applyUserDateFormat(v);
 }
 std::optional<std::string> writeDateFormat(const Settings&, const DateFormat& format) {
   return storedUserDateFormat(format);
@@ -114,28 +114,28 @@ template <auto M> constexpr Option fields(std::string_view key) {
 
 // In the order of writing.
 constexpr Option kOptions[] = {
-    days<&Settings::VorausTage>("VorausTage="),
-    days<&Settings::ZurueckTage>("ZurückTage="),
-    flag<&Settings::AutoEnde>("AutoEnde="),
-    flag<&Settings::ImmerOben>("ImmerOben="),
-    flag<&Settings::EinmalTgl>("EinmalTgl="),
-    flag<&Settings::Profile1>("Profile1="),
-    flag<&Settings::GebMark>("GebMark="),
-    flag<&Settings::FeiertagMark>("FeiertagMark="),
-    flag<&Settings::CalSetTab>("CalSetTab="),
-    font<&Settings::VorausFont>("VorausFont="),
-    font<&Settings::ZurueckFont>("ZurückFont="),
-    font<&Settings::EreignFont>("EreignFont="),
-    number<&Settings::KalEndColor>("KalEndColor="),
-    number<&Settings::KalGebColor>("KalGebColor="),
-    number<&Settings::KalFeiertagColor>("KalFeiertagColor="),
-    fields<&Settings::SpBreite>("SpBreite="),
-    fields<&Settings::FormPos>("FormPos="),
+    days<&Settings::daysAhead>("VorausTage="),
+    days<&Settings::daysBack>("ZurückTage="),
+    flag<&Settings::endWhenEmpty>("AutoEnde="),
+    flag<&Settings::stayOnTop>("ImmerOben="),
+    flag<&Settings::oncePerDay>("EinmalTgl="),
+    flag<&Settings::keepInProfile>("Profile1="),
+    flag<&Settings::markBirthdays>("GebMark="),
+    flag<&Settings::markHolidays>("FeiertagMark="),
+    flag<&Settings::calendarSetsRowDate>("CalSetTab="),
+    font<&Settings::aheadFont>("VorausFont="),
+    font<&Settings::backFont>("ZurückFont="),
+    font<&Settings::todayFont>("EreignFont="),
+    number<&Settings::weekendColour>("KalEndColor="),
+    number<&Settings::birthdayMarkColour>("KalGebColor="),
+    number<&Settings::holidayColour>("KalFeiertagColor="),
+    fields<&Settings::columnWidths>("SpBreite="),
+    fields<&Settings::windowPlacement>("FormPos="),
     {"UserDateFormat=", readDateFormat, writeDateFormat},
-    number<&Settings::UserWeekDay, 1, 7>("UserWeekDay="),
-    number<&Settings::UserMinDays, 1, 7>("UserMinDays="),
+    number<&Settings::firstWeekday, 1, 7>("UserWeekDay="),
+    number<&Settings::firstWeekMinDays, 1, 7>("UserMinDays="),
     {"UserRun=", readText, writeText},
-    number<&Settings::UserRunDelay, 1, 600>("UserRunDelay="),
+    number<&Settings::postStartDelay, 1, 600>("UserRunDelay="),
 };
 
 } // namespace

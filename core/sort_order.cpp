@@ -285,7 +285,7 @@ std::vector<const Row*> sortedRows(std::vector<const Row*> rows, int sortCode) {
   return sorted;
 }
 
-GridPosition Sort(EntryTable& table, int sortCode, GridPosition before) {
+GridPosition sortTable(EntryTable& table, int sortCode, GridPosition before) {
   TableBatch batch(table);
   std::vector<Row>& rows = table.visible().rows();
   const int n = table.visibleEntryCount();

@@ -36,7 +36,7 @@ struct GridPosition {
 // where the entry that was current now stands, at the same distance from the top when
 // possible. Among equal keys the order is the one of a selection sort that takes the first
 // smallest (largest) key for each position in turn and exchanges it into place.
-GridPosition Sort(EntryTable& table, int sortCode, GridPosition before);
+GridPosition sortTable(EntryTable& table, int sortCode, GridPosition before);
 
 // The rows in the order Sort would leave them in, ties included, without moving any.
 std::vector<const Row*> sortedRows(std::vector<const Row*> rows, int sortCode);

@@ -28,7 +28,7 @@ struct StartContext {
   bool commandAllowed = true;
 
   std::string groupFile() const;
-  // The private file that is written: the profile one when Profile1 is set.
+  // The private file that is written: the profile one when keepInProfile is set.
   const std::string& privateFile(bool profile1) const;
 };
 

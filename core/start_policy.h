@@ -26,7 +26,7 @@ struct StartDecision {
   bool runCommandNow = false;
   // Whether the command may still run later; cleared by "?" and by a start within a minute.
   bool commandAllowed = true;
-  // Arm Timer1, single shot, with the interval in milliseconds.
+  // Arm postStartTimer, single shot, with the interval in milliseconds.
   bool armTimer = false;
   int timerIntervalMs = 0;
   friend bool operator==(const StartDecision&, const StartDecision&) = default;

@@ -53,7 +53,7 @@ int runDataCommand(const CommandLine& line, const StartInputs& inputs,
                    std::ostream& out, std::ostream& err) {
   const StartContext context = makeStartContext(inputs);
   DateFormat format(clock, regional.names);
-  format.InitDateFormat(regional.shortDatePattern, regional.dateSeparator);
+  format.initDateFormat(regional.shortDatePattern, regional.dateSeparator);
   Settings settings;
   DataFiles files(table, settings, format, context, clock,
                   [&err](Severity, const std::string& text) { err << terminalText(text); },
@@ -76,7 +76,7 @@ int runDataCommand(const CommandLine& line, const StartInputs& inputs,
     const std::vector<const Row*> entries = sortedRows(viewEntries(table, ' '), 0);
     const int date = line.date ? dayNumber(*line.date) : clock.today();
     double lookBack = files.missedDays();
-    for (const ReportLine& reportLine : ViewMemo(entries, date, settings, format, lookBack))
+    for (const ReportLine& reportLine : reportLines(entries, date, settings, format, lookBack))
       text += reportLine.text + "\n";
   }
   out << text;

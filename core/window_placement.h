@@ -19,12 +19,12 @@ struct WindowSize {
   int height = 0;
 };
 
-// The left or top that FormPos holds while no position was ever saved.
+// The left or top that windowPlacement holds while no position was ever saved.
 inline constexpr int kNoSavedPosition = -2147483647;
 inline constexpr WindowSize kDesignWindowSize{639, 369};
 inline constexpr WindowSize kMinimumWindowSize{500, 300};
 
-// The geometry for the saved FormPos, or nothing (stay centred) when no position was saved.
+// The geometry for the saved windowPlacement, or nothing (stay centred) when no position was saved.
 // `maximised` is the size of a maximised window on the primary screen (its usable area),
 // `current` the window's size before the saved size applies. The position is kept within the
 // screen with the current size; the saved size applies afterwards, at least the minimum size.

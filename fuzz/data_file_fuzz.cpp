@@ -21,7 +21,7 @@ namespace {
 std::string readAndSave(std::string_view bytes, DataFileKind kind) {
   static const FixedClock clock(dayNumber(2003, 12, 24) + 0.5);
   DateFormat format(clock, DateNames{});
-  format.InitDateFormat("dd.MM.yy", ".");
+  format.initDateFormat("dd.MM.yy", ".");
   Settings settings;
   EntryTable table;
   readDataFileText(bytes, kind, "/f", {table, settings, format},

@@ -17,26 +17,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const char* const kPatterns[] = {"dd.MM.yyyy", "d.M.yy", "yyyy-MM-dd", "M/d/yyyy",
                                           "d. M. yyyy"};
   DateFormat format(clock, DateNames{});
-  format.InitDateFormat("dd.MM.yy", ".");
+  format.initDateFormat("dd.MM.yy", ".");
   const std::string pattern = kPatterns[data[0] % std::size(kPatterns)];
-  format.setActive(pattern, format.SeparatorOf(pattern));
+  format.setActive(pattern, format.separatorOf(pattern));
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
-  format.InternalToDisplay(text);
+  format.internalToDisplay(text);
   std::string internal;
   try {
-    internal = format.DisplayToInternal(text);
-  } catch (const dtEConvertError&) {
+    internal = format.displayToInternal(text);
+  } catch (const DateParseError&) {
     return 0;
   }
   if (text.empty())
     return 0;
-  const std::string shown = format.InternalToDisplay(internal);
+  const std::string shown = format.internalToDisplay(internal);
   // Two-digit years read back only inside their window of 100 years.
   const int year = std::atoi(internal.c_str() + 6);
   const bool inWindow = pattern != "d.M.yy" || year == 4 || (year >= 1951 && year <= 2050);
   if (internal.size() != 10 || shown.empty() ||
-      (inWindow && format.DisplayToInternal(shown) != internal))
+      (inWindow && format.displayToInternal(shown) != internal))
     std::abort();
   return 0;
 }

@@ -30,7 +30,7 @@ const FixedClock& clock() {
 
 DateFormat freshFormat() {
   DateFormat format(clock(), names());
-  format.InitDateFormat("dd.MM.yy", ".");
+  format.initDateFormat("dd.MM.yy", ".");
   return format;
 }
 

@@ -87,10 +87,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   static const FixedClock clock(dayNumber(2001, 6, 15));
   DateFormat format(clock, DateNames{});
-  format.InitDateFormat("dd.MM.yy", ".");
+  format.initDateFormat("dd.MM.yy", ".");
   // The system's two-digit year, whose dates must come back in their own century too.
   if (data[0] & 8)
-    format.ApplyUserDateFormat("");
+    format.applyUserDateFormat("");
   static const char kViews[] = {' ', 'G', 'P', 'F'};
   const char view = kViews[data[0] % 4];
   const bool paste = data[0] & 4;

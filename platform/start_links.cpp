@@ -32,7 +32,7 @@ QStringList startedProgram(const QString& file) {
 
 } // namespace
 
-QString FindStartLink(const QString& folder, const QString& programPath,
+QString findStartLink(const QString& folder, const QString& programPath,
                       const std::function<void(const QString& fileName)>& examining) {
   if (folder.isEmpty() || programPath.isEmpty())
     return {};
@@ -49,7 +49,7 @@ QString FindStartLink(const QString& folder, const QString& programPath,
   return {};
 }
 
-bool CreateStartLink(const QString& folder, const QString& programPath, bool withParameter) {
+bool createStartLink(const QString& folder, const QString& programPath, bool withParameter) {
   if (folder.isEmpty() || programPath.isEmpty() || !QDir().mkpath(folder))
     return false;
   DesktopEntry entry;
@@ -70,7 +70,7 @@ bool CreateStartLink(const QString& folder, const QString& programPath, bool wit
   return file.write(text.data(), qint64(text.size())) == qint64(text.size()) && file.commit();
 }
 
-bool DeleteStartLink(const QString& folder, const QString& fileName) {
+bool deleteStartLink(const QString& folder, const QString& fileName) {
   if (folder.isEmpty() || fileName.isEmpty() || fileName.contains('/') || fileName == "." ||
       fileName == "..")
     return false;

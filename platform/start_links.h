@@ -15,15 +15,15 @@ inline constexpr char kStartLinkFileName[] = "Festorin.desktop";
 // system lists them, whose Exec= program begins with `programPath`, ignoring case; empty when
 // there is none. Malformed files, hidden (deleted) entries and entries of other types are
 // passed over. `examining`, when given, is told each file name before it is read.
-QString FindStartLink(const QString& folder, const QString& programPath,
+QString findStartLink(const QString& folder, const QString& programPath,
                       const std::function<void(const QString& fileName)>& examining = {});
 
 // Writes `folder`/Festorin.desktop (creating the folder, replacing an existing file) that
 // starts `programPath`, with the argument "?" when `withParameter` is set. True when the
 // file was written completely.
-bool CreateStartLink(const QString& folder, const QString& programPath, bool withParameter);
+bool createStartLink(const QString& folder, const QString& programPath, bool withParameter);
 
-// Deletes the link `fileName` that FindStartLink found in `folder`. True when it is gone.
-bool DeleteStartLink(const QString& folder, const QString& fileName);
+// Deletes the link `fileName` that findStartLink found in `folder`. True when it is gone.
+bool deleteStartLink(const QString& folder, const QString& fileName);
 
 } // namespace festorin::platform

@@ -1,10 +1,10 @@
 #pragma once
-// The control in Calendar1's place on the main window.
+// The control in calendar's place on the main window.
 
-#include "calendar/widget/tcalendar97.h"
+#include "calendar/widget/month_calendar.h"
 
 namespace festorin::ui {
 
-using CalendarControl = festorin::calendar::TCalendar97;
+using CalendarControl = festorin::calendar::MonthCalendar;
 
 } // namespace festorin::ui

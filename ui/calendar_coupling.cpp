@@ -1,6 +1,6 @@
 #include "ui/calendar_coupling.h"
 
-#include "calendar/widget/tcalendar97.h"
+#include "calendar/widget/month_calendar.h"
 #include "core/calendar_follow.h"
 #include "core/clock.h"
 #include "core/cp1252.h"
@@ -10,8 +10,8 @@
 #include "core/holiday_list_text.h"
 #include "core/month_marks.h"
 #include "core/settings.h"
+#include "ui/entry_table_view.h"
 #include "ui/qt_text.h"
-#include "ui/tstringgridx.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -20,53 +20,54 @@
 
 namespace festorin::ui {
 
+using calendar::MonthCalendar;
 using calendar::MouseButton;
-using calendar::TCalendar97;
 
 CalendarCoupling::CalendarCoupling(Controls controls, EntryTable& table, const DateFormat& format,
                                    const Settings& settings, const Clock& clock, CouplingHost& host,
                                    QWidget* window)
     : QObject(window), controls_(controls), table_(table), format_(format), settings_(settings),
-      clock_(clock), host_(host), form4_(new TForm4(table, format, settings, *this, window)) {
-  TCalendar97* calendar = controls_.calendar;
-  connect(calendar, &TCalendar97::BeforeNewMonth, this, &CalendarCoupling::Calendar1BeforeNewMonth);
-  connect(calendar, &TCalendar97::OnDateChange, this, &CalendarCoupling::Calendar1OnChange);
-  connect(calendar, &TCalendar97::OnDateClick, this, &CalendarCoupling::Calendar1DateClick);
-  connect(calendar, &TCalendar97::OnKeyEnter, this, &CalendarCoupling::NeuerWertClick);
-  connect(controls_.grid, &TStringGridX::gridDblClicked, this,
-          &CalendarCoupling::StringGrid1DblClick);
+      clock_(clock), host_(host), form4_(new EntryDialog(table, format, settings, *this, window)) {
+  MonthCalendar* calendar = controls_.calendar;
+  connect(calendar, &MonthCalendar::newMonthComing, this, &CalendarCoupling::calendarMonthComing);
+  connect(calendar, &MonthCalendar::selectedDateChanged, this,
+          &CalendarCoupling::calendarDateChanged);
+  connect(calendar, &MonthCalendar::dateClicked, this, &CalendarCoupling::calendarDateClicked);
+  connect(calendar, &MonthCalendar::enterPressed, this, &CalendarCoupling::newEntry);
+  connect(controls_.grid, &EntryTableView::gridDblClicked, this,
+          &CalendarCoupling::tableDoubleClicked);
   controls_.holidayList->installEventFilter(this);
 }
 
-void CalendarCoupling::SetCalDate(int date) {
+void CalendarCoupling::showDateInCalendar(int date) {
   controls_.calendar->setDate(date);
   rememberedDate_ = date;
 }
 
-void CalendarCoupling::SetCalDate2(int row) {
+void CalendarCoupling::showRowInCalendar(int row) {
   const Grid& grid = table_.visible();
   if (row < 0 || row >= grid.rowCount()) {
-    SetCalDate(clock_.today());
+    showDateInCalendar(clock_.today());
     return;
   }
-  SetCalDate(rowCalendarDate(grid.row(row), format_, clock_.today()));
+  showDateInCalendar(rowCalendarDate(grid.row(row), format_, clock_.today()));
 }
 
-void CalendarCoupling::CalUpdate() {
-  TCalendar97* calendar = controls_.calendar;
-  const int date = calendar->Date();
+void CalendarCoupling::updateCalendar() {
+  MonthCalendar* calendar = controls_.calendar;
+  const int date = calendar->date();
   calendar->setDate(0);
   calendar->setDate(date);
 }
 
-void CalendarCoupling::Calendar1BeforeNewMonth(TCalendar97* sender, int fromDate, int) {
+void CalendarCoupling::calendarMonthComing(MonthCalendar* sender, int fromDate, int) {
   const CivilDate month = civilDate(fromDate);
   const MonthMarks marks =
-      newMonthMarks(table_, format_, settings_, sender->PreviousYear(), month.year, month.month);
-  sender->ClearMarks();
-  sender->setHolidayColor(settings_.KalFeiertagColor);
+      newMonthMarks(table_, format_, settings_, sender->previousYear(), month.year, month.month);
+  sender->clearMarks();
+  sender->setHolidayColor(settings_.holidayColour);
   for (const CalendarMark& mark : marks.marks)
-    sender->AddMark(mark.list, mark.color, mark.date, mark.hint);
+    sender->addMark(mark.list, mark.color, mark.date, mark.hint);
   showHolidayList(marks.holidays);
 }
 
@@ -103,57 +104,57 @@ bool CalendarCoupling::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-void CalendarCoupling::Calendar1OnChange(TCalendar97* sender) {
+void CalendarCoupling::calendarDateChanged(MonthCalendar* sender) {
   // A right click only opens the entry dialog.
-  if (sender->LastMouseButton() == MouseButton::Right)
+  if (sender->lastMouseButton() == MouseButton::Right)
     return;
   const bool evaluation = host_.evaluationMode();
-  if (!evaluation && !settings_.CalSetTab)
+  if (!evaluation && !settings_.calendarSetsRowDate)
     return;
-  rememberedDate_ = sender->Date();
+  rememberedDate_ = sender->date();
   if (evaluation) {
-    host_.ViewMemo();
+    host_.showReport();
     return;
   }
   const int row = currentGridRow();
   if (row < 1)
     return;
   Grid& grid = table_.visible();
-  const int clicked = sender->Date();
+  const int clicked = sender->date();
   const std::optional<std::string> date = clickedRowDate(grid.cell(ColInternalDate, row), clicked);
   if (!date)
     return;
-  TStringGridX* view = controls_.grid;
+  EntryTableView* view = controls_.grid;
   if (view->currentCell().col != ColDate)
     view->setCurrentCell(ColDate, row);
   view->setTopRow(topRowShowing(row, view->topRow(), view->visibleRowCount()));
   grid.setCell(ColInternalDate, row, *date);
-  grid.setCell(ColDate, row, format_.InternalToDisplay(*date));
+  grid.setCell(ColDate, row, format_.internalToDisplay(*date));
   table_.setModify(false);
-  host_.CheckNeueZeile(row);
+  host_.promoteNewEntryRow(row);
   // Entering the date column shows the row's old date in the calendar; the user's day stays.
-  if (sender->Date() != clicked)
-    SetCalDate(clicked);
+  if (sender->date() != clicked)
+    showDateInCalendar(clicked);
 }
 
-void CalendarCoupling::Calendar1DateClick(TCalendar97* sender) {
-  if (sender->LastMouseButton() != MouseButton::Right)
+void CalendarCoupling::calendarDateClicked(MonthCalendar* sender) {
+  if (sender->lastMouseButton() != MouseButton::Right)
     return;
   const int before = rememberedDate_;
-  Form4Anzeigen();
-  SetCalDate(before);
-  host_.ViewMemo();
+  showEntryDialog();
+  showDateInCalendar(before);
+  host_.showReport();
   // The next change of date is no right click.
   sender->setLastMouseButton(MouseButton::Middle);
 }
 
-void CalendarCoupling::NeuerWertClick() {
-  Form4Anzeigen();
+void CalendarCoupling::newEntry() {
+  showEntryDialog();
   if (host_.evaluationMode())
-    host_.ViewMemo();
+    host_.showReport();
 }
 
-void CalendarCoupling::WertBearbeitenClick() {
+void CalendarCoupling::editEntry() {
   const int row = currentGridRow();
   if (row < 1 || table_.visible().cell(ColMarker, row) == "*")
     return;
@@ -161,9 +162,9 @@ void CalendarCoupling::WertBearbeitenClick() {
   openForm4(false);
 }
 
-void CalendarCoupling::StringGrid1DblClick() {
-  const TStringGridX* view = controls_.grid;
-  if (view->PressCol() < 1 || view->PressRow() < 1)
+void CalendarCoupling::tableDoubleClicked() {
+  const EntryTableView* view = controls_.grid;
+  if (view->pressedColumn() < 1 || view->pressedRow() < 1)
     return;
   const int row = currentGridRow();
   if (row < 1)
@@ -176,7 +177,7 @@ void CalendarCoupling::StringGrid1DblClick() {
   openForm4(newEntry);
 }
 
-void CalendarCoupling::Form4Anzeigen() {
+void CalendarCoupling::showEntryDialog() {
   host_.dropStayOnTop();
   openForm4(true);
 }
@@ -192,7 +193,7 @@ int CalendarCoupling::currentGridRow() const {
 }
 
 int CalendarCoupling::calendarDate() const {
-  return controls_.calendar->Date();
+  return controls_.calendar->date();
 }
 
 void CalendarCoupling::setCurrentRow(int row) {

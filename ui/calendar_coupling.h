@@ -3,7 +3,7 @@
 // selected row's day and marks every month it lays out, a date chosen in it goes into the report
 // or into the current row, and the commands that open the entry dialog.
 
-#include "ui/tform4.h"
+#include "ui/entry_dialog.h"
 
 #include <QObject>
 #include <string>
@@ -20,12 +20,12 @@ struct Settings;
 } // namespace festorin
 
 namespace festorin::calendar {
-class TCalendar97;
+class MonthCalendar;
 }
 
 namespace festorin::ui {
 
-class TStringGridX;
+class EntryTableView;
 
 // What the coupling needs of the main window beyond its controls.
 class CouplingHost {
@@ -33,9 +33,9 @@ public:
   virtual ~CouplingHost() = default;
   // The report is shown, not the table.
   virtual bool evaluationMode() const = 0;
-  virtual void ViewMemo() = 0;
+  virtual void showReport() = 0;
   // A complete new-entry row becomes an entry.
-  virtual void CheckNeueZeile(int row) = 0;
+  virtual void promoteNewEntryRow(int row) = 0;
   // Closes an open cell editor, keeping what was typed.
   virtual void endCellEditing() = 0;
   // A window that stays on top of the others becomes a normal one.
@@ -46,9 +46,9 @@ class CalendarCoupling : public QObject, private EntryDialogHost {
   Q_OBJECT
 public:
   struct Controls {
-    calendar::TCalendar97* calendar; // Calendar1
-    QTextEdit* holidayList;          // RichEdit2
-    TStringGridX* grid;              // StringGrid1
+    calendar::MonthCalendar* calendar; // calendar
+    QTextEdit* holidayList;            // holidayList
+    EntryTableView* grid;              // entryView
   };
 
   // Everything given must outlive the coupling; the entry dialog is made here, a child of
@@ -58,24 +58,24 @@ public:
                    QWidget* window);
 
   // The calendar's date and the remembered date; never writes into the table.
-  void SetCalDate(int date);
-  // The calendar to the day of a row of StringGrid1.
-  void SetCalDate2(int row) override;
+  void showDateInCalendar(int date);
+  // The calendar to the day of a row of entryView.
+  void showRowInCalendar(int row) override;
   // The calendar lays out its month anew: Easter dates, marks and the holiday list.
-  void CalUpdate() override;
-  void NeuerWertClick();
-  void WertBearbeitenClick();
-  void StringGrid1DblClick();
-  void Form4Anzeigen();
+  void updateCalendar() override;
+  void newEntry();
+  void editEntry();
+  void tableDoubleClicked();
+  void showEntryDialog();
 
   // The last date given to the calendar or accepted from it.
   int rememberedDate() const { return rememberedDate_; }
-  TForm4* Form4() const { return form4_; }
+  EntryDialog* entryDialog() const { return form4_; }
 
 private:
-  void Calendar1BeforeNewMonth(calendar::TCalendar97* sender, int fromDate, int tillDate);
-  void Calendar1OnChange(calendar::TCalendar97* sender);
-  void Calendar1DateClick(calendar::TCalendar97* sender);
+  void calendarMonthComing(calendar::MonthCalendar* sender, int fromDate, int tillDate);
+  void calendarDateChanged(calendar::MonthCalendar* sender);
+  void calendarDateClicked(calendar::MonthCalendar* sender);
   void showHolidayList(const std::vector<HolidayItem>& items);
   void layOutHolidayList();
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -87,7 +87,7 @@ private:
   int currentRow() const override { return currentGridRow(); }
   void setCurrentRow(int row) override;
   void setCurrentColumn(int column) override;
-  void CheckNeueZeile(int row) override { host_.CheckNeueZeile(row); }
+  void promoteNewEntryRow(int row) override { host_.promoteNewEntryRow(row); }
   void focusTable() override;
 
   Controls controls_;
@@ -96,7 +96,7 @@ private:
   const Settings& settings_;
   const Clock& clock_;
   CouplingHost& host_;
-  TForm4* form4_;
+  EntryDialog* form4_;
   int rememberedDate_ = 0;
   std::string holidayParagraph_; // the month's holiday list as one paragraph
 };

@@ -1,5 +1,5 @@
 #pragma once
-// The in-place editor of StringGrid1. Like the string grid it stands in for, it writes every
+// The in-place editor of entryView. Like the string grid it stands in for, it writes every
 // change of its text into the cell at once and reports it, and reports once more when it
 // closes; the main window decides what a typed text does. A column may have an edit mask.
 

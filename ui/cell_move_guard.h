@@ -1,5 +1,5 @@
 #pragma once
-// StringGrid1's selection model, which asks before the current cell moves, so the main window
+// entryView's selection model, which asks before the current cell moves, so the main window
 // can refuse to let the cursor leave a row. A refused move selects nothing either.
 
 #include <QItemSelectionModel>

@@ -12,8 +12,8 @@
 
 namespace festorin::ui {
 
-TFindDialog::TFindDialog(QWidget* parent) : QDialog(parent) {
-  setObjectName("FindDialog1");
+FindDialog::FindDialog(QWidget* parent) : QDialog(parent) {
+  setObjectName("findDialog");
   setWindowTitle("Suchen");
   setModal(false);
 
@@ -55,31 +55,31 @@ TFindDialog::TFindDialog(QWidget* parent) : QDialog(parent) {
   // Like the system's find dialog: nothing to find without a text.
   connect(text_, &QLineEdit::textChanged, this,
           [this](const QString& text) { findButton_->setEnabled(!text.isEmpty()); });
-  connect(findButton_, &QPushButton::clicked, this, &TFindDialog::find);
+  connect(findButton_, &QPushButton::clicked, this, &FindDialog::find);
   connect(cancel, &QPushButton::clicked, this, &QDialog::hide);
 }
 
-QString TFindDialog::findText() const {
+QString FindDialog::findText() const {
   return text_->text();
 }
 
-void TFindDialog::setFindText(const QString& text) {
+void FindDialog::setFindText(const QString& text) {
   text_->setText(text);
 }
 
-bool TFindDialog::searchDown() const {
+bool FindDialog::searchDown() const {
   return down_->isChecked();
 }
 
-void TFindDialog::setSearchDown(bool down) {
+void FindDialog::setSearchDown(bool down) {
   (down ? down_ : up_)->setChecked(true);
 }
 
-bool TFindDialog::matchCase() const {
+bool FindDialog::matchCase() const {
   return matchCase_->isChecked();
 }
 
-void TFindDialog::setMatchCase(bool on) {
+void FindDialog::setMatchCase(bool on) {
   matchCase_->setChecked(on);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The find dialog of the entry table (FindDialog1): a small non-modal window with the search
+// The find dialog of the entry table (findDialog): a small non-modal window with the search
 // text, the direction and the match-case option; there is no whole-word option.
 
 #include <QDialog>
@@ -11,10 +11,10 @@ class QRadioButton;
 
 namespace festorin::ui {
 
-class TFindDialog : public QDialog {
+class FindDialog : public QDialog {
   Q_OBJECT
 public:
-  explicit TFindDialog(QWidget* parent = nullptr);
+  explicit FindDialog(QWidget* parent = nullptr);
 
   QString findText() const;
   void setFindText(const QString& text);

@@ -1,6 +1,6 @@
 #include "ui/grid_fixed_cells.h"
 
-#include "ui/tstringgridx.h"
+#include "ui/entry_table_view.h"
 
 #include <QPainter>
 #include <QStyleOptionHeader>
@@ -13,8 +13,8 @@ namespace {
 void paintPressedCell(QPainter& p, const QRect& section, const QString& text,
                       const QPalette& palette) {
   const int left = section.left(), top = section.top();
-  const int right = left + section.width() - TStringGridX::kGridLineWidth;
-  const int bottom = top + section.height() - TStringGridX::kGridLineWidth;
+  const int right = left + section.width() - EntryTableView::kGridLineWidth;
+  const int bottom = top + section.height() - EntryTableView::kGridLineWidth;
   p.fillRect(section, palette.color(QPalette::Button));
 
   QPen focus(palette.color(QPalette::ButtonText));
@@ -61,7 +61,7 @@ void paintSortTriangle(QPainter& p, int x0, int y0, bool ascending, const QPalet
 
 } // namespace
 
-TGridHeader::TGridHeader(Qt::Orientation orientation, TStringGridX& grid)
+EntryTableHeader::EntryTableHeader(Qt::Orientation orientation, EntryTableView& grid)
     : QHeaderView(orientation, &grid), grid_(grid) {
   setSectionsClickable(false);
   setSectionsMovable(false);
@@ -70,10 +70,10 @@ TGridHeader::TGridHeader(Qt::Orientation orientation, TStringGridX& grid)
   setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   // The grid resizes columns itself, so that one zone decides both resizing and header clicks.
   setSectionResizeMode(QHeaderView::Fixed);
-  setMinimumSectionSize(TStringGridX::kGridLineWidth);
+  setMinimumSectionSize(EntryTableView::kGridLineWidth);
 }
 
-void TGridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
+void EntryTableHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
   const bool horizontal = orientation() == Qt::Horizontal;
   const int column = horizontal ? logicalIndex + 1 : 0;
   const int row = horizontal ? 0 : logicalIndex + 1;
@@ -86,17 +86,17 @@ void TGridHeader::paintSection(QPainter* painter, const QRect& rect, int logical
     QHeaderView::paintSection(painter, rect, logicalIndex);
   painter->restore();
 
-  if (horizontal && column == grid_.SortCol()) {
+  if (horizontal && column == grid_.sortColumn()) {
     const int shift = pressed ? 1 : 0;
     const int x0 = rect.left() + grid_.colWidth(column) - 12 + shift;
     const int y0 = grid_.rowHeight() / 2 - 5 + shift;
     painter->save();
-    paintSortTriangle(*painter, x0, y0, grid_.SortAscending(), palette());
+    paintSortTriangle(*painter, x0, y0, grid_.sortAscending(), palette());
     painter->restore();
   }
 }
 
-GridCorner::GridCorner(TStringGridX& grid) : QWidget(&grid), grid_(grid) {
+GridCorner::GridCorner(EntryTableView& grid) : QWidget(&grid), grid_(grid) {
   setObjectName("GridCorner");
 }
 

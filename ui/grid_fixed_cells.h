@@ -1,5 +1,5 @@
 #pragma once
-// The fixed cells of TStringGridX: the header row (a horizontal header), the row marker column
+// The fixed cells of EntryTableView: the header row (a horizontal header), the row marker column
 // (a vertical header) and the corner cell between them. They paint the pressed look and the
 // sort triangle; their mouse input is handled by the grid.
 
@@ -8,33 +8,33 @@
 
 namespace festorin::ui {
 
-class TStringGridX;
+class EntryTableView;
 
 // Header of the grid: the horizontal one shows row 0 (columns 1 to 6), the vertical one
 // column 0 (rows 1 onwards).
-class TGridHeader : public QHeaderView {
+class EntryTableHeader : public QHeaderView {
   Q_OBJECT
 public:
-  TGridHeader(Qt::Orientation orientation, TStringGridX& grid);
+  EntryTableHeader(Qt::Orientation orientation, EntryTableView& grid);
 
 protected:
   void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
 
 private:
-  TStringGridX& grid_;
+  EntryTableView& grid_;
 };
 
 // The corner cell (0, 0), which holds the modified marker.
 class GridCorner : public QWidget {
   Q_OBJECT
 public:
-  explicit GridCorner(TStringGridX& grid);
+  explicit GridCorner(EntryTableView& grid);
 
 protected:
   void paintEvent(QPaintEvent* event) override;
 
 private:
-  TStringGridX& grid_;
+  EntryTableView& grid_;
 };
 
 } // namespace festorin::ui

@@ -12,23 +12,23 @@ namespace festorin::ui {
 
 PostStartCommand::PostStartCommand(const Settings& settings, QObject* parent)
     : QObject(parent), settings_(settings) {
-  timer1_.setObjectName("Timer1");
-  timer1_.setSingleShot(true);
-  connect(&timer1_, &QTimer::timeout, this, [this] { Timer1Timer(&timer1_); });
+  timer_.setObjectName("postStartTimer");
+  timer_.setSingleShot(true);
+  connect(&timer_, &QTimer::timeout, this, [this] { runCommand(&timer_); });
 }
 
 void PostStartCommand::arm(const StartDecision& decision) {
   // A Qt timer of interval 0 would fire at once; the decision never arms one.
   if (decision.armTimer && decision.timerIntervalMs > 0)
-    timer1_.start(decision.timerIntervalMs);
+    timer_.start(decision.timerIntervalMs);
 }
 
-void PostStartCommand::Timer1Timer(QObject* sender, const QString& commandField,
-                                   QWidget* dialogParent) {
-  timer1_.stop();
+void PostStartCommand::runCommand(QObject* sender, const QString& commandField,
+                                  QWidget* dialogParent) {
+  timer_.stop();
   QString command;
-  if (sender == &timer1_) {
-    command = QString::fromStdString(settings_.UserRun);
+  if (sender == &timer_) {
+    command = QString::fromStdString(settings_.postStartCommand);
   } else {
     command = commandField;
     if (!QFileInfo::exists(command))

@@ -1,6 +1,6 @@
 #pragma once
-// Timer1 of the main window: the post-start command, run once after the start's delay, and the
-// same run from the options dialog's test button.
+// postStartTimer of the main window: the post-start command, run once after the start's delay, and
+// the same run from the options dialog's test button.
 
 #include <QObject>
 #include <QTimer>
@@ -17,25 +17,25 @@ namespace festorin::ui {
 class PostStartCommand : public QObject {
   Q_OBJECT
 public:
-  // The settings are the main window's and outlive this object; UserRun is read when the
+  // The settings are the main window's and outlive this object; postStartCommand is read when the
   // command runs, not when the timer is armed.
   explicit PostStartCommand(const Settings& settings, QObject* parent = nullptr);
 
-  QTimer* Timer1() { return &timer1_; }
+  QTimer* postStartTimer() { return &timer_; }
 
-  // Arms Timer1 once, as the start decided.
+  // Arms postStartTimer once, as the start decided.
   void arm(const StartDecision& decision);
 
-  // Disarms Timer1 (a waiting command is cancelled), then opens the command: UserRun when the
-  // sender is Timer1, else `commandField` (the text of the test button's field), after an
-  // error box when no file of that name exists. Opened without parameters; a command that
-  // cannot be opened fails silently.
-  void Timer1Timer(QObject* sender, const QString& commandField = {},
-                   QWidget* dialogParent = nullptr);
+  // Disarms postStartTimer (a waiting command is cancelled), then opens the command:
+  // postStartCommand when the sender is postStartTimer, else `commandField` (the text of the test
+  // button's field), after an error box when no file of that name exists. Opened without
+  // parameters; a command that cannot be opened fails silently.
+  void runCommand(QObject* sender, const QString& commandField = {},
+                  QWidget* dialogParent = nullptr);
 
 private:
   const Settings& settings_;
-  QTimer timer1_;
+  QTimer timer_;
 };
 
 // The test button's message for a command that names no existing file.

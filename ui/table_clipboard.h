@@ -7,27 +7,27 @@
 namespace festorin::ui {
 
 class TableHost;
-class TStringGridX;
+class EntryTableView;
 
 class TableClipboard : public QObject {
   Q_OBJECT
 public:
-  TableClipboard(TStringGridX& grid, TableHost& host, QObject* parent = nullptr);
+  TableClipboard(EntryTableView& grid, TableHost& host, QObject* parent = nullptr);
 
   // The number of complete records on the clipboard; in counting mode the table is not
   // touched, otherwise they are appended and selected.
-  int Einfuegen(bool countOnly);
+  int pasteText(bool countOnly);
 
 public slots:
-  void GanzeZeile1Click();
-  void Allesmarkieren1Click();
-  void Kopieren1Click();
-  void Alleskopieren1Click();
-  void Ausschneiden1Click();
-  void Einfgen1Click();
+  void selectRows();
+  void selectAll();
+  void copyRows();
+  void copyAll();
+  void cutRows();
+  void paste();
 
 private:
-  TStringGridX& grid_;
+  EntryTableView& grid_;
   TableHost& host_;
 };
 

@@ -4,8 +4,8 @@
 #include "core/export_text.h"
 #include "core/import_text.h"
 #include "ui/dialogs.h"
+#include "ui/entry_table_view.h"
 #include "ui/table_host.h"
-#include "ui/tstringgridx.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,17 +14,18 @@
 
 namespace festorin::ui {
 
-TableExchange::TableExchange(QWidget& window, TStringGridX& grid, TableHost& host, QObject* parent)
+TableExchange::TableExchange(QWidget& window, EntryTableView& grid, TableHost& host,
+                             QObject* parent)
     : QObject(parent), window_(window), grid_(grid), host_(host) {}
 
-void TableExchange::Export1Click() {
+void TableExchange::exportTable() {
   const QString fileName =
       Dialogs::saveFileName(&window_, kExportTitle, QString(), kFilter, kDefaultSuffix);
   if (!fileName.isEmpty())
     exportTo(fileName);
 }
 
-void TableExchange::Import1Click() {
+void TableExchange::importTable() {
   const QString fileName =
       Dialogs::openFileName(&window_, kImportTitle, QString(), kFilter, kDefaultSuffix);
   if (!fileName.isEmpty())
@@ -71,9 +72,9 @@ void TableExchange::importFrom(const QString& fileName) {
     return;
   }
   grid_.setCurrentCell(current.col, current.row); // the rows were laid out anew
-  host_.ViewAnzahl();
+  host_.showCounts();
   host_.rememberCurrentCell();
-  host_.SetCalDate2(grid_.currentCell().row);
+  host_.showRowInCalendar(grid_.currentCell().row);
   Dialogs::message(&window_, MessageKind::Information, QCoreApplication::applicationName(),
                    QString::fromStdString(importedMessage(result.imported)));
 }

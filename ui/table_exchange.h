@@ -10,7 +10,7 @@ class QWidget;
 namespace festorin::ui {
 
 class TableHost;
-class TStringGridX;
+class EntryTableView;
 
 class TableExchange : public QObject {
   Q_OBJECT
@@ -20,19 +20,19 @@ public:
   static constexpr const char* kExportTitle = "Daten im Textformat exportieren";
   static constexpr const char* kImportTitle = "Daten im Textformat importieren";
 
-  TableExchange(QWidget& window, TStringGridX& grid, TableHost& host, QObject* parent = nullptr);
+  TableExchange(QWidget& window, EntryTableView& grid, TableHost& host, QObject* parent = nullptr);
 
   // The work after the file dialogs.
   void exportTo(const QString& fileName);
   void importFrom(const QString& fileName);
 
 public slots:
-  void Export1Click();
-  void Import1Click();
+  void exportTable();
+  void importTable();
 
 private:
   QWidget& window_;
-  TStringGridX& grid_;
+  EntryTableView& grid_;
   TableHost& host_;
 };
 

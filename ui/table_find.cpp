@@ -3,9 +3,9 @@
 #include "core/cp1252.h"
 #include "core/table_search.h"
 #include "ui/dialogs.h"
+#include "ui/entry_table_view.h"
 #include "ui/find_dialog.h"
 #include "ui/qt_text.h"
-#include "ui/tstringgridx.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -14,34 +14,34 @@
 
 namespace festorin::ui {
 
-TableFind::TableFind(QWidget& window, TStringGridX& grid, QObject* parent)
-    : QObject(parent), FindDialog1(new TFindDialog(&window)), window_(window), grid_(grid) {
-  connect(FindDialog1, &TFindDialog::find, this, &TableFind::Weitersuchen);
+TableFind::TableFind(QWidget& window, EntryTableView& grid, QObject* parent)
+    : QObject(parent), findDialog(new FindDialog(&window)), window_(window), grid_(grid) {
+  connect(findDialog, &FindDialog::find, this, &TableFind::findNext);
 }
 
-void TableFind::Suchen1Click() {
-  FindDialog1->show();
-  FindDialog1->raise();
-  FindDialog1->activateWindow();
+void TableFind::find() {
+  findDialog->show();
+  findDialog->raise();
+  findDialog->activateWindow();
 }
 
-void TableFind::Weitersuchen() {
-  const QString text = FindDialog1->findText();
+void TableFind::findNext() {
+  const QString text = findDialog->findText();
   if (text.isEmpty()) {
-    Suchen1Click();
+    find();
     return;
   }
   const GridCell current = grid_.currentCell();
   const std::optional<SearchHit> hit =
       findInTable(grid_.table()->visible(), current.col, current.row, text.toStdString(),
-                  {FindDialog1->searchDown(), FindDialog1->matchCase()});
+                  {findDialog->searchDown(), findDialog->matchCase()});
   if (!hit) {
     Dialogs::message(&window_, MessageKind::Information, QCoreApplication::applicationName(),
                      QString::fromStdString(notFoundMessage(text.toStdString())));
     return;
   }
 
-  grid_.setMode(TStringGridX::Mode::Cell);
+  grid_.setMode(EntryTableView::Mode::Cell);
   grid_.setCurrentCell(hit->column, hit->row); // closes an open editor
   if (grid_.currentCell() != GridCell{hit->column, hit->row})
     return; // leaving the row was refused
@@ -67,8 +67,8 @@ void TableFind::showCell(int column, int row) {
   // The columns fully shown from the first scrolled one on; the hit ends up among them.
   QScrollBar* bar = grid_.horizontalScrollBar();
   int columns = 0;
-  for (int c = bar->value() + 1, width = 0; c < TStringGridX::kColCount; ++c, ++columns) {
-    width += grid_.colWidth(c) + TStringGridX::kGridLineWidth;
+  for (int c = bar->value() + 1, width = 0; c < EntryTableView::kColCount; ++c, ++columns) {
+    width += grid_.colWidth(c) + EntryTableView::kGridLineWidth;
     if (width > grid_.viewport()->width())
       break;
   }

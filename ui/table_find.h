@@ -8,27 +8,27 @@ class QWidget;
 
 namespace festorin::ui {
 
-class TFindDialog;
-class TStringGridX;
+class FindDialog;
+class EntryTableView;
 
 class TableFind : public QObject {
   Q_OBJECT
 public:
   // The find dialog belongs to the window.
-  TableFind(QWidget& window, TStringGridX& grid, QObject* parent = nullptr);
+  TableFind(QWidget& window, EntryTableView& grid, QObject* parent = nullptr);
 
-  TFindDialog* FindDialog1;
+  FindDialog* findDialog;
 
 public slots:
-  void Suchen1Click();
-  void Weitersuchen();
+  void find();
+  void findNext();
 
 private:
   // Scrolls so that the cell is in view the way the table's search places it.
   void showCell(int column, int row);
 
   QWidget& window_;
-  TStringGridX& grid_;
+  EntryTableView& grid_;
 };
 
 } // namespace festorin::ui

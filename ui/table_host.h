@@ -16,11 +16,11 @@ public:
   virtual const DateFormat& dateFormat() const = 0;
 
   // A pending change becomes modified, the calendar follows the current row, counts refresh.
-  virtual void WerteUpdate() = 0;
+  virtual void commitValues() = 0;
   // The counts of the tree, the width of the marker column and the print item.
-  virtual void ViewAnzahl() = 0;
+  virtual void showCounts() = 0;
   // The calendar shows the date of a row of the visible grid.
-  virtual void SetCalDate2(int row) = 0;
+  virtual void showRowInCalendar(int row) = 0;
   // The cell text and the date at entry, which Esc returns to, become those of the current
   // cell and row.
   virtual void rememberCurrentCell() = 0;

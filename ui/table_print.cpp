@@ -2,7 +2,7 @@
 
 #include "platform/windows_fonts.h"
 #include "ui/dialogs.h"
-#include "ui/tstringgridx.h"
+#include "ui/entry_table_view.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -20,7 +20,7 @@ QFont printFont() {
 
 } // namespace
 
-TablePrint::TablePrint(QWidget& window, TStringGridX& grid, QObject* parent)
+TablePrint::TablePrint(QWidget& window, EntryTableView& grid, QObject* parent)
     : QObject(parent), window_(window), grid_(grid), printer_(QPrinter::HighResolution) {}
 
 PrintMetrics TablePrint::metrics() {
@@ -28,7 +28,7 @@ PrintMetrics TablePrint::metrics() {
   return printMetrics(font.height(), printer_.width(), printer_.height());
 }
 
-void TablePrint::Drucken1Click() {
+void TablePrint::print() {
   const int pages = pageCount(metrics(), grid_.table()->visibleEntryCount());
   if (pages == 0)
     return;

@@ -11,12 +11,12 @@ class QWidget;
 
 namespace festorin::ui {
 
-class TStringGridX;
+class EntryTableView;
 
 class TablePrint : public QObject {
   Q_OBJECT
 public:
-  TablePrint(QWidget& window, TStringGridX& grid, QObject* parent = nullptr);
+  TablePrint(QWidget& window, EntryTableView& grid, QObject* parent = nullptr);
 
   // The printer the dialog sets up and the table is printed on; kept between print jobs.
   QPrinter& printer() { return printer_; }
@@ -27,11 +27,11 @@ public:
   void printTable();
 
 public slots:
-  void Drucken1Click();
+  void print();
 
 private:
   QWidget& window_;
-  TStringGridX& grid_;
+  EntryTableView& grid_;
   QPrinter printer_;
 };
 

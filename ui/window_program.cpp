@@ -4,9 +4,9 @@
 #include "platform/start_inputs.h"
 #include "ui/german_translation.h"
 #include "ui/hint_display_time.h"
-#include "ui/main_instance.h"
+#include "ui/main_window.h"
 #include "ui/program_icon.h"
-#include "ui/tform1.h"
+#include "ui/single_instance.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -26,20 +26,20 @@ int runWindowProgram(int& argc, char** argv, const std::string& firstParameter) 
   if (!installGermanTranslation(app))
     std::fprintf(stderr, "festorin: Qt's German texts are missing (qt6-translations-l10n)\n");
 
-  const TMainInstance MainInstance1;
-  TForm1 Form1;
+  const SingleInstance singleInstance;
+  MainWindow mainWindow;
   switch (
-      Form1.FormCreate({platform::startInputs(), firstParameter, MainInstance1.InstanceFound()})) {
-  case TForm1::StartOutcome::Failed:
+      mainWindow.start({platform::startInputs(), firstParameter, singleInstance.instanceFound()})) {
+  case MainWindow::StartOutcome::Failed:
     return 1;
-  case TForm1::StartOutcome::End:
+  case MainWindow::StartOutcome::End:
     return 0;
-  case TForm1::StartOutcome::Show:
+  case MainWindow::StartOutcome::Show:
     break;
   }
-  QObject::connect(&Form1, &TForm1::programEnds, &app,
+  QObject::connect(&mainWindow, &MainWindow::programEnds, &app,
                    [](int exitCode) { QCoreApplication::exit(exitCode); });
-  Form1.show();
+  mainWindow.show();
   return QApplication::exec();
 }
 

@@ -2,7 +2,7 @@
 
 namespace festorin::calendar {
 
-TCalendarColors& TCalendarColors::operator=(const TCalendarColors& other) {
+CalendarColors& CalendarColors::operator=(const CalendarColors& other) {
   if (this != &other) {
     copyFields(other);
     if (onChange_)
@@ -11,7 +11,7 @@ TCalendarColors& TCalendarColors::operator=(const TCalendarColors& other) {
   return *this;
 }
 
-void TCalendarColors::copyFields(const TCalendarColors& other) {
+void CalendarColors::copyFields(const CalendarColors& other) {
   arrow_ = other.arrow_;
   dates_ = other.dates_;
   weekEnd_ = other.weekEnd_;
@@ -19,7 +19,7 @@ void TCalendarColors::copyFields(const TCalendarColors& other) {
   valid_ = other.valid_;
 }
 
-void TCalendarColors::set(ColorValue& field, ColorValue value) {
+void CalendarColors::set(ColorValue& field, ColorValue value) {
   if (field == value)
     return;
   field = value;

@@ -13,30 +13,30 @@ inline constexpr ColorValue rgbValue(int red, int green, int blue) {
   return ColorValue(red | (green << 8) | (blue << 16));
 }
 
-class TCalendarColors {
+class CalendarColors {
 public:
-  TCalendarColors() = default;
+  CalendarColors() = default;
   // A copy takes the five colours, not the change notification.
-  TCalendarColors(const TCalendarColors& other) { copyFields(other); }
+  CalendarColors(const CalendarColors& other) { copyFields(other); }
   // Takes the five colours of another set and notifies once.
-  TCalendarColors& operator=(const TCalendarColors& other);
+  CalendarColors& operator=(const CalendarColors& other);
 
-  ColorValue ColorArrow() const { return arrow_; }
-  ColorValue ColorDates() const { return dates_; }
-  ColorValue ColorWeekEnd() const { return weekEnd_; }
-  ColorValue ColorTitle() const { return title_; }
-  ColorValue ColorValid() const { return valid_; }
-  void setColorArrow(ColorValue c) { set(arrow_, c); }
-  void setColorDates(ColorValue c) { set(dates_, c); }
-  void setColorWeekEnd(ColorValue c) { set(weekEnd_, c); }
-  void setColorTitle(ColorValue c) { set(title_, c); }
-  void setColorValid(ColorValue c) { set(valid_, c); }
+  ColorValue arrowColor() const { return arrow_; }
+  ColorValue datesColor() const { return dates_; }
+  ColorValue weekEndColor() const { return weekEnd_; }
+  ColorValue titleColor() const { return title_; }
+  ColorValue validColor() const { return valid_; }
+  void setArrowColor(ColorValue c) { set(arrow_, c); }
+  void setDatesColor(ColorValue c) { set(dates_, c); }
+  void setWeekEndColor(ColorValue c) { set(weekEnd_, c); }
+  void setTitleColor(ColorValue c) { set(title_, c); }
+  void setValidColor(ColorValue c) { set(valid_, c); }
 
   // Called after any colour changed.
   void setOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
 
 private:
-  void copyFields(const TCalendarColors& other);
+  void copyFields(const CalendarColors& other);
   void set(ColorValue& field, ColorValue value);
 
   ColorValue arrow_ = rgbValue(0, 0, 0);

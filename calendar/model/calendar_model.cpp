@@ -93,7 +93,7 @@ void CalendarModel::setOnlyValidDates(bool on) {
   redraw(2);
 }
 
-void CalendarModel::setShowNumWeek(bool on) {
+void CalendarModel::setShowWeekNumbers(bool on) {
   if (showNumWeek_ == on)
     return;
   showNumWeek_ = on;
@@ -138,12 +138,12 @@ void CalendarModel::setHolidayColor(ColorValue c) {
   holidayColor_ = c;
 }
 
-void CalendarModel::AddMark(int list, ColorValue color, int date, std::string hint) {
+void CalendarModel::addMark(int list, ColorValue color, int date, std::string hint) {
   if (list == 0 || list == 1)
     marks_[list].add({date, color, std::move(hint)});
 }
 
-void CalendarModel::ClearMarks() {
+void CalendarModel::clearMarks() {
   marks_[0].clear();
   marks_[1].clear();
 }
@@ -161,17 +161,17 @@ std::string CalendarModel::hintText(int date) const {
 
 ColorValue CalendarModel::dayColor(int date) const {
   if (onlyMonth_)
-    return colors_.ColorDates();
+    return colors_.datesColor();
   if (onlyValidDates_) {
     const int i = marks_[0].find(date);
     if (i >= 0) {
       const ColorValue c = marks_[0].at(i).color;
-      return c == -2 ? holidayColor_ : c == -1 ? colors_.ColorValid() : c;
+      return c == -2 ? holidayColor_ : c == -1 ? colors_.validColor() : c;
     }
   }
   if (isWeekendDay(date, startOfWeekEnd_, weekEndDays_))
-    return colors_.ColorWeekEnd();
-  return colors_.ColorDates();
+    return colors_.weekEndColor();
+  return colors_.datesColor();
 }
 
 int CalendarModel::weekNumberOf(int date) const {

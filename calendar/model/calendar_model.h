@@ -27,7 +27,7 @@ enum class Step {
   Today
 };
 
-// Parts of Redraw: 0 everything, 1 the selected cell, 2 day grid and today button, 3 with the
+// Parts of repaintPart: 0 everything, 1 the selected cell, 2 day grid and today button, 3 with the
 // title, 4 with the weekday header, 5 with both.
 class CalendarListener {
 public:
@@ -49,42 +49,43 @@ public:
   void setListener(CalendarListener* listener) { listener_ = listener; }
 
   // --- the selected date (whole days; 0 = cleared)
-  int Date() const { return date_; }
-  // Takes the whole days of `value` (truncated towards zero); 0 clears. Fires no OnDateChange.
+  int date() const { return date_; }
+  // Takes the whole days of `value` (truncated towards zero); 0 clears. Fires no
+  // selectedDateChanged.
   void setDate(double value);
-  int PreviousYear() const { return previous_.year; }
+  int previousYear() const { return previous_.year; }
 
   // --- properties
-  TCalendarColors& Colors() { return colors_; }
-  const TCalendarColors& Colors() const { return colors_; }
-  std::uint16_t KeyRepeat() const { return keyRepeat_; }
+  CalendarColors& colors() { return colors_; }
+  const CalendarColors& colors() const { return colors_; }
+  std::uint16_t keyRepeat() const { return keyRepeat_; }
   void setKeyRepeat(std::uint16_t ms) { keyRepeat_ = ms; }
-  bool OnlyMonth() const { return onlyMonth_; }
+  bool onlyMonth() const { return onlyMonth_; }
   void setOnlyMonth(bool on);
-  bool OnlyValidDates() const { return onlyValidDates_; }
+  bool onlyValidDates() const { return onlyValidDates_; }
   void setOnlyValidDates(bool on);
-  bool ShowNumWeek() const { return showNumWeek_; }
-  void setShowNumWeek(bool on);
-  bool ShowToday() const { return showToday_; }
+  bool showWeekNumbers() const { return showNumWeek_; }
+  void setShowWeekNumbers(bool on);
+  bool showToday() const { return showToday_; }
   void setShowToday(bool on);
-  int StartOfWeek() const { return startOfWeek_; }
+  int startOfWeek() const { return startOfWeek_; }
   void setStartOfWeek(int day); // 1 = Sunday ... 7 = Saturday
-  int StartOfWeekEnd() const { return startOfWeekEnd_; }
+  int startOfWeekEnd() const { return startOfWeekEnd_; }
   void setStartOfWeekEnd(int day); // 1 = Monday ... 7 = Sunday
-  int WeekEndDays() const { return weekEndDays_; }
+  int weekEndDays() const { return weekEndDays_; }
   void setWeekEndDays(std::uint8_t days);
   // Takes effect at the next repaint of the week numbers.
-  int FirstWeekMinDays() const { return firstWeekMinDays_; }
+  int firstWeekMinDays() const { return firstWeekMinDays_; }
   void setFirstWeekMinDays(int days); // 1..7
-  MouseButton LastMouseButton() const { return lastMouseButton_; }
+  MouseButton lastMouseButton() const { return lastMouseButton_; }
   void setLastMouseButton(MouseButton b) { lastMouseButton_ = b; }
   // The colour of colour marks with colour -2 (the holiday colour setting).
   ColorValue holidayColor() const { return holidayColor_; }
   void setHolidayColor(ColorValue c);
 
   // --- marks: list 0 colours days, list 1 puts a triangle in their corner
-  void AddMark(int list, ColorValue color, int date, std::string hint);
-  void ClearMarks();
+  void addMark(int list, ColorValue color, int date, std::string hint);
+  void clearMarks();
   const MarkList& marks(int list) const { return marks_[list]; }
   // The hint texts of a date's marks, colour list first, joined by "\r\n".
   std::string hintText(int date) const;
@@ -121,7 +122,7 @@ public:
   void chooseMonth(int item);
   void chooseYear(int item);
 
-  // --- geometry; with OnlyMonth the week numbers and the today button are switched off first
+  // --- geometry; with onlyMonth the week numbers and the today button are switched off first
   void relayout(LayoutInput in);
   const Layout& layout() const { return layout_; }
 
@@ -145,7 +146,7 @@ private:
   int hoverCell_ = 0;
   bool dragging_ = false;
 
-  TCalendarColors colors_;
+  CalendarColors colors_;
   std::uint16_t keyRepeat_ = 100;
   bool onlyMonth_ = false;
   bool onlyValidDates_ = false;

@@ -126,21 +126,21 @@ void CalendarPainter::frame() {
   const QSize client = canvas_.deviceIndependentSize().toSize();
   const int W = client.width(), H = client.height();
   QColor pen = Qt::black;
-  const auto bevel = [&](TBevelCut cut, int lo, int hiX, int hiY) {
+  const auto bevel = [&](BevelCut cut, int lo, int hiX, int hiY) {
     QColor first = pen, second = pen;
     switch (cut) {
-    case TBevelCut::None:
+    case BevelCut::None:
       first = second = face_;
       break;
-    case TBevelCut::Lowered:
+    case BevelCut::Lowered:
       first = shadow_;
       second = highlight_;
       break;
-    case TBevelCut::Raised:
+    case BevelCut::Raised:
       first = highlight_;
       second = shadow_;
       break;
-    case TBevelCut::Space:
+    case BevelCut::Space:
       break;
     }
     line(lo, hiY, lo, lo, first);
@@ -159,7 +159,7 @@ void CalendarPainter::title() {
   fill(l.title, face_);
   const std::string& name = looks_.regional->names.longMonths[std::size_t(model_.month() - 1)];
   text(l.title, QString::fromStdString(name) + ' ' + QString::number(model_.year()),
-       value(model_.Colors().ColorTitle()));
+       value(model_.colors().titleColor()));
   p_.setFont(looks_.font);
 }
 
@@ -171,12 +171,12 @@ void CalendarPainter::weekdayHeader() {
   if (QString::fromStdString(weekdays[0]).size() > 2)
     font.setBold(false);
   p_.setFont(font);
-  const QColor color = value(model_.Colors().ColorTitle());
+  const QColor color = value(model_.colors().titleColor());
   const int top = Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine;
-  if (model_.ShowNumWeek())
+  if (model_.showWeekNumbers())
     text({l.m, l.T + l.m, l.m + 3 * l.u, l.m + 2 * l.T}, kWeekNumberHeader, color, top, false);
   for (int i = 1; i <= 7; ++i) {
-    const int d = (model_.StartOfWeek() + i + 5) % 7 + 1; // 1 = Sunday
+    const int d = (model_.startOfWeek() + i + 5) % 7 + 1; // 1 = Sunday
     const QString name = QString::fromStdString(weekdays[std::size_t(d - 1)]).left(3);
     text(l.headerColumn(i), name, color, top, false);
   }
@@ -184,7 +184,7 @@ void CalendarPainter::weekdayHeader() {
   const int y = 2 * l.T + l.m;
   line(l.m, y - 3, looks_.width - 2 * l.m, y - 3, shadow_);
   line(l.m, y - 2, looks_.width - 2 * l.m, y - 2, Qt::white);
-  if (model_.ShowNumWeek()) {
+  if (model_.showWeekNumbers()) {
     line(l.m + l.k, l.T + l.m + 2, l.m + l.k, looks_.height - 4, shadow_);
     line(l.m + l.k + 1, l.T + l.m + 2, l.m + l.k + 1, looks_.height - 4, Qt::white);
   }
@@ -195,7 +195,7 @@ void CalendarPainter::dayText(const Rect& r, const QString& s, QColor color) {
     text(r, s, color);
     return;
   }
-  DrawEmbossedText(p_, s, -1, Qt::AlignCenter | Qt::TextSingleLine, qrect(r), looks_.palette);
+  drawEmbossedText(p_, s, -1, Qt::AlignCenter | Qt::TextSingleLine, qrect(r), looks_.palette);
   touch(qrect(r).adjusted(0, 0, 1, 1));
 }
 
@@ -203,13 +203,13 @@ void CalendarPainter::dayGrid() {
   const Layout& l = model_.layout();
   fill(l.grid, face_);
   p_.setFont(looks_.font);
-  const QColor weekColor = value(model_.Colors().ColorTitle());
+  const QColor weekColor = value(model_.colors().titleColor());
   for (int row = 1; row <= 6; ++row) {
     bool weekDrawn = false;
     for (int column = 1; column <= 7; ++column) {
       const int cell = (row - 1) * 7 + column;
       const bool isDay = model_.isDayOfMonth(cell);
-      if (model_.ShowNumWeek() && !weekDrawn) {
+      if (model_.showWeekNumbers() && !weekDrawn) {
         const Rect weekRect = l.weekNumberRect(row);
         fill(weekRect, face_);
         if (isDay) {
@@ -234,12 +234,12 @@ void CalendarPainter::cornerTriangle(const Rect& c) {
   const int x1 = c.right - cw / 7;
   const int y0 = c.top + ch / 7;
   const int y1 = y0 + (x1 - x0);
-  triangle({{x0, y0}, {x1, y1}, {x1, y0}}, value(model_.Colors().ColorValid()));
+  triangle({{x0, y0}, {x1, y1}, {x1, y0}}, value(model_.colors().validColor()));
 }
 
 void CalendarPainter::arrowButtons() {
   const Layout& l = model_.layout();
-  const QColor arrow = value(model_.Colors().ColorArrow());
+  const QColor arrow = value(model_.colors().arrowColor());
   const int w = l.w, h = l.h;
   const int qw = w / 4, qh = h / 4, hw = w / 2, hh = h / 2;
   for (const Rect* r : {&l.yearBack, &l.monthBack, &l.monthForward, &l.yearForward}) {
@@ -269,14 +269,14 @@ void CalendarPainter::arrowButtons() {
 void CalendarPainter::todayButton() {
   const Rect& r = model_.layout().today;
   fill(r, face_);
-  if (!model_.ShowToday())
+  if (!model_.showToday())
     return;
   raisedEdge(r, highlight_, shadow_);
   const QImage& bitmap = looks_.todayBitmap;
   if (bitmap.isNull())
     return;
   const QRect target = qrect(r).adjusted(2, 2, -2, -2);
-  DrawTransparentBitmap(p_, bitmap, target, false, bitmap.pixelColor(0, 0));
+  drawTransparentBitmap(p_, bitmap, target, false, bitmap.pixelColor(0, 0));
   touch(QRect(target.topLeft(), bitmap.size()));
 }
 
@@ -295,7 +295,7 @@ void CalendarPainter::cellPlain(int cell) {
 }
 
 void CalendarPainter::cellHighlighted(int cell, bool hovered) {
-  if (model_.OnlyMonth() || cell < 1 || cell > 41 || !looks_.enabled || !model_.isDayOfMonth(cell))
+  if (model_.onlyMonth() || cell < 1 || cell > 41 || !looks_.enabled || !model_.isDayOfMonth(cell))
     return;
   const Rect r = model_.layout().cellRect(cell);
   const int date = model_.cellDate(cell);
@@ -305,7 +305,7 @@ void CalendarPainter::cellHighlighted(int cell, bool hovered) {
     cornerTriangle(r);
   if (hovered)
     raisedEdge(r, Qt::white, shadow_);
-  else if (model_.Date() != 0)
+  else if (model_.date() != 0)
     raisedEdge(r, shadow_, Qt::white);
   else
     raisedEdge(r, face_, face_);
@@ -341,12 +341,12 @@ void CalendarPainter::zodiacLine() {
   for (int c = 36; c <= 42; ++c)
     if (model_.isDayOfMonth(c))
       free -= qrect(l.cellRect(c));
-  if (model_.ShowToday())
+  if (model_.showToday())
     free -= qrect(l.today);
   p_.setClipRegion(free);
   if (zodiac_.rect.left < r.left)
     fill(zodiac_.rect, face_); // the wider name drawn before
-  text(r, name, value(model_.Colors().ColorDates()));
+  text(r, name, value(model_.colors().datesColor()));
   p_.setClipping(false);
   zodiac_.rect = r;
   zodiac_.rangeText = QString::fromStdString(

@@ -22,8 +22,8 @@ struct CalendarLooks {
   const RegionalSettings* regional = nullptr; // names and the short date pattern
   bool enabled = true;
   bool focusFrame = false; // focused and a tab stop
-  TBevelCut bevelInner = TBevelCut::None;
-  TBevelCut bevelOuter = TBevelCut::Raised;
+  BevelCut bevelInner = BevelCut::None;
+  BevelCut bevelOuter = BevelCut::Raised;
   int width = 0, height = 0; // the control's size
   QImage todayBitmap;
 };
@@ -41,7 +41,7 @@ public:
   CalendarPainter(QImage& canvas, const CalendarModel& model, const CalendarLooks& looks,
                   ZodiacLine& zodiac);
 
-  // The pieces of a Redraw part, then the selected cell in its selected look.
+  // The pieces of a repaintPart part, then the selected cell in its selected look.
   void paintPart(int part);
   void paintCell(int cell, CellLook look);
 

@@ -2,7 +2,7 @@
 
 namespace festorin::calendar {
 
-void DrawTransparentBitmap(QPainter& canvas, const QImage& bitmap, const QRect& destination,
+void drawTransparentBitmap(QPainter& canvas, const QImage& bitmap, const QRect& destination,
                            bool stretch, QColor transparent) {
   if (bitmap.isNull())
     return;
@@ -24,7 +24,7 @@ void DrawTransparentBitmap(QPainter& canvas, const QImage& bitmap, const QRect& 
   canvas.restore();
 }
 
-void DrawEmbossedText(QPainter& canvas, const QString& text, int length, int format,
+void drawEmbossedText(QPainter& canvas, const QString& text, int length, int format,
                       const QRect& rect, const QPalette& palette) {
   const QString shown = length < 0 ? text : text.left(length);
   canvas.save();

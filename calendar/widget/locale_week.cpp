@@ -4,11 +4,11 @@
 
 namespace festorin::calendar {
 
-int LocaleFirstDayOfWeek() {
+int localeFirstDayOfWeek() {
   return platform::readRegionalSettings().firstDayOfWeek;
 }
 
-int LocaleFirstWeekMinDays() {
+int localeFirstWeekMinDays() {
   return platform::localeFirstWeekMinDays();
 }
 

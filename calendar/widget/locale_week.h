@@ -4,8 +4,8 @@
 namespace festorin::calendar {
 
 // The regional first day of the week, 1 = Sunday ... 7 = Saturday.
-int LocaleFirstDayOfWeek();
+int localeFirstDayOfWeek();
 // The least number of days of the new year that week 1 must hold, 1..7.
-int LocaleFirstWeekMinDays();
+int localeFirstWeekMinDays();
 
 } // namespace festorin::calendar

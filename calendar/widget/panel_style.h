@@ -3,7 +3,7 @@
 
 namespace festorin::calendar {
 
-enum class TBevelCut { None, Lowered, Raised, Space };
-enum class TBorderStyle { None, Single };
+enum class BevelCut { None, Lowered, Raised, Space };
+enum class BorderStyle { None, Single };
 
 } // namespace festorin::calendar

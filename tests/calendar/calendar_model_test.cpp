@@ -20,7 +20,7 @@ struct Recorder : CalendarListener {
   void beforeNewMonth(int from, int till) override {
     log.push_back("before " + text(from) + ".." + text(till) + " shown " +
                   std::to_string(model->year()) + " previous " +
-                  std::to_string(model->PreviousYear()));
+                  std::to_string(model->previousYear()));
   }
   void afterNewMonth(int from, int till) override {
     log.push_back("after " + text(from) + ".." + text(till));
@@ -48,7 +48,7 @@ protected:
     model.setDate(dayNumber(y, m, d));
     recorder.log.clear();
   }
-  std::string selected() const { return Recorder::text(model.Date()); }
+  std::string selected() const { return Recorder::text(model.date()); }
 
   CalendarModel model;
   Recorder recorder;
@@ -57,25 +57,25 @@ protected:
 } // namespace
 
 TEST_F(CalendarModelTest, InitialValues) {
-  EXPECT_EQ(model.Date(), 0);
-  EXPECT_EQ(model.PreviousYear(), 1899);
-  EXPECT_EQ(model.KeyRepeat(), 100);
-  EXPECT_FALSE(model.OnlyMonth());
-  EXPECT_FALSE(model.OnlyValidDates());
-  EXPECT_FALSE(model.ShowNumWeek());
-  EXPECT_TRUE(model.ShowToday());
-  EXPECT_EQ(model.StartOfWeek(), 2);
-  EXPECT_EQ(model.StartOfWeekEnd(), 6);
-  EXPECT_EQ(model.WeekEndDays(), 2);
-  EXPECT_EQ(model.FirstWeekMinDays(), 4);
-  EXPECT_EQ(model.LastMouseButton(), MouseButton::Left);
+  EXPECT_EQ(model.date(), 0);
+  EXPECT_EQ(model.previousYear(), 1899);
+  EXPECT_EQ(model.keyRepeat(), 100);
+  EXPECT_FALSE(model.onlyMonth());
+  EXPECT_FALSE(model.onlyValidDates());
+  EXPECT_FALSE(model.showWeekNumbers());
+  EXPECT_TRUE(model.showToday());
+  EXPECT_EQ(model.startOfWeek(), 2);
+  EXPECT_EQ(model.startOfWeekEnd(), 6);
+  EXPECT_EQ(model.weekEndDays(), 2);
+  EXPECT_EQ(model.firstWeekMinDays(), 4);
+  EXPECT_EQ(model.lastMouseButton(), MouseButton::Left);
   EXPECT_EQ(model.holidayColor(), rgbValue(128, 0, 255));
-  const TCalendarColors& c = model.Colors();
-  EXPECT_EQ(c.ColorArrow(), rgbValue(0, 0, 0));
-  EXPECT_EQ(c.ColorDates(), rgbValue(0, 0, 0));
-  EXPECT_EQ(c.ColorWeekEnd(), rgbValue(255, 0, 0));
-  EXPECT_EQ(c.ColorTitle(), rgbValue(0, 0, 128));
-  EXPECT_EQ(c.ColorValid(), rgbValue(0, 0, 255));
+  const CalendarColors& c = model.colors();
+  EXPECT_EQ(c.arrowColor(), rgbValue(0, 0, 0));
+  EXPECT_EQ(c.datesColor(), rgbValue(0, 0, 0));
+  EXPECT_EQ(c.weekEndColor(), rgbValue(255, 0, 0));
+  EXPECT_EQ(c.titleColor(), rgbValue(0, 0, 128));
+  EXPECT_EQ(c.validColor(), rgbValue(0, 0, 255));
 }
 
 TEST_F(CalendarModelTest, NewMonthFiresAroundItsLayoutWithTheMonthsBounds) {
@@ -97,7 +97,7 @@ TEST_F(CalendarModelTest, SettingTheSameDateDoesNothingAndTimeOfDayIsCut) {
   model.setDate(dayNumber(2024, 3, 15) + 0.75);
   EXPECT_TRUE(recorder.log.empty());
   model.setDate(dayNumber(2024, 3, 16) + 0.99);
-  EXPECT_EQ(model.Date(), dayNumber(2024, 3, 16));
+  EXPECT_EQ(model.date(), dayNumber(2024, 3, 16));
   EXPECT_EQ(recorder.count("change"), 0) << "the owner's date is no user move";
 }
 
@@ -105,14 +105,14 @@ TEST_F(CalendarModelTest, ClearingAndRestoringTheDateLaysOutTheMonthAgain) {
   show(2024, 3, 15);
   const int firstCell = model.firstCell();
   model.setDate(0);
-  EXPECT_EQ(model.Date(), 0);
+  EXPECT_EQ(model.date(), 0);
   EXPECT_EQ(model.month(), 3) << "the month stays on show";
   EXPECT_EQ(model.firstCell(), firstCell);
   EXPECT_EQ(recorder.log, (std::vector<std::string>{"redraw 5"}));
   recorder.log.clear();
   model.setDate(dayNumber(2024, 3, 15));
   EXPECT_EQ(recorder.count("before"), 1);
-  EXPECT_EQ(model.PreviousYear(), 1899);
+  EXPECT_EQ(model.previousYear(), 1899);
 }
 
 TEST_F(CalendarModelTest, CellsOfFebruary2021FillExactlyFourRows) {
@@ -231,45 +231,45 @@ TEST_F(CalendarModelTest, PropertyChangesRepaintTheirParts) {
   model.setShowToday(false);
   model.setStartOfWeekEnd(5);
   model.setWeekEndDays(3);
-  model.setShowNumWeek(true);
-  model.Colors().setColorWeekEnd(rgbValue(1, 2, 3));
+  model.setShowWeekNumbers(true);
+  model.colors().setWeekEndColor(rgbValue(1, 2, 3));
   model.setFirstWeekMinDays(7);
   model.setKeyRepeat(50);
   model.setShowToday(false); // unchanged
   EXPECT_EQ(recorder.log, (std::vector<std::string>{"redraw 2", "redraw 2", "redraw 2", "redraw 2",
                                                     "redraw 0", "redraw 0"}));
-  EXPECT_EQ(model.FirstWeekMinDays(), 7);
+  EXPECT_EQ(model.firstWeekMinDays(), 7);
   model.setFirstWeekMinDays(0);
-  EXPECT_EQ(model.FirstWeekMinDays(), 7) << "1..7 only";
+  EXPECT_EQ(model.firstWeekMinDays(), 7) << "1..7 only";
 }
 
 TEST_F(CalendarModelTest, CopyingAColourSetTakesFiveColoursAndRepaintsOnce) {
-  TCalendarColors other;
-  other.setColorArrow(1);
-  other.setColorDates(2);
-  other.setColorWeekEnd(3);
-  other.setColorTitle(4);
-  other.setColorValid(5);
-  model.Colors() = other;
-  const TCalendarColors& c = model.Colors();
-  EXPECT_EQ((std::vector<int>{c.ColorArrow(), c.ColorDates(), c.ColorWeekEnd(), c.ColorTitle(),
-                              c.ColorValid()}),
+  CalendarColors other;
+  other.setArrowColor(1);
+  other.setDatesColor(2);
+  other.setWeekEndColor(3);
+  other.setTitleColor(4);
+  other.setValidColor(5);
+  model.colors() = other;
+  const CalendarColors& c = model.colors();
+  EXPECT_EQ((std::vector<int>{c.arrowColor(), c.datesColor(), c.weekEndColor(), c.titleColor(),
+                              c.validColor()}),
             (std::vector<int>{1, 2, 3, 4, 5}));
   EXPECT_EQ(recorder.log, (std::vector<std::string>{"redraw 0"}));
-  TCalendarColors copy(model.Colors());
-  copy.setColorValid(9);
+  CalendarColors copy(model.colors());
+  copy.setValidColor(9);
   EXPECT_EQ(recorder.log.size(), 1u) << "a copy does not notify the calendar";
 }
 
 TEST_F(CalendarModelTest, MarksStaySortedAndEqualDatesKeepTheirOrder) {
   const int day = dayNumber(2024, 12, 24);
-  model.AddMark(1, -1, day, "Anna");
-  model.AddMark(0, -2, day + 1, "Weihnachten");
-  model.AddMark(0, 255, day, "Heiligabend");
-  model.AddMark(1, -1, day - 3, "Bert");
-  model.AddMark(1, -1, day, "Carla");
-  model.AddMark(0, 99, day, "zweite Farbe");
-  model.AddMark(2, -1, day, "no such list");
+  model.addMark(1, -1, day, "Anna");
+  model.addMark(0, -2, day + 1, "Weihnachten");
+  model.addMark(0, 255, day, "Heiligabend");
+  model.addMark(1, -1, day - 3, "Bert");
+  model.addMark(1, -1, day, "Carla");
+  model.addMark(0, 99, day, "zweite Farbe");
+  model.addMark(2, -1, day, "no such list");
   EXPECT_EQ(model.marks(1).find(day), 1);
   EXPECT_EQ(model.marks(1).find(day + 1), -1);
   EXPECT_EQ(model.marks(0).find(day), 0);
@@ -277,7 +277,7 @@ TEST_F(CalendarModelTest, MarksStaySortedAndEqualDatesKeepTheirOrder) {
   EXPECT_EQ(model.hintText(day - 3), "Bert");
   EXPECT_EQ(model.hintText(day + 2), "");
   EXPECT_TRUE(recorder.log.empty()) << "adding marks repaints nothing";
-  model.ClearMarks();
+  model.clearMarks();
   EXPECT_EQ(model.marks(0).size() + model.marks(1).size(), 0);
 }
 
@@ -303,11 +303,11 @@ TEST(MarkList, BinarySearchFindsTheFirstOfManyEqualDates) {
 TEST_F(CalendarModelTest, DayColourRules) {
   const int saturday = dayNumber(2024, 12, 21);
   const int monday = dayNumber(2024, 12, 23);
-  model.Colors().setColorValid(rgbValue(255, 255, 0));
-  model.AddMark(0, -2, saturday, "Feiertag");
-  model.AddMark(0, -1, monday, "Geburtstag");
-  model.AddMark(0, 77, monday, "zweite");
-  model.AddMark(1, 55, monday + 1, "nur Ecke");
+  model.colors().setValidColor(rgbValue(255, 255, 0));
+  model.addMark(0, -2, saturday, "Feiertag");
+  model.addMark(0, -1, monday, "Geburtstag");
+  model.addMark(0, 77, monday, "zweite");
+  model.addMark(1, 55, monday + 1, "nur Ecke");
   EXPECT_EQ(model.dayColor(saturday), rgbValue(255, 0, 0)) << "marks show with OnlyValidDates";
   model.setOnlyValidDates(true);
   EXPECT_EQ(model.dayColor(saturday), rgbValue(128, 0, 255));
@@ -335,9 +335,9 @@ TEST_F(CalendarModelTest, MenuChoiceCapsTheDayAndFiresAChange) {
 }
 
 TEST_F(CalendarModelTest, OnlyMonthSwitchesWeekNumbersAndTodayOffAtLayout) {
-  model.setShowNumWeek(true);
+  model.setShowWeekNumbers(true);
   model.setOnlyMonth(true);
-  EXPECT_TRUE(model.ShowNumWeek());
+  EXPECT_TRUE(model.showWeekNumbers());
   LayoutInput in;
   in.width = 182;
   in.height = 142;
@@ -345,7 +345,7 @@ TEST_F(CalendarModelTest, OnlyMonthSwitchesWeekNumbersAndTodayOffAtLayout) {
   in.fontHeight = 13;
   in.showNumWeek = true;
   model.relayout(in);
-  EXPECT_FALSE(model.ShowNumWeek());
-  EXPECT_FALSE(model.ShowToday());
+  EXPECT_FALSE(model.showWeekNumbers());
+  EXPECT_FALSE(model.showToday());
   EXPECT_EQ(model.layout().grid.left, 6);
 }

@@ -2,7 +2,7 @@
 // The calendar as the main window sets it up, shown offscreen on a fixed day, and pixel helpers
 // for the widget tests.
 
-#include "calendar/widget/tcalendar97.h"
+#include "calendar/widget/month_calendar.h"
 #include "core/day_number.h"
 #include "platform/system_color.h"
 #include "platform/windows_fonts.h"
@@ -15,7 +15,7 @@ namespace calendar_test {
 using namespace festorin;
 using namespace festorin::calendar;
 
-inline QColor buttonFace(const TCalendar97& c) {
+inline QColor buttonFace(const MonthCalendar& c) {
   return c.palette().color(QPalette::Button);
 }
 
@@ -43,37 +43,37 @@ inline QPoint centreOf(const Rect& r) {
 struct ShownCalendar {
   // Today is 20 December 2024 unless said otherwise.
   explicit ShownCalendar(int today = dayNumber(2024, 12, 20)) : clock(today) {
-    calendar = std::make_unique<TCalendar97>();
-    TCalendar97& c = *calendar;
+    calendar = std::make_unique<MonthCalendar>();
+    MonthCalendar& c = *calendar;
     c.setClock(clock);
     QFont font = platform::windowsFont(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     font.setStyleStrategy(QFont::NoAntialias); // text in exact colours
     c.setFont(font);
     c.resize(182, 142);
-    c.setBevelOuter(TBevelCut::None);
-    c.setBorderStyle(TBorderStyle::Single);
+    c.setBevelOuter(BevelCut::None);
+    c.setBorderStyle(BorderStyle::Single);
     c.setOnlyValidDates(true);
-    c.setShowNumWeek(true);
+    c.setShowWeekNumbers(true);
     c.setStartOfWeek(2);
     c.setShowHint(true);
-    c.Colors().setColorDates(platform::systemColorValue(platform::MenuText));
-    c.Colors().setColorTitle(platform::systemColorValue(platform::Highlight));
-    c.Colors().setColorValid(rgbValue(255, 255, 0));
+    c.colors().setDatesColor(platform::systemColorValue(platform::MenuText));
+    c.colors().setTitleColor(platform::systemColorValue(platform::Highlight));
+    c.colors().setValidColor(rgbValue(255, 255, 0));
   }
   bool show() {
     calendar->show();
     return QTest::qWaitForWindowExposed(calendar.get());
   }
-  TCalendar97& operator*() { return *calendar; }
-  TCalendar97* operator->() { return calendar.get(); }
+  MonthCalendar& operator*() { return *calendar; }
+  MonthCalendar* operator->() { return calendar.get(); }
   Rect cellOf(int date) const {
     const CalendarModel& m = calendar->model();
     return m.layout().cellRect(m.firstCell() + civilDate(date).day - 1);
   }
 
   FixedClock clock;
-  std::unique_ptr<TCalendar97> calendar;
+  std::unique_ptr<MonthCalendar> calendar;
 };
 
 } // namespace calendar_test

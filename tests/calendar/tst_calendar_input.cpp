@@ -12,10 +12,10 @@ namespace {
 
 // Signals of one calendar, counted.
 struct Spies {
-  explicit Spies(TCalendar97* c)
-      : change(c, &TCalendar97::OnDateChange), click(c, &TCalendar97::OnDateClick),
-        enter(c, &TCalendar97::OnKeyEnter), cancel(c, &TCalendar97::OnKeyCancel),
-        killFocus(c, &TCalendar97::OnKillFocus), before(c, &TCalendar97::BeforeNewMonth) {}
+  explicit Spies(MonthCalendar* c)
+      : change(c, &MonthCalendar::selectedDateChanged), click(c, &MonthCalendar::dateClicked),
+        enter(c, &MonthCalendar::enterPressed), cancel(c, &MonthCalendar::escapePressed),
+        killFocus(c, &MonthCalendar::focusLost), before(c, &MonthCalendar::newMonthComing) {}
   QSignalSpy change, click, enter, cancel, killFocus, before;
 };
 
@@ -24,14 +24,14 @@ QString text(int date) {
   return QDate(d.year, d.month, d.day).toString(Qt::ISODate);
 }
 
-void press(TCalendar97& c, const QPoint& p, Qt::MouseButton b = Qt::LeftButton) {
+void press(MonthCalendar& c, const QPoint& p, Qt::MouseButton b = Qt::LeftButton) {
   QTest::mousePress(&c, b, {}, p);
 }
-void release(TCalendar97& c, const QPoint& p, Qt::MouseButton b = Qt::LeftButton) {
+void release(MonthCalendar& c, const QPoint& p, Qt::MouseButton b = Qt::LeftButton) {
   QTest::mouseRelease(&c, b, {}, p);
 }
 // A move with the button held, delivered as the window system does.
-void dragTo(TCalendar97& c, const QPoint& p) {
+void dragTo(MonthCalendar& c, const QPoint& p) {
   QMouseEvent e(QEvent::MouseMove, p, c.mapToGlobal(p), Qt::NoButton, Qt::LeftButton, {});
   QCoreApplication::sendEvent(&c, &e);
 }
@@ -78,12 +78,12 @@ private slots:
     QVERIFY(c.show());
     Spies s(c.calendar.get());
     QTest::keyClick(c.calendar.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(text(c->Date()), date);
+    QCOMPARE(text(c->date()), date);
     QCOMPARE(s.change.count(), changes);
     QCOMPARE(s.enter.count(), key == Qt::Key_Return ? 1 : 0);
     QCOMPARE(s.cancel.count(), key == Qt::Key_Escape ? 1 : 0);
     if (changes)
-      QCOMPARE(s.change.at(0).at(0).value<TCalendar97*>(), c.calendar.get());
+      QCOMPARE(s.change.at(0).at(0).value<MonthCalendar*>(), c.calendar.get());
   }
 
   void spaceOnTheClearedDateSelectsToday() {
@@ -93,7 +93,7 @@ private slots:
     c->setDate(0);
     Spies s(c.calendar.get());
     QTest::keyClick(c.calendar.get(), Qt::Key_Space);
-    QCOMPARE(text(c->Date()), QStringLiteral("2024-12-20"));
+    QCOMPARE(text(c->date()), QStringLiteral("2024-12-20"));
     QCOMPARE(s.change.count(), 1);
     QCOMPARE(s.before.count(), 1);
   }
@@ -118,15 +118,15 @@ private slots:
     QVERIFY(timer);
     const QPoint button = centreOf(c->model().layout().monthForward);
     press(*c, button);
-    QCOMPARE(text(c->Date()), QStringLiteral("2024-02-29")); // at once
+    QCOMPARE(text(c->date()), QStringLiteral("2024-02-29")); // at once
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 400);
     tick(timer);
-    QCOMPARE(text(c->Date()), QStringLiteral("2024-03-29"));
+    QCOMPARE(text(c->date()), QStringLiteral("2024-03-29"));
     QCOMPARE(timer->interval(), 100);
     tick(timer);
     tick(timer);
-    QCOMPARE(text(c->Date()), QStringLiteral("2024-05-29"));
+    QCOMPARE(text(c->date()), QStringLiteral("2024-05-29"));
     QCOMPARE(timer->interval(), 100);
     release(*c, at(0, 0)); // anywhere
     QVERIFY(!timer->isActive());
@@ -134,15 +134,15 @@ private slots:
     QCOMPARE(s.change.count(), 4);
     QCOMPARE(s.click.count(), 0);
     tick(timer);
-    QCOMPARE(text(c->Date()), QStringLiteral("2024-05-29")); // no button held
+    QCOMPARE(text(c->date()), QStringLiteral("2024-05-29")); // no button held
 
     c->setKeyRepeat(50);
     press(*c, centreOf(c->model().layout().yearBack));
-    QCOMPARE(text(c->Date()), QStringLiteral("2023-05-29"));
+    QCOMPARE(text(c->date()), QStringLiteral("2023-05-29"));
     QCOMPARE(timer->interval(), 200);
     tick(timer);
     QCOMPARE(timer->interval(), 50);
-    QCOMPARE(text(c->Date()), QStringLiteral("2022-05-29"));
+    QCOMPARE(text(c->date()), QStringLiteral("2022-05-29"));
     release(*c, button);
   }
 
@@ -162,7 +162,7 @@ private slots:
     const Rect r = c->model().layout().arrowButton(ArrowButton(button));
     press(*c, centreOf(r));
     release(*c, centreOf(r));
-    QCOMPARE(text(c->Date()), date);
+    QCOMPARE(text(c->date()), date);
   }
 
   void arrowButtonEdgesCountAndTheOrderDecidesSharedOnes() {
@@ -171,13 +171,13 @@ private slots:
     const Layout& l = c->model().layout();
     press(*c, at(l.yearBack.left, l.yearBack.top));
     release(*c, at(0, 0));
-    QCOMPARE(text(c->Date()), QStringLiteral("2023-12-20"));
+    QCOMPARE(text(c->date()), QStringLiteral("2023-12-20"));
     press(*c, at(l.monthBack.left, l.monthBack.bottom)); // shared with year back
     release(*c, at(0, 0));
-    QCOMPARE(text(c->Date()), QStringLiteral("2022-12-20"));
+    QCOMPARE(text(c->date()), QStringLiteral("2022-12-20"));
     press(*c, at(l.monthBack.right, l.monthBack.bottom));
     release(*c, at(0, 0));
-    QCOMPARE(text(c->Date()), QStringLiteral("2022-11-20"));
+    QCOMPARE(text(c->date()), QStringLiteral("2022-11-20"));
   }
 
   void pressOnABlankCellChangesNothing() {
@@ -187,7 +187,7 @@ private slots:
     const QPoint blank = centreOf(c->model().layout().cellRect(38));
     press(*c, blank);
     release(*c, blank);
-    QCOMPARE(text(c->Date()), QStringLiteral("2024-12-20"));
+    QCOMPARE(text(c->date()), QStringLiteral("2024-12-20"));
     QCOMPARE(s.change.count() + s.click.count(), 0);
   }
 
@@ -195,7 +195,7 @@ private slots:
     ShownCalendar c;
     QVERIFY(c.show());
     Spies s(c.calendar.get());
-    const QPoint day = centreOf(c.cellOf(c->Date()));
+    const QPoint day = centreOf(c.cellOf(c->date()));
     press(*c, day);
     release(*c, day);
     QCOMPARE(s.change.count(), 0);
@@ -207,16 +207,16 @@ private slots:
     QVERIFY(c.show());
     Spies s(c.calendar.get());
     MouseButton duringChange = MouseButton::Middle;
-    connect(c.calendar.get(), &TCalendar97::OnDateChange,
-            [&](TCalendar97* sender) { duringChange = sender->LastMouseButton(); });
+    connect(c.calendar.get(), &MonthCalendar::selectedDateChanged,
+            [&](MonthCalendar* sender) { duringChange = sender->lastMouseButton(); });
     const QPoint day = centreOf(c.cellOf(dayNumber(2024, 12, 5)));
     press(*c, day, Qt::RightButton);
-    QCOMPARE(text(c->Date()), QStringLiteral("2024-12-05"));
+    QCOMPARE(text(c->date()), QStringLiteral("2024-12-05"));
     QCOMPARE(duringChange, MouseButton::Right);
     release(*c, day, Qt::RightButton);
     QCOMPARE(s.change.count(), 1);
     QCOMPARE(s.click.count(), 1);
-    QCOMPARE(c->LastMouseButton(), MouseButton::Right);
+    QCOMPARE(c->lastMouseButton(), MouseButton::Right);
   }
 
   void dragFollowsThePointerOverDays() {
@@ -231,14 +231,14 @@ private slots:
     QCOMPARE(s.change.count(), 1);
     for (int y = third.y(); y <= seventeenth.y(); y += 2) // down through the 10th
       dragTo(*c, QPoint(third.x(), y));
-    QCOMPARE(text(c->Date()), QStringLiteral("2024-12-17"));
+    QCOMPARE(text(c->date()), QStringLiteral("2024-12-17"));
     QCOMPARE(s.change.count(), 3); // the 3rd, 10th and 17th
     QVERIFY(!c->hasFocus());       // a press does not take the focus
     release(*c, seventeenth);
     QCOMPARE(s.click.count(), 1);
     QVERIFY(c->hasFocus());
     QTest::mouseMove(c.calendar.get(), centreOf(c.cellOf(dayNumber(2024, 12, 18))));
-    QCOMPARE(text(c->Date()), QStringLiteral("2024-12-17")); // no button held any more
+    QCOMPARE(text(c->date()), QStringLiteral("2024-12-17")); // no button held any more
   }
 
   void titleOffersMonthsLeftAndYearsRight() {
@@ -260,7 +260,7 @@ private slots:
     QCOMPARE(items.at(2), QStringLiteral("März"));
     menu->actions().at(1)->trigger();
     menu->hide();
-    QCOMPARE(text(c->Date()), QStringLiteral("2024-02-20"));
+    QCOMPARE(text(c->date()), QStringLiteral("2024-02-20"));
     QCOMPARE(s.change.count(), 1);
 
     press(*c, at(middle + 1, title.top + 5));
@@ -272,7 +272,7 @@ private slots:
                                  "2029", "2031", "2033", "2045"}));
     menu->actions().at(0)->trigger();
     menu->hide();
-    QCOMPARE(text(c->Date()), QStringLiteral("2003-02-20"));
+    QCOMPARE(text(c->date()), QStringLiteral("2003-02-20"));
     QCOMPARE(s.change.count(), 2);
   }
 
@@ -284,13 +284,13 @@ private slots:
     const QPoint day = centreOf(c.cellOf(dayNumber(2024, 12, 5)));
     press(*c, day, Qt::RightButton);
     release(*c, day, Qt::RightButton);
-    QCOMPARE(text(c->Date()), QStringLiteral("2024-12-20"));
-    QCOMPARE(c->LastMouseButton(), MouseButton::Left);
+    QCOMPARE(text(c->date()), QStringLiteral("2024-12-20"));
+    QCOMPARE(c->lastMouseButton(), MouseButton::Left);
     QCOMPARE(s.change.count(), 0);
     QTest::keyClick(c.calendar.get(), Qt::Key_Right);
-    QCOMPARE(text(c->Date()), QStringLiteral("2024-12-01"));
+    QCOMPARE(text(c->date()), QStringLiteral("2024-12-01"));
     QTest::keyClick(c.calendar.get(), Qt::Key_PageDown);
-    QCOMPARE(text(c->Date()), QStringLiteral("2025-01-01"));
+    QCOMPARE(text(c->date()), QStringLiteral("2025-01-01"));
   }
 
   void todayButtonMovesOnPressAndClicksOnRelease() {
@@ -300,7 +300,7 @@ private slots:
     Spies s(c.calendar.get());
     const QPoint button = centreOf(c->model().layout().today);
     press(*c, button);
-    QCOMPARE(text(c->Date()), QStringLiteral("2024-12-20"));
+    QCOMPARE(text(c->date()), QStringLiteral("2024-12-20"));
     QCOMPARE(s.change.count(), 1);
     QCOMPARE(s.click.count(), 0);
     release(*c, button);
@@ -310,17 +310,18 @@ private slots:
     c->setDate(dayNumber(2024, 11, 3));
     press(*c, button);
     release(*c, button);
-    QCOMPARE(text(c->Date()), QStringLiteral("2024-11-03"));
+    QCOMPARE(text(c->date()), QStringLiteral("2024-11-03"));
     QCOMPARE(s.click.count(), 1);
   }
 
   void hintsOverDaysAndZodiacShowAtOnce() {
     ShownCalendar c;
-    connect(c.calendar.get(), &TCalendar97::BeforeNewMonth, [](TCalendar97* sender, int from, int) {
-      sender->ClearMarks();
-      sender->AddMark(1, -1, from + 9, "Anna <Muster>");
-      sender->AddMark(0, -2, from + 9, "Feiertag");
-    });
+    connect(c.calendar.get(), &MonthCalendar::newMonthComing,
+            [](MonthCalendar* sender, int from, int) {
+              sender->clearMarks();
+              sender->addMark(1, -1, from + 9, "Anna <Muster>");
+              sender->addMark(0, -2, from + 9, "Feiertag");
+            });
     QVERIFY(c.show());
     QTest::mouseMove(c.calendar.get(), centreOf(c.cellOf(dayNumber(2024, 12, 10))));
     QTRY_VERIFY(QToolTip::isVisible());
@@ -361,7 +362,7 @@ private slots:
     QTest::mouseMove(c.calendar.get(), centreOf(c->model().layout().title));
     QCOMPARE(c->model().hoverCell(), 0); // off the grid
     QTest::mouseMove(c.calendar.get(), centreOf(cell));
-    QTest::mouseMove(c.calendar.get(), centreOf(c.cellOf(c->Date())));
+    QTest::mouseMove(c.calendar.get(), centreOf(c.cellOf(c->date())));
     QCOMPARE(c->model().hoverCell(), 0); // the selected day
   }
 

@@ -47,11 +47,11 @@ private slots:
     QFETCH(int, day);
     QFETCH(QColor, expected);
     ShownCalendar c;
-    QObject::connect(c.calendar.get(), &TCalendar97::BeforeNewMonth,
-                     [](TCalendar97* sender, int from, int) {
-                       sender->ClearMarks();
-                       sender->AddMark(0, -1, from + 20, "Geburtstag");
-                       sender->AddMark(0, -2, from + 24, "Weihnachten");
+    QObject::connect(c.calendar.get(), &MonthCalendar::newMonthComing,
+                     [](MonthCalendar* sender, int from, int) {
+                       sender->clearMarks();
+                       sender->addMark(0, -1, from + 20, "Geburtstag");
+                       sender->addMark(0, -2, from + 24, "Weihnachten");
                      });
     c->setOnlyValidDates(onlyValidDates);
     c->setDate(dayNumber(2024, 12, 3));
@@ -70,8 +70,8 @@ private slots:
     ShownCalendar c;
     c->setDate(dayNumber(2024, 12, 3));
     QVERIFY(c.show());
-    c->AddMark(1, 12345, dayNumber(2024, 12, 10), "Anna");
-    c->Redraw(0);
+    c->addMark(1, 12345, dayNumber(2024, 12, 10), "Anna");
+    c->repaintPart(0);
     const Rect cell = c.cellOf(dayNumber(2024, 12, 10));
     const int x1 = cell.right - cell.width() / 7;
     const int y0 = cell.top + cell.height() / 7;
@@ -109,7 +109,7 @@ private slots:
     QVERIFY(countColor(c->canvas(), {l.m, l.T + l.m, l.m + 3 * l.u, l.m + 2 * l.T}, title) >
             5); // the week-number header
 
-    c->setShowNumWeek(false);
+    c->setShowWeekNumbers(false);
     const Layout& plain = c->model().layout();
     QCOMPARE(plain.grid.left, 6);
     const Rect left{2, plain.grid.top, plain.grid.left + 2, plain.grid.bottom};
@@ -120,7 +120,7 @@ private slots:
   void selectedCellIsSunkenUnlessTheDateIsCleared() {
     ShownCalendar c;
     QVERIFY(c.show());
-    const Rect cell = c.cellOf(c->Date());
+    const Rect cell = c.cellOf(c->date());
     const QImage& canvas = c->canvas();
     QCOMPARE(canvas.pixel(cell.left, cell.top + 3), c->palette().color(QPalette::Dark).rgb());
     QCOMPARE(canvas.pixel(cell.right - 1, cell.bottom - 3), qRgb(255, 255, 255));
@@ -133,7 +133,7 @@ private slots:
     ShownCalendar c;
     QVERIFY(c.show());
     c->setEnabled(false);
-    const Rect cell = c.cellOf(c->Date());
+    const Rect cell = c.cellOf(c->date());
     const QImage& canvas = c->canvas();
     QVERIFY(countColor(canvas, cell, c->palette().color(QPalette::Light)) > 5);
     QCOMPARE(countColor(canvas, cell, Qt::black), 0); // the enabled date colour
@@ -143,12 +143,12 @@ private slots:
 
   void focusRectangleNeedsFocusAndTabStop() {
     ShownCalendar c;
-    c->Colors().setColorDates(rgbValue(0, 0, 200));
+    c->colors().setDatesColor(rgbValue(0, 0, 200));
     QVERIFY(c.show());
     c->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(c.calendar.get()));
     const QColor dots = c->palette().color(QPalette::WindowText);
-    const Rect cell = c.cellOf(c->Date());
+    const Rect cell = c.cellOf(c->date());
     c->setFocus();
     QCOMPARE(countColor(c->canvas(), cell, dots), 0); // no tab stop
     c->setTabStop(true);
@@ -205,7 +205,7 @@ private slots:
     for (int key : keys)
       QTest::keyClick(moved.calendar.get(), Qt::Key(key));
     ShownCalendar fresh;
-    fresh->setDate(moved->Date());
+    fresh->setDate(moved->date());
     QVERIFY(fresh.show());
     QCOMPARE(moved->canvas(), fresh->canvas());
   }
@@ -215,11 +215,11 @@ private slots:
     QVERIFY(c.show());
     QCoreApplication::processEvents();
     PaintSpy spy(c.calendar.get());
-    const Rect before = c.cellOf(c->Date());
+    const Rect before = c.cellOf(c->date());
     const Rect zodiacBefore = c->zodiac().rect;
     QTest::keyClick(c.calendar.get(), Qt::Key_Right); // 20 to 21 December: Schütze, Schütze
     QTRY_VERIFY(!spy.painted.isEmpty());
-    QRegion allowed = QRegion(widgetRect(before)) + widgetRect(c.cellOf(c->Date())) +
+    QRegion allowed = QRegion(widgetRect(before)) + widgetRect(c.cellOf(c->date())) +
                       widgetRect(zodiacBefore).adjusted(-1, 0, 1, 0) +
                       widgetRect(c->zodiac().rect).adjusted(-1, 0, 1, 0);
     QVERIFY((spy.painted - allowed).isEmpty());
@@ -240,8 +240,8 @@ private slots:
     target.fill(Qt::gray);
     {
       QPainter p(&target);
-      DrawTransparentBitmap(p, bitmap, QRect(2, 2, 8, 4), false, QColor(0, 255, 0));
-      DrawTransparentBitmap(p, bitmap, QRect(0, 0, 8, 2), true, QColor(0, 255, 0));
+      drawTransparentBitmap(p, bitmap, QRect(2, 2, 8, 4), false, QColor(0, 255, 0));
+      drawTransparentBitmap(p, bitmap, QRect(0, 0, 8, 2), true, QColor(0, 255, 0));
     }
     QCOMPARE(bitmap, original);
     QCOMPARE(target.pixelColor(3, 2), QColor(Qt::red));
@@ -267,7 +267,7 @@ private slots:
       font.setPixelSize(16);
       font.setStyleStrategy(QFont::NoAntialias);
       p.setFont(font);
-      DrawEmbossedText(p, QStringLiteral("I|"), 1, Qt::AlignLeft | Qt::AlignTop, target.rect(),
+      drawEmbossedText(p, QStringLiteral("I|"), 1, Qt::AlignLeft | Qt::AlignTop, target.rect(),
                        palette);
     }
     int highlight = 0, shadow = 0, rightmost = 0;

@@ -15,7 +15,7 @@ namespace {
 
 class RowCalendarDate : public ::testing::Test {
 protected:
-  RowCalendarDate() { format.InitDateFormat("dd.MM.yyyy", "."); }
+  RowCalendarDate() { format.initDateFormat("dd.MM.yyyy", "."); }
 
   int today() const { return clock.today(); }
 

@@ -70,22 +70,22 @@ void fillMixed(EntryTable& table) {
 TEST(Filter, ViewsShowTheirCategoriesAndParkTheRestInOrder) {
   EntryTable table;
   fillMixed(table);
-  Filter(table, ' ');
+  filterView(table, ' ');
   EXPECT_EQ(shownColumn(table), (Names{"Paul", "Gerd", "Petra", "Gabi"}));
   EXPECT_EQ(parkedColumn(table), (Names{"Ostern", "Neujahr"}));
 
   // Parked rows come first, then those that were shown.
-  Filter(table, 'G');
+  filterView(table, 'G');
   EXPECT_EQ(shownColumn(table), (Names{"Gerd", "Gabi"}));
   EXPECT_EQ(parkedColumn(table), (Names{"Ostern", "Neujahr", "Paul", "Petra"}));
-  Filter(table, 'P');
+  filterView(table, 'P');
   EXPECT_EQ(shownColumn(table), (Names{"Paul", "Petra"}));
   EXPECT_EQ(parkedColumn(table), (Names{"Ostern", "Neujahr", "Gerd", "Gabi"}));
-  Filter(table, 'G');
+  filterView(table, 'G');
   EXPECT_EQ(shownColumn(table), (Names{"Gerd", "Gabi"}));
   EXPECT_EQ(parkedColumn(table), (Names{"Ostern", "Neujahr", "Paul", "Petra"}));
 
-  Filter(table, 'F');
+  filterView(table, 'F');
   EXPECT_EQ(shownColumn(table), (Names{"Ostern", "Neujahr"}));
   EXPECT_EQ(shownColumn(table, ColMarker), (Names{"1", "2"}));
   EXPECT_EQ(table.visible().cell(ColMarker, table.newEntryRow()), "*");
@@ -98,14 +98,14 @@ TEST(Filter, ViewsShowTheirCategoriesAndParkTheRestInOrder) {
 TEST(Filter, HeadersFollowTheView) {
   EntryTable table;
   fill(table, {entry("Anna", "G")});
-  Filter(table, 'F'); // no holidays: only the new-entry row
+  filterView(table, 'F'); // no holidays: only the new-entry row
   EXPECT_EQ(table.visibleEntryCount(), 0);
   EXPECT_EQ(table.visible().cell(ColFirstName, 1), "");
   Names headers;
   for (int c = ColFirstName; c <= ColInfo; ++c)
     headers.push_back(table.visible().cell(c, 0));
   EXPECT_EQ(headers, (Names{"Feiertag", "Formel", "Datum", "Aktiv", "Farbe", "Info"}));
-  Filter(table, 'P');
+  filterView(table, 'P');
   EXPECT_EQ(table.visible().cell(ColFirstName, 0), "Vorname");
   EXPECT_EQ(table.visible().cell(ColName, 0), "Name");
   EXPECT_EQ(table.visible().cell(ColEvent, 0), "Ereignis");
@@ -116,7 +116,7 @@ TEST(Filter, KeepsTheModifiedMarkerAndTheNewEntryRowEmpty) {
   fillMixed(table);
   table.setModify(true);
   table.visible().setCell(ColFirstName, table.newEntryRow(), "halb getippt");
-  Filter(table, 'F');
+  filterView(table, 'F');
   EXPECT_EQ(table.visible().cell(ColMarker, 0), "*");
   EXPECT_EQ(table.visible().cell(ColFirstName, table.newEntryRow()), "");
 }
@@ -124,10 +124,10 @@ TEST(Filter, KeepsTheModifiedMarkerAndTheNewEntryRowEmpty) {
 TEST(Filter, AChangedCategoryMovesAtTheNextViewChange) {
   EntryTable table;
   fillMixed(table);
-  Filter(table, 'G');
+  filterView(table, 'G');
   table.visible().setCell(ColCategory, 1, "P"); // Gerd
   EXPECT_EQ(shownColumn(table), (Names{"Gerd", "Gabi"}));
-  Filter(table, 'P');
+  filterView(table, 'P');
   EXPECT_EQ(shownColumn(table), (Names{"Paul", "Petra", "Gerd"}));
 }
 
@@ -135,16 +135,16 @@ TEST(Filter, NoRowIsLost) {
   EntryTable table;
   fill(table, {entry("ohne", ""), entry("klein", "g"), entry("fremd", "x"), entry("Gerd", "G")});
   // A row without a category takes the view's default category and stays in sight.
-  EXPECT_EQ(Filter(table, 'G'), 1);
+  EXPECT_EQ(filterView(table, 'G'), 1);
   EXPECT_EQ(shownColumn(table), (Names{"ohne", "Gerd"}));
   EXPECT_EQ(table.visible().cell(ColCategory, 1), "G");
   // Other unknown categories wait, parked, and count nowhere.
   EXPECT_EQ(parkedColumn(table), (Names{"klein", "fremd"}));
   table.visible().setCell(ColCategory, 1, "");
-  EXPECT_EQ(Filter(table, ' '), 1);
+  EXPECT_EQ(filterView(table, ' '), 1);
   EXPECT_EQ(shownColumn(table), (Names{"ohne", "Gerd"}));
   EXPECT_EQ(table.visible().cell(ColCategory, 1), "P");
-  const ViewCounts counts = ViewAnzahl(table);
+  const ViewCounts counts = viewCounts(table);
   EXPECT_EQ(counts.group + counts.privateEntries + counts.holidays, 2);
   EXPECT_EQ(table.visibleEntryCount() + table.parked().rowCount() - 1, 4);
 }
@@ -163,7 +163,7 @@ TEST(Filter, MatchesTheSlotWalkOnRandomTables) {
       const char letter = viewLetterOfNode(static_cast<int>(random() % 4));
       SCOPED_TRACE(testing::Message()
                    << "seed " << seed << " step " << step << " view '" << letter << "'");
-      Filter(fast, letter);
+      filterView(fast, letter);
       referenceFilter(reference, letter);
       ASSERT_EQ(shownColumn(fast), shownColumn(reference));
       ASSERT_EQ(parkedColumn(fast), parkedColumn(reference));
@@ -214,17 +214,17 @@ TEST(SwitchView, RestoresTheCellOfEachView) {
   EXPECT_EQ(views.rememberedFor('G'), (ViewCell{1, 1}));
 }
 
-TEST(ViewAnzahl, CountsBothGridsAndSizesTheMarkerColumn) {
+TEST(viewCounts, CountsBothGridsAndSizesTheMarkerColumn) {
   EntryTable table;
-  ViewCounts counts = ViewAnzahl(table);
+  ViewCounts counts = viewCounts(table);
   EXPECT_EQ(counts.markerColumnText, " * ");
   EXPECT_FALSE(counts.printEnabled);
   EXPECT_EQ(counts.ofNode(0), 0);
 
   fillMixed(table);
   table.appendEntry(entry("Gisela", "G"));
-  Filter(table, 'P');
-  counts = ViewAnzahl(table);
+  filterView(table, 'P');
+  counts = viewCounts(table);
   EXPECT_EQ(counts.group, 3);
   EXPECT_EQ(counts.privateEntries, 2);
   EXPECT_EQ(counts.holidays, 2);

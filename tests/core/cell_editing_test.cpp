@@ -127,7 +127,7 @@ TEST_F(TwoEntries, LeavingRowRebuildsItsDate) {
 
 // A two-digit year read back may land in another century: only a changed text is read again.
 TEST_F(TwoEntries, TwoDigitYearsAreReadOnlyFromAChangedText) {
-  dates.format.ApplyUserDateFormat(""); // the system's dd.MM.yy
+  dates.format.applyUserDateFormat(""); // the system's dd.MM.yy
   grid().setCell(ColInternalDate, 1, "01.02.1926");
   grid().setCell(ColDate, 1, "01.02.26");
   EXPECT_EQ(checkLeavingRow(grid(), 1, dates.format), std::nullopt);

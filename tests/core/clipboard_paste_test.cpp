@@ -40,7 +40,7 @@ Row person(std::string first, std::string name, std::string shown, std::string i
 // Copied dates carry four-digit years, so that a two-digit pattern does not move them into
 // another century; text typed in that pattern still reads with the pattern's window.
 TEST_F(PasteTest, TwoDigitYearsCopyAndPasteWithoutChangingTheCentury) {
-  dates.format.ApplyUserDateFormat(""); // the system's dd.MM.yy
+  dates.format.applyUserDateFormat(""); // the system's dd.MM.yy
   EntryTable from;
   test::fill(from, {person("Carl", "Alt", "01.02.26", "01.02.1926"),
                     person("Karl", "Stein", "17.08.", "17.08.0004"),

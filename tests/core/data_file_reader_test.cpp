@@ -20,7 +20,7 @@ namespace {
 constexpr std::string_view kPath = "/daten/festori0.INI";
 
 struct Reading {
-  Reading() { dateFormat.InitDateFormat("dd.MM.yy", "."); }
+  Reading() { dateFormat.initDateFormat("dd.MM.yy", "."); }
 
   TextReadResult read(std::string_view bytes, DataFileKind kind) {
     return readDataFileText(bytes, kind, kPath, {table, settings, dateFormat},
@@ -70,7 +70,7 @@ TEST(ReadDataFileText, GroupFileSectionsAndLastSaver) {
             (std::vector<std::string>{
                 "Erika|Muster|12.08.1964|G|Hochzeitstag|Standesamt Leipzig|12.08.1964",
                 "Rosenmontag|o-48|26.02.2001|F|-2147483635||26.02.2001"}));
-  EXPECT_EQ(reading.settings.VorausTage, 5); // options count in either file
+  EXPECT_EQ(reading.settings.daysAhead, 5); // options count in either file
   EXPECT_TRUE(reading.messages.empty());
 }
 
@@ -92,8 +92,8 @@ TEST(ReadDataFileText, PrivateFileEntriesAndOptions) {
   EXPECT_FALSE(result.holidaysFound);
   EXPECT_EQ(reading.rows(), (std::vector<std::string>{"Vor|dem Kopf|01.02.|P|||01.02.0004",
                                                       "Anna|Grünwald|24.12.1970|P|||24.12.1970"}));
-  EXPECT_EQ(reading.settings.ZurueckTage, 3);
-  EXPECT_EQ(reading.settings.Profile1, 1);
+  EXPECT_EQ(reading.settings.daysBack, 3);
+  EXPECT_EQ(reading.settings.keepInProfile, 1);
 }
 
 TEST(ReadDataFileText, DefaultHolidaysOnlyForAGroupFileWithoutHolidaySection) {

@@ -27,7 +27,7 @@ Row person(std::string first, std::string name, std::string date, std::string ca
 }
 
 struct Saving {
-  Saving() { dateFormat.InitDateFormat("dd.MM.yy", "."); }
+  Saving() { dateFormat.initDateFormat("dd.MM.yy", "."); }
   FixedClock clock{double(dayNumber(2003, 12, 24))};
   DateFormat dateFormat{clock, germanDateNames()};
   Settings settings;
@@ -42,7 +42,7 @@ TEST(DataFileText, FirstSaveWithDefaultHolidaysAndSettings) {
       person("Erika", "Muster", "12.08.1964", "G", "Hochzeitstag", "Standesamt Leipzig"));
   s.table.appendEntry(person("Anna", "Beispiel", "24.12.1970", "P"));
   s.table.appendEntry(person("Max", "Muster", "03.02.0004", "G"));
-  GenFeiertage(s.table, s.dateFormat);
+  addDefaultHolidays(s.table, s.dateFormat);
   EXPECT_EQ(groupFileText(s.table, "Hans"), sourceFile("tests/data/group_first_save.ini"));
   EXPECT_EQ(
       privateFileText(s.table, s.settings, s.dateFormat, "Hans", "C:\\Festorin\\Festorin.exe"),
@@ -131,7 +131,7 @@ TEST(DataFileText, LongCellsAreCutByCharacters) {
 
 TEST(DataFileText, NamesAndOptionsStayOneLine) {
   Saving s;
-  s.settings.UserRun = "a\r\n[Feiertage]";
+  s.settings.postStartCommand = "a\r\n[Feiertage]";
   const std::string text =
       privateFileText(s.table, s.settings, s.dateFormat, "Hans\nX\x1A", "/p/fest\rorin\x1A");
   EXPECT_TRUE(text.starts_with(";Hans X \r\n"));

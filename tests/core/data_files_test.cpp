@@ -108,7 +108,7 @@ TEST(DataFiles, FirstStartCreatesBothFilesAndTheFirstSaveWritesThemWhole) {
   EXPECT_EQ(folder.read(group), "");
   EXPECT_EQ(entriesOf(p.table, "F").size(), 30u);
   EXPECT_EQ(p.files.startGap(), 0);
-  EXPECT_EQ(p.settings.Profile1, 0);
+  EXPECT_EQ(p.settings.keepInProfile, 0);
   EXPECT_TRUE(p.messages.empty());
   ASSERT_TRUE(p.files.groupFileStamp());
   EXPECT_EQ(*p.files.groupFileStamp(), stampOf(group));
@@ -132,7 +132,7 @@ TEST(DataFiles, FirstStartCreatesBothFilesAndTheFirstSaveWritesThemWhole) {
   festorin::test::fill(t, rows);
   t.setModify(true);
 
-  EXPECT_EQ(p.files.WriteAll(), SaveOutcome::Saved);
+  EXPECT_EQ(p.files.saveAll(), SaveOutcome::Saved);
   EXPECT_EQ(folder.read(group), sourceFile("tests/data/group_first_save.ini"));
   std::string expected = sourceFile("tests/data/private_first_save.ini");
   const std::string exampleProgram = "C:\\Festorin\\Festorin.exe";
@@ -192,10 +192,10 @@ TEST(DataFiles, ThePrivateFileReadIsTheNewestOfItsLocations) {
     place(p.context.profilePrivateFile, c.profile, "profile");
     place(p.context.programFolderPrivateFile, c.program, "program");
     place(p.context.windowsFolderPrivateFile, c.system, "system");
-    p.files.ReadDate(2);
+    p.files.readFile(2);
     const auto read = entriesOf(p.table, "P");
     EXPECT_EQ(read, *c.read ? std::vector<std::string>{c.read} : std::vector<std::string>{});
-    EXPECT_EQ(p.settings.Profile1, c.profile1);
+    EXPECT_EQ(p.settings.keepInProfile, c.profile1);
     EXPECT_EQ(exists(p.context.programFolderPrivateFile), c.program || !*c.read);
   }
 }
@@ -206,21 +206,21 @@ TEST(DataFiles, LocationRulesBowToTheFileAndToAMissingProfile) {
     // The profile file's own line decides in the end.
     TestProgram p(folder);
     folder.write(p.context.profilePrivateFile, "[Festorin-Option]\r\nProfile1=0\r\n");
-    p.files.ReadDate(2);
-    EXPECT_EQ(p.settings.Profile1, 0);
+    p.files.readFile(2);
+    EXPECT_EQ(p.settings.keepInProfile, 0);
   }
   {
-    // Without a start-up folder only the program-folder file counts, and Profile1 cannot send a
-    // save into a profile that does not exist.
+    // Without a start-up folder only the program-folder file counts, and keepInProfile cannot send
+    // a save into a profile that does not exist.
     TestProgram p(folder, "Erika");
     p.context.profilePrivateFile.clear();
     folder.write(p.context.windowsFolderPrivateFile,
                  "[Festorin-Liste]\r\nsystem\t\t01.01.2000\r\n");
     folder.write(p.context.programFolderPrivateFile, "[Festorin-Option]\r\nProfile1=1\r\n");
     setFileTime(p.context.programFolderPrivateFile, std::chrono::system_clock::now() - 1h);
-    p.files.ReadDate(2);
+    p.files.readFile(2);
     EXPECT_TRUE(entriesOf(p.table, "P").empty());
-    EXPECT_EQ(p.settings.Profile1, 1);
+    EXPECT_EQ(p.settings.keepInProfile, 1);
     EXPECT_EQ(p.files.privateFile(), p.context.programFolderPrivateFile);
   }
 }
@@ -246,7 +246,7 @@ TEST(DataFiles, StartGapAndMissedDays) {
     p.clock.set(now);
     folder.write(p.context.programFolderPrivateFile, "");
     setFileTime(p.context.programFolderPrivateFile, fileTimeAt(c.written));
-    p.files.ReadDate(2);
+    p.files.readFile(2);
     EXPECT_NEAR(p.files.startGap(), c.startGap, 1e-6);
     EXPECT_NEAR(p.files.missedDays(), c.missedDays, 1e-6);
   }
@@ -257,14 +257,14 @@ TEST(DataFiles, ChangingProfile1MovesThePrivateFile) {
   TestProgram p(folder);
   p.readBoth();
   p.table.appendEntry(person("Anna", "P"));
-  p.settings.Profile1 = 1;
-  p.files.WriteDate(0);
+  p.settings.keepInProfile = 1;
+  p.files.writeDataFiles(0);
   EXPECT_FALSE(exists(p.context.programFolderPrivateFile));
   EXPECT_NE(folder.read(p.context.profilePrivateFile).find("Anna\tMuster\t01.02.1990\r\n"),
             std::string::npos);
 
-  p.settings.Profile1 = 0;
-  p.files.WriteDate(0);
+  p.settings.keepInProfile = 0;
+  p.files.writeDataFiles(0);
   EXPECT_FALSE(exists(p.context.profilePrivateFile));
   EXPECT_NE(folder.read(p.context.programFolderPrivateFile).find("Anna\tMuster"),
             std::string::npos);
@@ -282,7 +282,7 @@ TEST(DataFiles, AConflictingSaveKeepsTheOtherUsersGroupFile) {
     erika.readBoth();
     erika.table.appendEntry(person("Von Erika", "G"));
     erika.table.setModify(true);
-    const bool saved = erika.files.WriteAll() == SaveOutcome::Saved && erika.messages.empty();
+    const bool saved = erika.files.saveAll() == SaveOutcome::Saved && erika.messages.empty();
     ::_exit(saved ? 0 : 1);
   }
   int status = -1;
@@ -293,9 +293,9 @@ TEST(DataFiles, AConflictingSaveKeepsTheOtherUsersGroupFile) {
 
   b.table.appendEntry(person("Von Hans", "G"));
   b.table.appendEntry(person("Privat", "P"));
-  b.settings.VorausTage = 12;
+  b.settings.daysAhead = 12;
   b.table.setModify(true);
-  EXPECT_EQ(b.files.WriteAll(), SaveOutcome::Reloaded);
+  EXPECT_EQ(b.files.saveAll(), SaveOutcome::Reloaded);
   EXPECT_EQ(b.messages,
             (std::vector<Message>{
                 {Severity::Warning, "Änderungen konnten nicht gespeichert werden, statt dessen "
@@ -308,7 +308,7 @@ TEST(DataFiles, AConflictingSaveKeepsTheOtherUsersGroupFile) {
   EXPECT_EQ(entriesOf(b.table, "G"), std::vector<std::string>{"Von Erika"});
   EXPECT_EQ(entriesOf(b.table, "P"), std::vector<std::string>{"Privat"});
   EXPECT_EQ(entriesOf(b.table, "F").size(), 30u);
-  EXPECT_EQ(b.settings.VorausTage, 12);
+  EXPECT_EQ(b.settings.daysAhead, 12);
   EXPECT_EQ(b.files.lastSaver(), "Erika");
   EXPECT_NE(folder.read(b.context.programFolderPrivateFile).find("Privat\tMuster"),
             std::string::npos);
@@ -317,7 +317,7 @@ TEST(DataFiles, AConflictingSaveKeepsTheOtherUsersGroupFile) {
   // Saving again right after: the reload took the new stamp, so there is no conflict.
   b.messages.clear();
   b.table.appendEntry(person("Zweiter", "G"));
-  EXPECT_EQ(b.files.WriteAll(), SaveOutcome::Saved);
+  EXPECT_EQ(b.files.saveAll(), SaveOutcome::Saved);
   EXPECT_TRUE(b.messages.empty());
   const std::string text = folder.read(group);
   EXPECT_TRUE(text.starts_with(";Hans\r\n[Festorin-Liste]\r\nVon Erika\tMuster"));
@@ -329,8 +329,8 @@ TEST(DataFiles, SavesWithinTheSameSecondAreStillSeen) {
   TestProgram a(folder, "Erika"), b(folder, "Hans");
   a.readBoth();
   b.readBoth();
-  a.files.WriteAll();
-  EXPECT_EQ(b.files.WriteAll(), SaveOutcome::Reloaded);
+  a.files.saveAll();
+  EXPECT_EQ(b.files.saveAll(), SaveOutcome::Reloaded);
   EXPECT_EQ(b.messages.size(), 1u);
 }
 
@@ -340,7 +340,7 @@ TEST(DataFiles, AGroupFileThatVanishedIsWrittenAnew) {
   p.readBoth();
   std::filesystem::remove(p.context.groupFile());
   p.table.appendEntry(person("Max", "G"));
-  EXPECT_EQ(p.files.WriteAll(), SaveOutcome::Saved);
+  EXPECT_EQ(p.files.saveAll(), SaveOutcome::Saved);
   EXPECT_TRUE(p.messages.empty());
   EXPECT_NE(folder.read(p.context.groupFile()).find("Max\tMuster"), std::string::npos);
 }
@@ -370,13 +370,13 @@ TEST(DataFiles, ReadOnlyLeavesNoTrace) {
     EXPECT_EQ(entriesOf(p.table, "F").size(), 30u);
     EXPECT_EQ(p.files.startGap(), 0);
     EXPECT_FALSE(p.files.groupFileStamp());
-    EXPECT_THROW(p.files.WriteDate(0), std::logic_error);
+    EXPECT_THROW(p.files.writeDataFiles(0), std::logic_error);
     EXPECT_EQ(folder.names(), before);
   }
   TestProgram writer(folder);
   writer.readBoth();
   writer.table.appendEntry(person("Max", "G"));
-  writer.files.WriteAll();
+  writer.files.saveAll();
   const auto old = std::chrono::system_clock::now() - 2h;
   setFileTime(writer.context.groupFile(), old);
   setFileTime(writer.context.programFolderPrivateFile, old);
@@ -423,8 +423,8 @@ TEST(DataFiles, FailuresToOpenEndWithTheirMessageAndWriteNothing) {
     p.context.executablePath = program;
     const auto before = folder.names();
     const std::string groupFile = parentFolder(program) + "/" + c.file;
-    const std::string message = c.asNobody ? failureAsNobody([&] { p.files.ReadDate(1); })
-                                           : failureOf([&] { p.files.ReadDate(1); });
+    const std::string message = c.asNobody ? failureAsNobody([&] { p.files.readFile(1); })
+                                           : failureOf([&] { p.files.readFile(1); });
     EXPECT_EQ(message, c.access ? accessFailure(groupFile, 5) : writeFailure(groupFile));
     EXPECT_EQ(folder.names(), before);
   }
@@ -436,7 +436,7 @@ TEST(DataFiles, FailuresToSaveEndWithTheirMessageAndKeepTheOldFile) {
   TestProgram p(folder);
   p.readBoth();
   p.table.appendEntry(person("Max", "G"));
-  p.files.WriteAll();
+  p.files.saveAll();
   const std::string group = p.context.groupFile();
   const std::string saved = folder.read(group);
   p.table.appendEntry(person("Neu", "G"));
@@ -444,14 +444,14 @@ TEST(DataFiles, FailuresToSaveEndWithTheirMessageAndKeepTheOldFile) {
 
   // A read-only group file.
   ::chmod(group.c_str(), 0444);
-  EXPECT_EQ(failureOf([&] { p.files.WriteAll(); }), writeFailure(group));
+  EXPECT_EQ(failureOf([&] { p.files.saveAll(); }), writeFailure(group));
   EXPECT_EQ(folder.read(group), saved);
   EXPECT_EQ(folder.names(), before);
   ::chmod(group.c_str(), 0666);
 
   // Another saver holds the lock for longer than all the waits.
   folder.write(group + ".lock", lockSignature(thisProcess()));
-  EXPECT_EQ(failureOf([&] { p.files.WriteAll(); }), accessFailure(group, -32));
+  EXPECT_EQ(failureOf([&] { p.files.saveAll(); }), accessFailure(group, -32));
   EXPECT_EQ(folder.read(group), saved);
   std::filesystem::remove(group + ".lock");
 
@@ -461,7 +461,7 @@ TEST(DataFiles, FailuresToSaveEndWithTheirMessageAndKeepTheOldFile) {
   ::chmod(own.c_str(), 0666);
   ::chmod(folder.root().c_str(), 0555);
   const std::string ownSaved = folder.read(own);
-  EXPECT_EQ(failureAsNobody([&] { p.files.WriteAll(); }), writeFailure(own));
+  EXPECT_EQ(failureAsNobody([&] { p.files.saveAll(); }), writeFailure(own));
   EXPECT_EQ(folder.read(own), ownSaved);
   EXPECT_EQ(folder.read(group), saved);
   EXPECT_EQ(folder.names(), before);
@@ -482,9 +482,9 @@ TEST(DataFiles, TheGroupFileDoesNotMoveTheRowsOfALargePrivateFile) {
                    "\r\n[Festorin-Option]\r\nVorausTage=30\r\n");
   folder.write(p.context.groupFile(), lines("Bernd", 3000, ";Hans\r\n[Festorin-Liste]\r\n") +
                                           "\r\n[Feiertage]\r\nNeujahr\t\t01.01.0004\r\n");
-  p.files.ReadDate(2);
+  p.files.readFile(2);
   const Row* firstRow = &p.table.visible().row(1);
-  p.files.ReadDate(1);
+  p.files.readFile(1);
   EXPECT_EQ(&p.table.visible().row(1), firstRow);
   EXPECT_EQ(p.table.visibleEntryCount(), 6001);
   EXPECT_EQ(p.table.visible().cell(ColFirstName, 3001), "Bernd");
@@ -523,8 +523,8 @@ TEST(DataFiles, APrivateFileOthersMayHavePlantedIsNeitherReadNorChanged) {
     setFileTime(planted, now - 1h);
 
     p.readBoth();
-    EXPECT_EQ(p.settings.UserRun, "");
-    EXPECT_EQ(p.settings.Profile1, 1);
+    EXPECT_EQ(p.settings.postStartCommand, "");
+    EXPECT_EQ(p.settings.keepInProfile, 1);
     EXPECT_EQ(entriesOf(p.table, "P"), std::vector<std::string>{"own"});
     EXPECT_EQ(p.messages,
               (std::vector<Message>{
@@ -536,7 +536,7 @@ TEST(DataFiles, APrivateFileOthersMayHavePlantedIsNeitherReadNorChanged) {
     p.files.stampPrivateFile();
     p.table.clear();
     festorin::test::fill(p.table, {person("saved", "P")});
-    EXPECT_EQ(p.files.WriteDate(0), "");
+    EXPECT_EQ(p.files.writeDataFiles(0), "");
     EXPECT_EQ(folder.read(planted), plantedText);
     EXPECT_EQ(stampOf(planted), now - 1h);
     struct stat st {};

@@ -14,9 +14,9 @@ struct FormatAt {
   explicit FormatAt(int year, std::string systemPattern = "dd.MM.yy",
                     std::string systemSeparator = ".")
       : clock(dayNumber(year, 6, 15) + 0.5), format(clock, germanDateNames()) {
-    format.InitDateFormat(std::move(systemPattern), std::move(systemSeparator));
+    format.initDateFormat(std::move(systemPattern), std::move(systemSeparator));
   }
-  void use(const std::string& pattern) { format.setActive(pattern, format.SeparatorOf(pattern)); }
+  void use(const std::string& pattern) { format.setActive(pattern, format.separatorOf(pattern)); }
 
   FixedClock clock;
   DateFormat format;
@@ -24,8 +24,8 @@ struct FormatAt {
 
 std::string failureOf(const DateFormat& format, const std::string& display) {
   try {
-    return "converted to " + format.DisplayToInternal(display);
-  } catch (const dtEConvertError& e) {
+    return "converted to " + format.displayToInternal(display);
+  } catch (const DateParseError& e) {
     return e.what();
   }
 }
@@ -38,20 +38,20 @@ struct DisplayCase {
   friend void PrintTo(const DisplayCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class InternalToDisplay : public testing::TestWithParam<DisplayCase> {};
+class internalToDisplay : public testing::TestWithParam<DisplayCase> {};
 
-TEST_P(InternalToDisplay, ShowsWithTheActivePattern) {
+TEST_P(internalToDisplay, ShowsWithTheActivePattern) {
   const DisplayCase& c = GetParam();
   FormatAt at(2001);
   at.use(c.pattern);
-  EXPECT_EQ(at.format.InternalToDisplay(c.internal), c.display);
+  EXPECT_EQ(at.format.internalToDisplay(c.internal), c.display);
   std::string kept = "the text of an earlier line, longer than a date";
-  at.format.InternalToDisplay(c.internal, kept);
+  at.format.internalToDisplay(c.internal, kept);
   EXPECT_EQ(kept, c.display);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, InternalToDisplay,
+    Texts, internalToDisplay,
     testing::Values(DisplayCase{"YearlessGerman", "dd.MM.yyyy", "17.12.0004", "17.12."},
                     DisplayCase{"YearlessIso", "yyyy-MM-dd", "17.12.0004", "-12-17"},
                     DisplayCase{"YearlessAmerican", "M/d/yyyy", "17.12.0004", "12/17/"},
@@ -72,20 +72,20 @@ struct TypedCase {
   friend void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class DisplayToInternal : public testing::TestWithParam<TypedCase> {};
+class displayToInternal : public testing::TestWithParam<TypedCase> {};
 
-TEST_P(DisplayToInternal, GermanPatternIn2001) {
+TEST_P(displayToInternal, GermanPatternIn2001) {
   const TypedCase& c = GetParam();
   FormatAt at(2001);
   at.use("dd.MM.yyyy");
   if (*c.internal)
-    EXPECT_EQ(at.format.DisplayToInternal(c.display), c.internal);
+    EXPECT_EQ(at.format.displayToInternal(c.display), c.internal);
   else
-    EXPECT_THROW(at.format.DisplayToInternal(c.display), dtEConvertError);
+    EXPECT_THROW(at.format.displayToInternal(c.display), DateParseError);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, DisplayToInternal,
+    Texts, displayToInternal,
     testing::Values(TypedCase{"TrailingSeparatorIsYearless", "17.12.", "17.12.0004"},
                     TypedCase{"YearlessLeapDay", "29.02.", "29.02.0004"},
                     TypedCase{"TwoNumbersAreThisYear", "17.12", "17.12.2001"},
@@ -100,12 +100,12 @@ INSTANTIATE_TEST_SUITE_P(
                     TypedCase{"LeadingSeparatorPutsYearFirst", ".17.12", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DisplayToInternal, EmptyTextIsEmptyDate) {
+TEST(displayToInternal, EmptyTextIsEmptyDate) {
   FormatAt at(2001);
-  EXPECT_EQ(at.format.DisplayToInternal(""), "");
+  EXPECT_EQ(at.format.displayToInternal(""), "");
 }
 
-TEST(DisplayToInternal, MessageNamesTheCompletedText) {
+TEST(displayToInternal, MessageNamesTheCompletedText) {
   FormatAt at(2001);
   at.use("dd.MM.yyyy");
   EXPECT_EQ(failureOf(at.format, "31.02."), "31.02.4 ist kein gültiges Datum!");
@@ -113,33 +113,33 @@ TEST(DisplayToInternal, MessageNamesTheCompletedText) {
   EXPECT_EQ(failureOf(at.format, "17-12-2001"), "17-12-2001 ist kein gültiges Datum!");
 }
 
-TEST(DisplayToInternal, OtherPatterns) {
+TEST(displayToInternal, OtherPatterns) {
   FormatAt at(2001);
   at.use("yyyy-MM-dd");
-  EXPECT_EQ(at.format.DisplayToInternal("-12-17"), "17.12.0004");
-  EXPECT_EQ(at.format.DisplayToInternal("12-17"), "17.12.2001");
-  EXPECT_EQ(at.format.DisplayToInternal("1961-12-17"), "17.12.1961");
+  EXPECT_EQ(at.format.displayToInternal("-12-17"), "17.12.0004");
+  EXPECT_EQ(at.format.displayToInternal("12-17"), "17.12.2001");
+  EXPECT_EQ(at.format.displayToInternal("1961-12-17"), "17.12.1961");
   at.use("M/d/yyyy");
-  EXPECT_EQ(at.format.DisplayToInternal("12/17/"), "17.12.0004");
-  EXPECT_EQ(at.format.DisplayToInternal("2/29/"), "29.02.0004");
-  EXPECT_EQ(at.format.DisplayToInternal("12/17/61"), "17.12.1961");
+  EXPECT_EQ(at.format.displayToInternal("12/17/"), "17.12.0004");
+  EXPECT_EQ(at.format.displayToInternal("2/29/"), "29.02.0004");
+  EXPECT_EQ(at.format.displayToInternal("12/17/61"), "17.12.1961");
 }
 
 // A pattern with blanks after its separators shows a year-less date as "17. 12. "; it must
 // read back without a year, not as a date of this year.
-TEST(DisplayToInternal, BlanksAfterTheLastSeparator) {
+TEST(displayToInternal, BlanksAfterTheLastSeparator) {
   FormatAt at(2001);
   at.use("d. M. yyyy");
-  EXPECT_EQ(at.format.InternalToDisplay("17.12.0004"), "17. 12. ");
-  EXPECT_EQ(at.format.DisplayToInternal("17. 12. "), "17.12.0004");
-  EXPECT_EQ(at.format.DisplayToInternal(" 17. 12"), "17.12.2001");
+  EXPECT_EQ(at.format.internalToDisplay("17.12.0004"), "17. 12. ");
+  EXPECT_EQ(at.format.displayToInternal("17. 12. "), "17.12.0004");
+  EXPECT_EQ(at.format.displayToInternal(" 17. 12"), "17.12.2001");
 }
 
-TEST(InternalToDate, UsesTheClocksYear) {
+TEST(internalToDate, UsesTheClocksYear) {
   FormatAt in2001(2001), in2004(2004);
-  EXPECT_EQ(civilDate(in2001.format.InternalToDate("17.12.0004")), (CivilDate{2001, 12, 17}));
-  EXPECT_EQ(civilDate(in2004.format.InternalToDate("29.02.0004")), (CivilDate{2004, 2, 29}));
-  EXPECT_THROW(in2001.format.InternalToDate("17122001"), dtEConvertError);
+  EXPECT_EQ(civilDate(in2001.format.internalToDate("17.12.0004")), (CivilDate{2001, 12, 17}));
+  EXPECT_EQ(civilDate(in2004.format.internalToDate("29.02.0004")), (CivilDate{2004, 2, 29}));
+  EXPECT_THROW(in2001.format.internalToDate("17122001"), DateParseError);
 }
 
 struct CheckCase {
@@ -149,20 +149,20 @@ struct CheckCase {
   friend void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class CheckDateFormat : public testing::TestWithParam<CheckCase> {};
+class checkDateFormat : public testing::TestWithParam<CheckCase> {};
 
-TEST_P(CheckDateFormat, WithItsOwnSeparator) {
+TEST_P(checkDateFormat, WithItsOwnSeparator) {
   const CheckCase& c = GetParam();
   for (const int year : {2001, 2004}) {
     FormatAt at(year);
     const std::string before = at.format.activePattern();
-    EXPECT_EQ(at.format.CheckDateFormat(c.pattern, at.format.SeparatorOf(c.pattern)), c.usable)
+    EXPECT_EQ(at.format.checkDateFormat(c.pattern, at.format.separatorOf(c.pattern)), c.usable)
         << year;
     EXPECT_EQ(at.format.activePattern(), before);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Patterns, CheckDateFormat,
+INSTANTIATE_TEST_SUITE_P(Patterns, checkDateFormat,
                          testing::Values(CheckCase{"Iso", "yyyy-MM-dd", true},
                                          CheckCase{"GermanShort", "d.M.yy", true},
                                          CheckCase{"American", "M/d/yyyy", true},
@@ -182,17 +182,17 @@ INSTANTIATE_TEST_SUITE_P(Patterns, CheckDateFormat,
                                          CheckCase{"Empty", "", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SeparatorOf, FirstCharacterThatIsNoLetterOrDigit) {
+TEST(separatorOf, FirstCharacterThatIsNoLetterOrDigit) {
   FormatAt at(2001, "dd.MM.yy", ".");
-  EXPECT_EQ(at.format.SeparatorOf("yyyy-MM/dd"), "-");
-  EXPECT_EQ(at.format.SeparatorOf("d9M y"), " ");
-  EXPECT_EQ(at.format.SeparatorOf("dd·MM·yyyy"), "·");
+  EXPECT_EQ(at.format.separatorOf("yyyy-MM/dd"), "-");
+  EXPECT_EQ(at.format.separatorOf("d9M y"), " ");
+  EXPECT_EQ(at.format.separatorOf("dd·MM·yyyy"), "·");
   FormatAt american(2001, "M/d/yy", "/");
-  EXPECT_EQ(american.format.SeparatorOf("ddMMyyyy"), "/");
-  EXPECT_EQ(american.format.SeparatorOf(""), "/");
+  EXPECT_EQ(american.format.separatorOf("ddMMyyyy"), "/");
+  EXPECT_EQ(american.format.separatorOf(""), "/");
 }
 
-TEST(InitDateFormat, WidensTheSystemPattern) {
+TEST(initDateFormat, WidensTheSystemPattern) {
   FormatAt german(2001, "dd.MM.yy", ".");
   EXPECT_EQ(german.format.systemPattern(), "dd.MM.yy");
   EXPECT_EQ(german.format.activePattern(), "dd.MM.yyyy");
@@ -207,21 +207,21 @@ TEST(InitDateFormat, WidensTheSystemPattern) {
 
 // A pattern that stays unusable when widened gives way to dd.MM.yyyy, and then every date
 // shown reads back as itself.
-TEST(InitDateFormat, UnusableSystemPatternFallsBack) {
+TEST(initDateFormat, UnusableSystemPatternFallsBack) {
   for (const char* pattern : {"dd.MMM.yy", "yy. MM. dd.", "d MMMM y", ""}) {
     FormatAt at(2001, pattern, ".");
     EXPECT_EQ(at.format.activePattern(), "dd.MM.yyyy") << pattern;
     EXPECT_EQ(at.format.activeSeparator(), ".") << pattern;
     const int last = dayNumber(2101, 1, 1);
     for (int n = dayNumber(1899, 1, 1); n <= last; n += 7) {
-      const std::string internal = DateToInternal(n);
-      ASSERT_EQ(at.format.DisplayToInternal(at.format.InternalToDisplay(internal)), internal);
+      const std::string internal = dateToInternal(n);
+      ASSERT_EQ(at.format.displayToInternal(at.format.internalToDisplay(internal)), internal);
     }
   }
 }
 
 // The settings value written for each state reads back into that state.
-TEST(ApplyUserDateFormat, StoredStatesReadBack) {
+TEST(applyUserDateFormat, StoredStatesReadBack) {
   struct Case {
     const char* name;
     const char* value; // nullptr: no line
@@ -240,7 +240,7 @@ TEST(ApplyUserDateFormat, StoredStatesReadBack) {
     SCOPED_TRACE(c.name);
     FormatAt at(2001);
     if (c.value)
-      at.format.ApplyUserDateFormat(c.value);
+      at.format.applyUserDateFormat(c.value);
     EXPECT_EQ(at.format.activePattern(), c.pattern);
     EXPECT_EQ(at.format.activeSeparator(), c.separator);
     EXPECT_EQ(at.format.userFormat(), c.userFormat);
@@ -249,36 +249,36 @@ TEST(ApplyUserDateFormat, StoredStatesReadBack) {
     const std::optional<std::string> stored = storedUserDateFormat(at.format);
     FormatAt reread(2001);
     if (stored)
-      reread.format.ApplyUserDateFormat(*stored);
+      reread.format.applyUserDateFormat(*stored);
     EXPECT_EQ(reread.format.activePattern(), c.pattern);
     EXPECT_EQ(reread.format.userFormat(), c.userFormat);
     EXPECT_EQ(reread.format.fourDigitYear(), c.fourDigitYear);
   }
 }
 
-TEST(ApplyUserDateFormat, StoredValues) {
+TEST(applyUserDateFormat, StoredValues) {
   FormatAt at(2001);
   EXPECT_EQ(storedUserDateFormat(at.format), std::nullopt);
-  at.format.ApplyUserDateFormat("");
+  at.format.applyUserDateFormat("");
   EXPECT_EQ(storedUserDateFormat(at.format), "");
-  at.format.ApplyUserDateFormat("M/d/yyyy");
+  at.format.applyUserDateFormat("M/d/yyyy");
   EXPECT_EQ(storedUserDateFormat(at.format), "M/d/yyyy");
   EXPECT_EQ(at.format.activeSeparator(), "/");
 }
 
-TEST(ApplyUserDateFormat, UnusableSystemPatternFallsBack) {
+TEST(applyUserDateFormat, UnusableSystemPatternFallsBack) {
   FormatAt at(2001, "yy. MM. dd.", ".");
-  at.format.ApplyUserDateFormat("");
+  at.format.applyUserDateFormat("");
   EXPECT_EQ(at.format.activePattern(), "dd.MM.yyyy");
   EXPECT_EQ(at.format.activeSeparator(), ".");
   EXPECT_FALSE(at.format.fourDigitYear());
 }
 
 // A later line replaces an earlier one completely.
-TEST(ApplyUserDateFormat, LastLineWins) {
+TEST(applyUserDateFormat, LastLineWins) {
   FormatAt at(2001);
-  at.format.ApplyUserDateFormat("yyyy-MM-dd");
-  at.format.ApplyUserDateFormat("");
+  at.format.applyUserDateFormat("yyyy-MM-dd");
+  at.format.applyUserDateFormat("");
   EXPECT_FALSE(at.format.userFormat());
   EXPECT_EQ(at.format.activePattern(), "dd.MM.yy");
   EXPECT_EQ(storedUserDateFormat(at.format), "");
@@ -298,16 +298,16 @@ TEST(DisplayRoundTrip, EveryDayInUsablePatterns) {
   };
   for (const Span& s : spans) {
     SCOPED_TRACE(s.pattern);
-    ASSERT_TRUE(at.format.CheckDateFormat(s.pattern, at.format.SeparatorOf(s.pattern)));
+    ASSERT_TRUE(at.format.checkDateFormat(s.pattern, at.format.separatorOf(s.pattern)));
     at.use(s.pattern);
     const int last = dayNumber(s.lastYear, 12, 31);
     for (int n = dayNumber(s.firstYear, 1, 1); n <= last; ++n) {
-      const std::string internal = DateToInternal(n);
-      ASSERT_EQ(at.format.DisplayToInternal(at.format.InternalToDisplay(internal)), internal);
+      const std::string internal = dateToInternal(n);
+      ASSERT_EQ(at.format.displayToInternal(at.format.internalToDisplay(internal)), internal);
     }
     for (int n = dayNumber(4, 1, 1); n <= dayNumber(4, 12, 31); ++n) {
-      const std::string internal = DateToInternal(n);
-      ASSERT_EQ(at.format.DisplayToInternal(at.format.InternalToDisplay(internal)), internal);
+      const std::string internal = dateToInternal(n);
+      ASSERT_EQ(at.format.displayToInternal(at.format.internalToDisplay(internal)), internal);
     }
   }
 }

@@ -119,7 +119,7 @@ TEST(ReadDateText, SeparatorOfSeveralBytes) {
   EXPECT_EQ(readDateText("17.12.2001", DMY, "", 2001), std::nullopt);
 }
 
-TEST(StripYear, CutsTheYearFromTheFrontOrTheBack) {
+TEST(stripYear, CutsTheYearFromTheFrontOrTheBack) {
   EXPECT_EQ(stripYear("dd.MM.yyyy", "17.12.0004"), "17.12.");
   EXPECT_EQ(stripYear("yyyy-MM-dd", "0004-12-17"), "-12-17");
   EXPECT_EQ(stripYear("d.M.yy", "17.12.04"), "17.12.");

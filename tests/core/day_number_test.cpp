@@ -30,10 +30,10 @@ TEST(DayNumber, RoundTripOverEveryDayOfFourCenturies) {
 }
 
 TEST(DayNumber, LeapYearsAndValidity) {
-  EXPECT_FALSE(IsLeapYear(1900));
-  EXPECT_TRUE(IsLeapYear(2000));
-  EXPECT_FALSE(IsLeapYear(2100));
-  EXPECT_TRUE(IsLeapYear(4));
+  EXPECT_FALSE(isLeapYear(1900));
+  EXPECT_TRUE(isLeapYear(2000));
+  EXPECT_FALSE(isLeapYear(2100));
+  EXPECT_TRUE(isLeapYear(4));
   EXPECT_TRUE(isValidDate(2004, 2, 29));
   EXPECT_FALSE(isValidDate(2001, 2, 29));
   EXPECT_FALSE(isValidDate(0, 1, 1));

@@ -33,7 +33,7 @@ struct ResetCounter : TableObserver {
 TEST(RebuildDisplayDates, ShownAndParkedRowsFollowTheActivePattern) {
   FixedClock clock(dayNumber(2001, 6, 1));
   DateFormat format(clock, germanDateNames());
-  format.InitDateFormat("dd.MM.yy", ".");
+  format.initDateFormat("dd.MM.yy", ".");
   format.setActive("yyyy-MM-dd", "-");
 
   EntryTable table;

@@ -13,7 +13,7 @@ namespace {
 
 class EntryCheckTest : public ::testing::Test {
 protected:
-  EntryCheckTest() { format.InitDateFormat("dd.MM.yyyy", "."); }
+  EntryCheckTest() { format.initDateFormat("dd.MM.yyyy", "."); }
 
   EntryCheck check(std::string_view date, std::string_view year,
                    std::optional<std::string_view> rule = std::nullopt) {
@@ -30,7 +30,7 @@ TEST_F(EntryCheckTest, FieldsStartWithDayAndMonthAndTheYear) {
   EXPECT_EQ(yearlessDisplay("", format), "");
   EXPECT_EQ(yearFieldOf("05.03.2002"), "2002");
   EXPECT_EQ(yearFieldOf("05.03.0004"), "");
-  format.InitDateFormat("yyyy-MM-dd", "-");
+  format.initDateFormat("yyyy-MM-dd", "-");
   EXPECT_EQ(yearlessDisplay("17.12.2001", format), "-12-17");
 }
 
@@ -97,7 +97,7 @@ TEST_F(EntryCheckTest, HolidayRulesAreTested) {
 }
 
 TEST_F(EntryCheckTest, YearFirstPatternPutsTheSeparatorInFront) {
-  format.InitDateFormat("yyyy-MM-dd", "-");
+  format.initDateFormat("yyyy-MM-dd", "-");
   const EntryCheck typed = checkEntry("12-17", "2001", true, std::nullopt, format);
   EXPECT_EQ(typed.dateField, "-12-17");
   EXPECT_EQ(typed.internalDate, "17.12.2001");

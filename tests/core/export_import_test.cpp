@@ -35,7 +35,7 @@ struct ExchangeTest : testing::Test {
   // The table shows the view with these entries.
   void show(char view, const std::vector<Row>& rows) {
     test::fill(table, rows);
-    Filter(table, view);
+    filterView(table, view);
   }
   ImportResult import(std::string_view bytes, char view) {
     return importText(table, bytes, view, dates.format);
@@ -68,7 +68,7 @@ TEST_F(ExchangeTest, AnExportedViewImportsBackWithTheViewsCategory) {
 
   EntryTable other;
   test::fill(other, {shown("Olaf", "", "", "P")});
-  Filter(other, ' ');
+  filterView(other, ' ');
   const ImportResult result = importText(other, file, ' ', dates.format);
   ASSERT_TRUE(result.ok) << result.errorLine;
   EXPECT_EQ(result.imported, 3);
@@ -83,7 +83,7 @@ TEST_F(ExchangeTest, AnExportedViewImportsBackWithTheViewsCategory) {
 // Exported dates carry four-digit years, so that a two-digit pattern does not move them into
 // another century on import; a file typed in that pattern still reads with its window.
 TEST_F(ExchangeTest, TwoDigitYearsExportAndImportWithoutChangingTheCentury) {
-  dates.format.ApplyUserDateFormat(""); // the system's dd.MM.yy
+  dates.format.applyUserDateFormat(""); // the system's dd.MM.yy
   show('G', {shown("Carl", "Alt", "01.02.26", "G", "", "01.02.1926"),
              shown("Karl", "Stein", "17.08.", "G", "", "17.08.0004")});
   const std::string file = exportText(table, dates.format);
@@ -105,7 +105,7 @@ TEST_F(ExchangeTest, TheHolidayViewsExportIsRefusedInTheGroupView) {
   const std::string file = exportText(table, dates.format);
   EXPECT_TRUE(file.starts_with("Feiertag\tFormel\tDatum\tFarbe\r\n"));
 
-  Filter(table, 'G');
+  filterView(table, 'G');
   const std::vector<Row> before = snapshot();
   const ImportResult result = import(file, 'G');
   EXPECT_FALSE(result.ok);

@@ -44,7 +44,7 @@ Counts user(TestProgram& p) {
         p.table.appendEntry(festorin::test::entry(name, "G", "01.02.1990"));
         p.table.setModify(true);
         ++counts[1];
-      } while (p.files.WriteAll() != SaveOutcome::Saved);
+      } while (p.files.saveAll() != SaveOutcome::Saved);
       --counts[1];
       ++counts[0];
     }
@@ -90,7 +90,7 @@ TEST(GroupSaveConcurrency, EveryReadParsesAndNoSavedEntryIsLost) {
     users.push_back(std::make_unique<TestProgram>(folder, "U" + std::to_string(i), kContended));
   TestProgram first(folder, "Erster");
   first.readBoth();
-  first.files.WriteAll(); // the group file with its holidays
+  first.files.saveAll(); // the group file with its holidays
   const std::string group = first.context.groupFile();
   const std::string stop = folder.path("stop");
 

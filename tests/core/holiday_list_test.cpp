@@ -21,7 +21,7 @@ Row holiday(std::string name, std::string rule, std::string date) {
 TEST(HolidayList, InDateOrderWithTheirYearShownOrParked) {
   const FixedClock clock(dayNumber(2025, 6, 1));
   DateFormat format(clock, germanDateNames());
-  format.InitDateFormat("yyyy-MM-dd", "-");
+  format.initDateFormat("yyyy-MM-dd", "-");
   EntryTable table;
   for (const Row& row : {
            holiday("Silvester", "", "31.12.0004"),
@@ -34,7 +34,7 @@ TEST(HolidayList, InDateOrderWithTheirYearShownOrParked) {
            holiday("Danach", "+1", "31.12.0004"),
        })
     table.appendEntry(row);
-  Filter(table, ' '); // the holidays are parked, as at start
+  filterView(table, ' '); // the holidays are parked, as at start
   ASSERT_EQ(table.visibleEntryCount(), 1);
 
   EXPECT_EQ(holidayList(table, format, 2025), (std::vector<std::string>{

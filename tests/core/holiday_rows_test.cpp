@@ -71,7 +71,7 @@ Row entry(const char* first, const char* rule, const char* category, const char*
 
 class HolidayRowsTest : public ::testing::Test {
 protected:
-  HolidayRowsTest() { format.InitDateFormat("dd.MM.yy", "."); }
+  HolidayRowsTest() { format.initDateFormat("dd.MM.yy", "."); }
 
   FixedClock clock{double(dayNumber(2001, 6, 1))};
   DateFormat format{clock, germanDateNames()};
@@ -82,7 +82,7 @@ protected:
 
 TEST_F(HolidayRowsTest, DefaultTableIsAppendedAfterTheRowsRead) {
   table.appendEntry(entry("Erika", "Muster", "G", "12.08.1964"));
-  GenFeiertage(table, format);
+  addDefaultHolidays(table, format);
 
   ASSERT_EQ(table.visibleEntryCount(), 31);
   EXPECT_EQ(table.visible().cell(ColFirstName, 1), "Erika");
@@ -91,7 +91,7 @@ TEST_F(HolidayRowsTest, DefaultTableIsAppendedAfterTheRowsRead) {
     EXPECT_EQ(tableText(row), kDefaultTableTexts[i]) << "row " << i + 1;
     EXPECT_EQ(row[ColCategory], "F");
     EXPECT_EQ(row[ColInfo], "");
-    EXPECT_EQ(row[ColDate], format.InternalToDisplay(row[ColInternalDate]));
+    EXPECT_EQ(row[ColDate], format.internalToDisplay(row[ColInternalDate]));
     // Every default rule passes the test a rule from a file must pass.
     EXPECT_TRUE(isAcceptedRule(row[ColName], row[ColInternalDate])) << row[ColName];
     EXPECT_LE(characterCount(kDefaultTableTexts[i]), 38u);
@@ -107,7 +107,7 @@ TEST_F(HolidayRowsTest, EasterRowsMoveToTheYearShownOthersStay) {
   table.appendEntry(entry("Otto", "o", "G", "01.01.1970")); // a person named "o" is no rule
   table.parked().setRow(0, entry("Pfingsten", "O+49", "F", "03.06.2001"));
 
-  MakeDatumFeiertage(table, format, 2002);
+  dateHolidays(table, format, 2002);
 
   const Grid& shown = table.visible();
   EXPECT_EQ(shown.cell(ColInternalDate, 1), "31.03.2002");

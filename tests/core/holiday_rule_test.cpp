@@ -24,7 +24,7 @@ MonthDay easterByMeeus(int y) {
 
 } // namespace
 
-TEST(EasterSunday, KnownDates) {
+TEST(easterSunday, KnownDates) {
   struct Case {
     int year;
     MonthDay easter;
@@ -34,18 +34,18 @@ TEST(EasterSunday, KnownDates) {
       {2025, {4, 20}}, {2038, {4, 25}}, {2285, {3, 22}}, {9999, {3, 28}},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(EasterSunday(c.year), c.easter) << c.year;
+    EXPECT_EQ(easterSunday(c.year), c.easter) << c.year;
 }
 
-TEST(EasterSunday, AgreesWithAnotherComputusInEveryYear) {
+TEST(easterSunday, AgreesWithAnotherComputusInEveryYear) {
   for (int year = 1; year <= 9999; ++year) {
-    const MonthDay easter = EasterSunday(year);
+    const MonthDay easter = easterSunday(year);
     ASSERT_EQ(easter, easterByMeeus(year)) << year;
     ASSERT_EQ(dayOfWeek(dayNumber(year, easter.month, easter.day)), 1) << year;
   }
 }
 
-TEST(EvalRule, Rules) {
+TEST(evaluateRule, Rules) {
   struct Case {
     const char* rule;
     const char* reference;
@@ -78,13 +78,13 @@ TEST(EvalRule, Rules) {
       {"+2147483", "01.01.0004", 2001, "11.08.7880"},
   };
   for (const auto& c : cases) {
-    const auto result = EvalRule(c.rule, c.reference, c.year);
+    const auto result = evaluateRule(c.rule, c.reference, c.year);
     ASSERT_TRUE(result) << c.rule << " " << c.reference << " " << c.year;
     EXPECT_EQ(*result, c.result) << c.rule << " " << c.reference << " " << c.year;
   }
 }
 
-TEST(EvalRule, Failures) {
+TEST(evaluateRule, Failures) {
   struct Case {
     const char* rule;
     const char* reference;
@@ -114,18 +114,18 @@ TEST(EvalRule, Failures) {
       {"o", "01.01.0004", 10000},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(EvalRule(c.rule, c.reference, c.year), std::nullopt)
+    EXPECT_EQ(evaluateRule(c.rule, c.reference, c.year), std::nullopt)
         << '"' << c.rule << "\" \"" << c.reference << "\" " << c.year;
 }
 
-TEST(EvalRule, AcceptedRulesEvaluateIn2004) {
+TEST(evaluateRule, AcceptedRulesEvaluateIn2004) {
   EXPECT_TRUE(isAcceptedRule("", "29.02.0004"));
   EXPECT_TRUE(isAcceptedRule("o+1", ""));
   EXPECT_FALSE(isAcceptedRule("x+1", "01.01.0004"));
   EXPECT_FALSE(isAcceptedRule("", "30.02.0004")); // no such day in 2004
 }
 
-TEST(EvalRule, DayNumberAndEasterTest) {
+TEST(evaluateRule, DayNumberAndEasterTest) {
   EXPECT_EQ(evalRuleDay("o", "", 2001), dayNumber(2001, 4, 15));
   EXPECT_TRUE(isEasterRule("O-2"));
   EXPECT_FALSE(isEasterRule("/1"));

@@ -23,13 +23,13 @@ class InternalToDateIn : public testing::TestWithParam<InternalCase> {};
 void expectDate(std::string_view text, int currentYear, const std::optional<CivilDate>& want) {
   SCOPED_TRACE(currentYear);
   if (want) {
-    EXPECT_EQ(civilDate(InternalToDate(text, currentYear)), *want);
+    EXPECT_EQ(civilDate(internalToDate(text, currentYear)), *want);
     return;
   }
   try {
-    InternalToDate(text, currentYear);
+    internalToDate(text, currentYear);
     ADD_FAILURE() << "no failure for " << text;
-  } catch (const dtEConvertError& e) {
+  } catch (const DateParseError& e) {
     EXPECT_EQ(e.what(), std::string(text) + " ist kein gültiges (german) Datum!");
   }
 }
@@ -60,36 +60,36 @@ INSTANTIATE_TEST_SUITE_P(
         InternalCase{"Letters", "ab.12.2001", std::nullopt, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DateToInternal, ZeroPaddedTenCharacters) {
-  EXPECT_EQ(DateToInternal(dayNumber(4, 5, 1)), "01.05.0004");
-  EXPECT_EQ(DateToInternal(dayNumber(2001, 4, 15)), "15.04.2001");
-  EXPECT_EQ(DateToInternal(dayNumber(9999, 12, 31)), "31.12.9999");
-  EXPECT_EQ(DateToInternal(0), "30.12.1899");
+TEST(dateToInternal, ZeroPaddedTenCharacters) {
+  EXPECT_EQ(dateToInternal(dayNumber(4, 5, 1)), "01.05.0004");
+  EXPECT_EQ(dateToInternal(dayNumber(2001, 4, 15)), "15.04.2001");
+  EXPECT_EQ(dateToInternal(dayNumber(9999, 12, 31)), "31.12.9999");
+  EXPECT_EQ(dateToInternal(0), "30.12.1899");
 }
 
 // Every day of four centuries, across the leap rules of 1900, 2000 and 2100.
-TEST(DateToInternal, RoundTripOverEveryDay) {
+TEST(dateToInternal, RoundTripOverEveryDay) {
   const int last = dayNumber(2199, 12, 31);
   for (int n = dayNumber(1800, 1, 1); n <= last; ++n) {
-    const std::string text = DateToInternal(n);
+    const std::string text = dateToInternal(n);
     ASSERT_EQ(text.size(), 10u) << n;
-    ASSERT_EQ(InternalToDate(text, 2001), n) << text;
+    ASSERT_EQ(internalToDate(text, 2001), n) << text;
   }
 }
 
-TEST(DateInYear, PlacesDayAndMonthIntoTheYear) {
-  EXPECT_EQ(civilDate(DateInYear("29.02.1980", 2001)), (CivilDate{2001, 2, 28}));
-  EXPECT_EQ(civilDate(DateInYear("29.02.1980", 2004)), (CivilDate{2004, 2, 29}));
-  EXPECT_EQ(civilDate(DateInYear("29.02.0004", 2100)), (CivilDate{2100, 2, 28}));
-  EXPECT_EQ(civilDate(DateInYear("17.12.0004", 1961)), (CivilDate{1961, 12, 17}));
-  EXPECT_EQ(civilDate(DateInYear("31.12.2001", 9999)), (CivilDate{9999, 12, 31}));
+TEST(dateInYear, PlacesDayAndMonthIntoTheYear) {
+  EXPECT_EQ(civilDate(dateInYear("29.02.1980", 2001)), (CivilDate{2001, 2, 28}));
+  EXPECT_EQ(civilDate(dateInYear("29.02.1980", 2004)), (CivilDate{2004, 2, 29}));
+  EXPECT_EQ(civilDate(dateInYear("29.02.0004", 2100)), (CivilDate{2100, 2, 28}));
+  EXPECT_EQ(civilDate(dateInYear("17.12.0004", 1961)), (CivilDate{1961, 12, 17}));
+  EXPECT_EQ(civilDate(dateInYear("31.12.2001", 9999)), (CivilDate{9999, 12, 31}));
 }
 
-TEST(DateInYear, FailsForNoNumberOrNoSuchDay) {
+TEST(dateInYear, FailsForNoNumberOrNoSuchDay) {
   for (const char* text : {"ab.12.2001", "17.xx.2001", "31.04.2001", "17.", "", "00.12.2001"})
-    EXPECT_THROW(DateInYear(text, 2001), dtEConvertError) << text;
-  EXPECT_THROW(DateInYear("17.12.2001", 0), dtEConvertError);
-  EXPECT_THROW(DateInYear("17.12.2001", 10000), dtEConvertError);
+    EXPECT_THROW(dateInYear(text, 2001), DateParseError) << text;
+  EXPECT_THROW(dateInYear("17.12.2001", 0), DateParseError);
+  EXPECT_THROW(dateInYear("17.12.2001", 10000), DateParseError);
 }
 
 struct WidenCase {
@@ -104,7 +104,7 @@ class FourDigitYearOf : public testing::TestWithParam<WidenCase> {};
 
 TEST_P(FourDigitYearOf, Widens) {
   const WidenCase& c = GetParam();
-  EXPECT_EQ(FourDigitYear(c.pattern, c.separator), c.expected);
+  EXPECT_EQ(fourDigitYearPattern(c.pattern, c.separator), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -28,7 +28,7 @@ std::vector<std::string> itemTexts(const MonthMarks& marks) {
 
 class MonthMarksTest : public ::testing::Test {
 protected:
-  MonthMarksTest() { format.InitDateFormat("dd.MM.yyyy", "."); }
+  MonthMarksTest() { format.initDateFormat("dd.MM.yyyy", "."); }
 
   FixedClock clock{double(dayNumber(2001, 12, 10))};
   DateFormat format{clock, germanDateNames()};
@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(MonthMarksTest, DecemberOfTheDefaultHolidays) {
-  GenFeiertage(table, format);
+  addDefaultHolidays(table, format);
   table.numberRows();
   const MonthMarks marks = monthMarks(table, settings, 2001, 12);
 
@@ -68,8 +68,8 @@ class MarkSettings : public MonthMarksTest,
 
 TEST_P(MarkSettings, DecideWhichListsAreFilled) {
   const MarkSettingCase& c = GetParam();
-  settings.GebMark = c.gebMark;
-  settings.FeiertagMark = c.feiertagMark;
+  settings.markBirthdays = c.gebMark;
+  settings.markHolidays = c.feiertagMark;
   test::fill(table, {entry("Anna", "G", "17.12.1961", "Berg"), entry("Nikolaus", "F", "06.12.0004"),
                      entry("Bob", "P", "06.12.0004")});
 
@@ -145,7 +145,7 @@ TEST_F(MonthMarksTest, MoreThanNineteenHolidaysListTheEarliest) {
   // 25 holidays in March, entered from the last day back; two on the 5th.
   std::vector<Row> rows;
   for (int day = 25; day >= 1; --day)
-    rows.push_back(entry("T" + std::to_string(day), "F", DateToInternal(dayNumber(2004, 3, day))));
+    rows.push_back(entry("T" + std::to_string(day), "F", dateToInternal(dayNumber(2004, 3, day))));
   rows.push_back(entry("Second5", "F", "05.03.0004"));
   test::fill(table, rows);
 
@@ -164,7 +164,7 @@ TEST_F(MonthMarksTest, MoreThanNineteenHolidaysListTheEarliest) {
 }
 
 TEST_F(MonthMarksTest, ANewYearBringsTheEasterRowsAlong) {
-  GenFeiertage(table, format);
+  addDefaultHolidays(table, format);
   table.numberRows();
   const auto rowNamed = [&](const std::string& name) {
     for (int r = 1; r <= table.visibleEntryCount(); ++r)

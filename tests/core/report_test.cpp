@@ -32,7 +32,7 @@ struct Reporter {
 
   explicit Reporter(const std::vector<Person>& people, std::string pattern = "dd.MM.yyyy") {
     const std::string separator(separatorIn(pattern));
-    format.InitDateFormat(std::move(pattern), separator);
+    format.initDateFormat(std::move(pattern), separator);
     for (const Person& p : people) {
       Row row;
       row[ColFirstName] = p.first;
@@ -46,7 +46,7 @@ struct Reporter {
   }
 
   std::vector<ReportLine> lines(CivilDate date, double& missed) {
-    return ViewMemo(table, dayNumber(date), settings, format, missed);
+    return reportLines(table, dayNumber(date), settings, format, missed);
   }
 
   std::vector<std::string> texts(CivilDate date, double missed = 0) {
@@ -59,26 +59,26 @@ struct Reporter {
 
 const Person kHoliday{"Heiligabend", "", "24.12.0004", "-2147483635", "F"};
 
-TEST(ViewMemo, FirstWorkedExampleWithKindsAndFonts) {
+TEST(reportLines, FirstWorkedExampleWithKindsAndFonts) {
   Reporter r({{"Anna", "Beispiel", "15.12.1961", ""},
               {"Bernd", "Muster", "17.12.0004", ""},
               {"Clara", "Probe", "02.01.1990", "Hochzeitstag"},
               kHoliday,
               {"Dora", "Test", "24.12.0004", ""}});
-  r.settings.VorausFont.name = "Coming";
-  r.settings.ZurueckFont.name = "Past";
-  r.settings.EreignFont.name = "Today";
+  r.settings.aheadFont.name = "Coming";
+  r.settings.backFont.name = "Past";
+  r.settings.todayFont.name = "Today";
   // The last start was the day before: the missed days look back less than ZurückTage.
   double missed = -0.6;
   const std::vector<ReportLine> lines = r.lines({2001, 12, 17}, missed);
   const std::vector<ReportLine> expected = {
       {ReportLineKind::Past, "Vorgestern, am 15.12.2001, wurde Anna Beispiel 40.",
-       r.settings.ZurueckFont},
-      {ReportLineKind::Greeting, "Alles Gute zum Geburtstag Bernd Muster!", r.settings.EreignFont},
+       r.settings.backFont},
+      {ReportLineKind::Greeting, "Alles Gute zum Geburtstag Bernd Muster!", r.settings.todayFont},
       {ReportLineKind::Coming, "In 7 Tagen, am 24.12.2001, hat Dora Test Geburtstag.",
-       r.settings.VorausFont},
+       r.settings.aheadFont},
       {ReportLineKind::Coming, "In 16 Tagen, am 02.01.2002, hat Clara Probe 12.Hochzeitstag.",
-       r.settings.VorausFont},
+       r.settings.aheadFont},
   };
   EXPECT_EQ(lines, expected);
   EXPECT_EQ(missed, 10);
@@ -99,8 +99,8 @@ class ViewMemoCases : public testing::TestWithParam<Case> {};
 TEST_P(ViewMemoCases, Lines) {
   const Case& c = GetParam();
   Reporter r(c.people);
-  r.settings.ZurueckTage = c.zurueck;
-  r.settings.VorausTage = c.voraus;
+  r.settings.daysBack = c.zurueck;
+  r.settings.daysAhead = c.voraus;
   EXPECT_EQ(r.texts(c.date, c.missed), c.expected);
 }
 
@@ -217,16 +217,16 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"WindowStartAfterReportDate", {kAnna}, {2001, 12, 17}, -5, 0, -10, {}}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
-TEST(ViewMemo, DatesAlwaysShowTheirYearInTheActivePattern) {
+TEST(reportLines, DatesAlwaysShowTheirYearInTheActivePattern) {
   Reporter r({kAnna, kDora}, "yyyy-MM-dd");
   EXPECT_EQ(r.texts({2001, 12, 17}),
             (std::vector<std::string>{"Vorgestern, am 2001-12-15, wurde Anna Beispiel 40.",
                                       "In 7 Tagen, am 2001-12-24, hat Dora Test Geburtstag."}));
 }
 
-TEST(ViewMemo, LookBackOnceUsedStaysUntilReset) {
+TEST(reportLines, LookBackOnceUsedStaysUntilReset) {
   Reporter r({{"Eva", "Drei", "12.12.1980", ""}});
-  r.settings.ZurueckTage = 2;
+  r.settings.daysBack = 2;
   double missed = 5.2; // five days since the last start
   EXPECT_EQ(r.lines({2001, 12, 17}, missed).size(), 1u);
   EXPECT_EQ(missed, 5.2);
@@ -236,7 +236,7 @@ TEST(ViewMemo, LookBackOnceUsedStaysUntilReset) {
   EXPECT_EQ(missed, 2);
 }
 
-TEST(ViewMemo, EmptyTableLeavesLookBackAlone) {
+TEST(reportLines, EmptyTableLeavesLookBackAlone) {
   Reporter r({});
   double missed = -3;
   EXPECT_TRUE(r.lines({2001, 12, 17}, missed).empty());
@@ -244,10 +244,10 @@ TEST(ViewMemo, EmptyTableLeavesLookBackAlone) {
 }
 
 // Windows reaching past the years a date can have end at the first and last day.
-TEST(ViewMemo, WindowBeyondTheCalendarEndsAtItsBounds) {
+TEST(reportLines, WindowBeyondTheCalendarEndsAtItsBounds) {
   Reporter r({kDora});
-  r.settings.ZurueckTage = 1e12;
-  r.settings.VorausTage = 1e12;
+  r.settings.daysBack = 1e12;
+  r.settings.daysAhead = 1e12;
   const std::vector<std::string> texts = r.texts({2001, 12, 17});
   const int toFirstDay = dayNumber(2001, 12, 17) - dayNumber(1, 12, 24);
   const int toLastDay = dayNumber(9999, 12, 24) - dayNumber(2001, 12, 17);

@@ -34,7 +34,7 @@ std::string fileBytes(const std::vector<std::string>& lines) {
 
 class SettingsTest : public ::testing::Test {
 protected:
-  SettingsTest() { format.InitDateFormat("dd.MM.yy", "."); }
+  SettingsTest() { format.initDateFormat("dd.MM.yy", "."); }
 
   Settings read(std::initializer_list<std::string_view> lines) {
     Settings settings;
@@ -59,66 +59,66 @@ TEST_F(SettingsTest, ReadingChecksEachValue) {
     std::vector<std::string_view> lines;
     Change expected; // applied to the initial settings
   } cases[] = {
-      {{"VorausTage=45"}, [](Settings& s) { s.VorausTage = 45; }},
-      {{"ZurückTage=$1E"}, [](Settings& s) { s.ZurueckTage = 30; }},
-      {{"ZurückTage=-3"}, [](Settings& s) { s.ZurueckTage = -3; }},
+      {{"VorausTage=45"}, [](Settings& s) { s.daysAhead = 45; }},
+      {{"ZurückTage=$1E"}, [](Settings& s) { s.daysBack = 30; }},
+      {{"ZurückTage=-3"}, [](Settings& s) { s.daysBack = -3; }},
       {{"VorausTage=abc", "VorausTage=", "VorausTage=2147483648", "VorausTage=7 "}, {}},
       {{"AutoEnde=1", "AutoEnde=256"}, {}}, // only the lowest byte counts
-      {{"ImmerOben=-1"}, [](Settings& s) { s.ImmerOben = 255; }},
-      {{"GebMark=2"}, [](Settings& s) { s.GebMark = 2; }},
+      {{"ImmerOben=-1"}, [](Settings& s) { s.stayOnTop = 255; }},
+      {{"GebMark=2"}, [](Settings& s) { s.markBirthdays = 2; }},
       {{"EinmalTgl=1", "Profile1=1", "FeiertagMark=0", "CalSetTab=0"},
        [](Settings& s) {
-         s.EinmalTgl = 1;
-         s.Profile1 = 1;
-         s.FeiertagMark = 0;
-         s.CalSetTab = 0;
+         s.oncePerDay = 1;
+         s.keepInProfile = 1;
+         s.markHolidays = 0;
+         s.calendarSetsRowDate = 0;
        }},
-      {{"VorausFont=  12"}, [](Settings& s) { s.VorausFont.size = 12; }},
+      {{"VorausFont=  12"}, [](Settings& s) { s.aheadFont.size = 12; }},
       {{"ZurückFont=xx12       255   1Times"}, {}},
       {{"EreignFont=  11       255   1Times"},
        [](Settings& s) {
-         s.EreignFont = {11, 255, 1, "Times"};
+         s.todayFont = {11, 255, 1, "Times"};
        }},
       {{"KalEndColor=$FF00", "KalGebColor=-2147483635", "KalFeiertagColor=0"},
        [](Settings& s) {
-         s.KalEndColor = 0xFF00;
-         s.KalGebColor = -2147483635;
-         s.KalFeiertagColor = 0;
+         s.weekendColour = 0xFF00;
+         s.birthdayMarkColour = -2147483635;
+         s.holidayColour = 0;
        }},
       {{"SpBreite=          80         120"},
        [](Settings& s) {
-         s.SpBreite[0] = 80;
-         s.SpBreite[1] = 120;
+         s.columnWidths[0] = 80;
+         s.columnWidths[1] = 120;
        }},
       // Each field converts on its own; one that fails keeps its width.
       {{"SpBreite=          80      12 456          90         -10"},
        [](Settings& s) {
-         s.SpBreite[0] = 80;
-         s.SpBreite[2] = 90;
-         s.SpBreite[3] = -10;
+         s.columnWidths[0] = 80;
+         s.columnWidths[2] = 90;
+         s.columnWidths[3] = -10;
        }},
       {{"FormPos=         100         200         800         600          77"},
        [](Settings& s) {
-         s.FormPos = {100, 200, 800, 600};
+         s.windowPlacement = {100, 200, 800, 600};
        }},
       {{"UserWeekDay=2", "UserMinDays=4"},
        [](Settings& s) {
-         s.UserWeekDay = 2;
-         s.UserMinDays = 4;
+         s.firstWeekday = 2;
+         s.firstWeekMinDays = 4;
        }},
       {{"UserWeekDay=0", "UserWeekDay=8", "UserMinDays=0", "UserMinDays=8", "UserMinDays=x"}, {}},
-      {{"UserWeekDay=7", "UserWeekDay=9"}, [](Settings& s) { s.UserWeekDay = 7; }},
+      {{"UserWeekDay=7", "UserWeekDay=9"}, [](Settings& s) { s.firstWeekday = 7; }},
       {{"UserRunDelay=5", "UserRunDelay=0", "UserRunDelay=601"},
-       [](Settings& s) { s.UserRunDelay = 5; }},
-      {{"UserRunDelay=600"}, [](Settings& s) { s.UserRunDelay = 600; }},
+       [](Settings& s) { s.postStartDelay = 5; }},
+      {{"UserRunDelay=600"}, [](Settings& s) { s.postStartDelay = 600; }},
       {{"UserRun= /usr/bin/xclock -digital "},
-       [](Settings& s) { s.UserRun = " /usr/bin/xclock -digital "; }},
+       [](Settings& s) { s.postStartCommand = " /usr/bin/xclock -digital "; }},
       {{"UserRun=/usr/bin/xclock", "UserRun="}, {}},
       // The last valid line of a key counts.
       {{"KalEndColor=1", "KalEndColor=2", "KalEndColor=zz"},
-       [](Settings& s) { s.KalEndColor = 2; }},
+       [](Settings& s) { s.weekendColour = 2; }},
       // Keys are case-sensitive and include their "=".
-      {{"autoende=1", "AutoEnde 1", "AutoEnde", "=1", " AutoEnde=1"}, {}},
+      {{"autoende=1", "AutoEnde 1", "endWhenEmpty", "=1", " AutoEnde=1"}, {}},
   };
   for (const auto& c : cases) {
     Settings settings;
@@ -137,7 +137,7 @@ TEST_F(SettingsTest, TellsWhetherALineNamedAKey) {
   EXPECT_TRUE(applyOptionLine("UserRun=", settings, format));
   EXPECT_FALSE(applyOptionLine("ProgID=Festorin1.10", settings, format));
   EXPECT_FALSE(applyOptionLine("ProgLoc=/opt/festorin/festorin", settings, format));
-  EXPECT_FALSE(applyOptionLine("UserRunDelay", settings, format));
+  EXPECT_FALSE(applyOptionLine("postStartDelay", settings, format));
 }
 
 TEST_F(SettingsTest, ValuesAreCutAt255Characters) {
@@ -146,38 +146,38 @@ TEST_F(SettingsTest, ValuesAreCutAt255Characters) {
   for (int i = 0; i < 300; ++i)
     umlauts += "ü";
   const Settings a = read({"UserRun=" + ascii});
-  EXPECT_EQ(a.UserRun, std::string(255, 'a'));
+  EXPECT_EQ(a.postStartCommand, std::string(255, 'a'));
   const Settings b = read({"UserRun=" + umlauts});
-  EXPECT_EQ(characterCount(b.UserRun), 255u);
-  EXPECT_EQ(b.UserRun, umlauts.substr(0, 2 * 255));
+  EXPECT_EQ(characterCount(b.postStartCommand), 255u);
+  EXPECT_EQ(b.postStartCommand, umlauts.substr(0, 2 * 255));
   // A number is read from the cut value: the digit in position 256 is not part of it.
   const Settings c = read({"VorausTage=" + std::string(254, ' ') + "5" + "9"});
-  EXPECT_EQ(c.VorausTage, 5);
+  EXPECT_EQ(c.daysAhead, 5);
 }
 
 TEST_F(SettingsTest, EveryValueReadsBackAsWritten) {
   Settings changed;
-  changed.VorausTage = 365;
-  changed.ZurueckTage = -2;
-  changed.AutoEnde = 1;
-  changed.ImmerOben = 2;
-  changed.EinmalTgl = 255;
-  changed.Profile1 = 1;
-  changed.GebMark = 0;
-  changed.FeiertagMark = 0;
-  changed.CalSetTab = 0;
-  changed.VorausFont = {14, 0, FontBold, "DejaVu Sans Mono"};
-  changed.ZurueckFont = {-11, -2147483640, FontItalic | FontUnderline, "Schöne Schrift"};
-  changed.EreignFont = {9999, INT32_MAX, 255, "Arial"};
-  changed.KalEndColor = INT32_MIN;
-  changed.KalGebColor = 0;
-  changed.KalFeiertagColor = -2147483635;
-  changed.SpBreite = {1, -1, INT32_MIN, INT32_MAX, 0, 300};
-  changed.FormPos = {-20, 0, 1920, 1080};
-  changed.UserWeekDay = 2;
-  changed.UserMinDays = 4;
-  changed.UserRun = "/usr/bin/xclock -update 1";
-  changed.UserRunDelay = 600;
+  changed.daysAhead = 365;
+  changed.daysBack = -2;
+  changed.endWhenEmpty = 1;
+  changed.stayOnTop = 2;
+  changed.oncePerDay = 255;
+  changed.keepInProfile = 1;
+  changed.markBirthdays = 0;
+  changed.markHolidays = 0;
+  changed.calendarSetsRowDate = 0;
+  changed.aheadFont = {14, 0, FontBold, "DejaVu Sans Mono"};
+  changed.backFont = {-11, -2147483640, FontItalic | FontUnderline, "Schöne Schrift"};
+  changed.todayFont = {9999, INT32_MAX, 255, "Arial"};
+  changed.weekendColour = INT32_MIN;
+  changed.birthdayMarkColour = 0;
+  changed.holidayColour = -2147483635;
+  changed.columnWidths = {1, -1, INT32_MIN, INT32_MAX, 0, 300};
+  changed.windowPlacement = {-20, 0, 1920, 1080};
+  changed.firstWeekday = 2;
+  changed.firstWeekMinDays = 4;
+  changed.postStartCommand = "/usr/bin/xclock -update 1";
+  changed.postStartDelay = 600;
 
   Settings back;
   for (const std::string& line : optionLines(changed, format))
@@ -187,9 +187,9 @@ TEST_F(SettingsTest, EveryValueReadsBackAsWritten) {
 
 TEST_F(SettingsTest, WritesWholeDaysAndOnlyTheSetCalendarValues) {
   Settings settings;
-  settings.VorausTage = 29.6;
-  settings.ZurueckTage = 1e12; // beyond what reads back as a number
-  settings.UserMinDays = 1;
+  settings.daysAhead = 29.6;
+  settings.daysBack = 1e12; // beyond what reads back as a number
+  settings.firstWeekMinDays = 1;
   const std::vector<std::string> lines = optionLines(settings, format);
   EXPECT_EQ(lines[0], "VorausTage=30");
   EXPECT_EQ(lines[1], "ZurückTage=2147483647");
@@ -200,8 +200,8 @@ TEST_F(SettingsTest, WritesWholeDaysAndOnlyTheSetCalendarValues) {
 
 TEST_F(SettingsTest, LineBreaksInATextValueAreNotWritten) {
   Settings settings;
-  settings.UserRun = "xclock\r\nProfile1=1\x1a";
-  settings.VorausFont.name = "Ari\nal";
+  settings.postStartCommand = "xclock\r\nProfile1=1\x1a";
+  settings.aheadFont.name = "Ari\nal";
   const std::vector<std::string> lines = optionLines(settings, format);
   EXPECT_EQ(lines[9], "VorausFont=   9   8421376   0Ari al");
   EXPECT_EQ(lines[17], "UserRun=xclock  Profile1=1 ");
@@ -221,7 +221,7 @@ TEST_F(SettingsTest, DateFormatHasThreeStoredStates) {
   };
   for (const auto& c : cases) {
     DateFormat fresh(clock, germanDateNames());
-    fresh.InitDateFormat("dd.MM.yy", ".");
+    fresh.initDateFormat("dd.MM.yy", ".");
     Settings settings;
     for (std::string_view line : c.lines)
       applyOptionLine(line, settings, fresh);
@@ -235,7 +235,7 @@ TEST_F(SettingsTest, DateFormatHasThreeStoredStates) {
 
     // What was written restores the same state.
     DateFormat again(clock, germanDateNames());
-    again.InitDateFormat("dd.MM.yy", ".");
+    again.initDateFormat("dd.MM.yy", ".");
     if (written)
       applyOptionLine(*written, settings, again);
     EXPECT_EQ(again.activePattern(), fresh.activePattern());
@@ -247,8 +247,8 @@ TEST_F(SettingsTest, DateFormatHasThreeStoredStates) {
 TEST(SettingsPosition, NoSavedPositionAtOrBelowTheMarker) {
   Settings settings;
   EXPECT_FALSE(hasSavedPosition(settings));
-  settings.FormPos = {kNoPosition + 1, -5, 639, 369};
+  settings.windowPlacement = {kNoPosition + 1, -5, 639, 369};
   EXPECT_TRUE(hasSavedPosition(settings));
-  settings.FormPos[1] = INT32_MIN;
+  settings.windowPlacement[1] = INT32_MIN;
   EXPECT_FALSE(hasSavedPosition(settings));
 }

@@ -119,7 +119,7 @@ TEST(Sort, OrdersAsTheExchangeSortDoes) {
   for (const SortCase& c : cases) {
     EntryTable table;
     fill(table, c.rows);
-    Sort(table, c.code, {1, 1});
+    sortTable(table, c.code, {1, 1});
     EXPECT_EQ(shownColumn(table), c.expected) << "code " << c.code;
   }
 }
@@ -129,7 +129,7 @@ TEST(Sort, SmallTablesKeepTheirRowsAndAreNumbered) {
     EntryTable table;
     if (size == 1)
       table.appendEntry(dated("Anna", "01.02.1970")); // not numbered yet
-    Sort(table, 0, {1, 1});
+    sortTable(table, 0, {1, 1});
     ASSERT_EQ(table.visibleEntryCount(), size);
     if (size == 1) {
       EXPECT_EQ(table.visible().cell(ColMarker, 1), "1");
@@ -161,7 +161,7 @@ TEST(Sort, MatchesTheExchangeSortOnRandomTables) {
           fillRandom(fast, size, seed, idColumn);
           fillRandom(reference, size, seed, idColumn);
           const int current = 1 + static_cast<int>(seed * 7919u % static_cast<unsigned>(size));
-          const GridPosition after = Sort(fast, code, {current, 1});
+          const GridPosition after = sortTable(fast, code, {current, 1});
           const int expectedRow = referenceSort(reference, code, current);
           ASSERT_EQ(fast.visible().rows(), reference.visible().rows());
           EXPECT_EQ(after.row, expectedRow);
@@ -193,7 +193,7 @@ TEST(Sort, DateOrdersMatchTheExchangeSortForUnusualDateTexts) {
         EntryTable fast, reference;
         fill(fast, rows);
         fill(reference, rows);
-        const GridPosition after = Sort(fast, code, {150, 140});
+        const GridPosition after = sortTable(fast, code, {150, 140});
         const int expectedRow = referenceSort(reference, code, 150);
         ASSERT_EQ(fast.visible().rows(), reference.visible().rows());
         EXPECT_EQ(after.row, expectedRow);
@@ -207,19 +207,19 @@ TEST(Sort, KeepsTheCurrentEntryAtItsHeight) {
   fill(table, {dated("D", "04.01.2000"), dated("C", "03.01.2000"), dated("B", "02.01.2000"),
                dated("A", "01.01.2000"), dated("E", "05.01.2000")});
   // C is current in row 2, one row below the top row.
-  GridPosition after = Sort(table, 0, {2, 1});
+  GridPosition after = sortTable(table, 0, {2, 1});
   EXPECT_EQ(table.visible().cell(ColFirstName, after.row), "C");
   EXPECT_EQ(after.row, 3);
   EXPECT_EQ(after.topRow, 2);
 
   // D moves to row 4; three rows above the top row is beyond the first row.
-  after = Sort(table, -1, {4, 1});
+  after = sortTable(table, -1, {4, 1});
   EXPECT_EQ(table.visible().cell(ColFirstName, after.row), "D");
   EXPECT_EQ(after.row, 2);
   EXPECT_EQ(after.topRow, 1);
 
   // The new-entry row stays current.
-  after = Sort(table, 1, {6, 4});
+  after = sortTable(table, 1, {6, 4});
   EXPECT_EQ(after.row, 6);
   EXPECT_EQ(after.topRow, 4);
 }
@@ -229,7 +229,7 @@ TEST(Sort, ViewsHearOneReset) {
   fill(table, {dated("B", ""), dated("A", "")});
   festorin::test::CountingObserver observer;
   table.setObserver(&observer);
-  Sort(table, 1, {1, 1});
+  sortTable(table, 1, {1, 1});
   EXPECT_EQ(observer.resetsStarted, 1);
   EXPECT_EQ(observer.resetsFinished, 1);
   EXPECT_EQ(observer.cells + observer.rowCounts, 0);
@@ -271,7 +271,7 @@ TEST(SortedRows, AreTheRowsFilterAndSortLeaveInTheGrid) {
         SCOPED_TRACE(testing::Message() << "size " << size << " code " << code << " seed " << seed);
         auto build = [&](EntryTable& table) {
           fillRandom(table, size, seed, ColInfo);
-          Filter(table, 'G'); // P rows parked, to come back before the shown ones
+          filterView(table, 'G'); // P rows parked, to come back before the shown ones
           Row uncategorised = entry("ohne Kategorie", "", "24.12.1960");
           uncategorised[ColInfo] = "#ohne";
           table.appendEntry(uncategorised);

@@ -29,10 +29,10 @@ class StartPolicy : public testing::TestWithParam<Case> {};
 TEST_P(StartPolicy, Decides) {
   const Case& c = GetParam();
   Settings settings;
-  settings.EinmalTgl = c.einmalTgl;
-  settings.AutoEnde = c.autoEnde;
-  settings.UserRun = c.userRun;
-  settings.UserRunDelay = c.delay;
+  settings.oncePerDay = c.einmalTgl;
+  settings.endWhenEmpty = c.autoEnde;
+  settings.postStartCommand = c.userRun;
+  settings.postStartDelay = c.delay;
   EXPECT_EQ(decideStart(c.parameter, c.startGap, c.reportEmpty, settings), c.expected);
 }
 
@@ -53,7 +53,7 @@ const StartDecision kPolicyOff{false, "", false, false, false, 5000};
 INSTANTIATE_TEST_SUITE_P(
     Starts, StartPolicy,
     testing::Values(
-        //   name                                        parameter gap  empty  EinmalTgl AutoEnde UserRun delay expected
+        //   name                                        parameter gap  empty  oncePerDay endWhenEmpty postStartCommand delay expected
         Case{"OnceADayFirstStart",                       "", kFirstOfDay,    false, true,  false, "cmd", 5,   shown(5000)},
         Case{"OnceADayLaterToday",                       "", kLaterToday,    false, true,  false, "cmd", 5,   ends(false)},
         Case{"OnceADayWithinAMinute",                    "", kWithinAMinute, false, true,  false, "cmd", 5,   tells(kOnce)},

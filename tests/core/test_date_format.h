@@ -10,7 +10,7 @@ namespace festorin::test {
 
 struct GermanDates {
   GermanDates() : clock(dayNumber(2001, 6, 15) + 0.5), format(clock, germanDateNames()) {
-    format.InitDateFormat("dd.MM.yy", ".");
+    format.initDateFormat("dd.MM.yy", ".");
   }
   FixedClock clock;
   DateFormat format;

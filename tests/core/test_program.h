@@ -54,7 +54,7 @@ struct TestProgram {
                                                 messages.push_back({severity, text});
                                               },
                                               options) {
-    dateFormat.InitDateFormat("dd.MM.yy", ".");
+    dateFormat.initDateFormat("dd.MM.yy", ".");
   }
 
   // Start: the private file, then the group file.

@@ -87,7 +87,7 @@ TEST(RegionalSettingsInChild, DISABLED_MatchLocale) {
 
   FixedClock clock(dayNumber(2001, 6, 1));
   DateFormat format(clock, settings.names);
-  format.InitDateFormat(settings.shortDatePattern, settings.dateSeparator);
+  format.initDateFormat(settings.shortDatePattern, settings.dateSeparator);
   EXPECT_EQ(format.activePattern(), want.activePattern);
   EXPECT_EQ(format.activeSeparator(), want.separator);
 }

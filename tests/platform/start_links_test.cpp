@@ -35,16 +35,16 @@ TEST_F(StartLinks, FolderWithoutLinksGivesEmptyResultAtOnce) {
   int examined = 0;
   const auto count = [&](const QString&) { ++examined; };
   writeFile(in("readme.txt"), entry(program.toUtf8()));
-  EXPECT_EQ(FindStartLink(folder, program, count), QString());
-  EXPECT_EQ(FindStartLink(dir.filePath("missing"), program, count), QString());
-  EXPECT_EQ(FindStartLink(QString(), program, count), QString());
+  EXPECT_EQ(findStartLink(folder, program, count), QString());
+  EXPECT_EQ(findStartLink(dir.filePath("missing"), program, count), QString());
+  EXPECT_EQ(findStartLink(QString(), program, count), QString());
   EXPECT_EQ(examined, 0);
 }
 
 TEST_F(StartLinks, CreatedLinksStartTheProgramAndAreFoundAgain) {
   const QString desktop = dir.filePath("Schreibtisch/not yet there");
-  ASSERT_TRUE(CreateStartLink(folder, program, false));
-  ASSERT_TRUE(CreateStartLink(desktop, program, true));
+  ASSERT_TRUE(createStartLink(folder, program, false));
+  ASSERT_TRUE(createStartLink(desktop, program, true));
   EXPECT_EQ(readFile(in("Festorin.desktop")), "[Desktop Entry]\n"
                                               "Type=Application\n"
                                               "Name=Festorin\n"
@@ -56,11 +56,11 @@ TEST_F(StartLinks, CreatedLinksStartTheProgramAndAreFoundAgain) {
   EXPECT_EQ(festorin::splitExec(parsed->exec),
             (std::vector<std::string>{"/opt/festorin/festorin", "?"}));
   EXPECT_TRUE(QFileInfo(onDesktop).isExecutable());
-  EXPECT_EQ(FindStartLink(folder, program), "Festorin.desktop");
-  EXPECT_EQ(FindStartLink(desktop, program), "Festorin.desktop");
+  EXPECT_EQ(findStartLink(folder, program), "Festorin.desktop");
+  EXPECT_EQ(findStartLink(desktop, program), "Festorin.desktop");
 
   // Creating again replaces the file rather than adding one.
-  ASSERT_TRUE(CreateStartLink(folder, program, true));
+  ASSERT_TRUE(createStartLink(folder, program, true));
   EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"Festorin.desktop"});
   EXPECT_TRUE(readFile(in("Festorin.desktop")).contains("\"?\""));
 }
@@ -68,10 +68,10 @@ TEST_F(StartLinks, CreatedLinksStartTheProgramAndAreFoundAgain) {
 TEST_F(StartLinks, LinkMadeByHandIsFoundWhateverItsNameAndCaseAndDeleted) {
   writeFile(in("other.desktop"), entry("/usr/bin/gedit"));
   writeFile(in("mein Start.desktop"), entry("/OPT/Festorin/FESTORIN --verbose"));
-  EXPECT_EQ(FindStartLink(folder, program), "mein Start.desktop");
-  ASSERT_TRUE(DeleteStartLink(folder, "mein Start.desktop"));
+  EXPECT_EQ(findStartLink(folder, program), "mein Start.desktop");
+  ASSERT_TRUE(deleteStartLink(folder, "mein Start.desktop"));
   EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"other.desktop"});
-  EXPECT_EQ(FindStartLink(folder, program), QString());
+  EXPECT_EQ(findStartLink(folder, program), QString());
 }
 
 TEST_F(StartLinks, MalformedHiddenAndOtherEntriesArePassedOver) {
@@ -85,24 +85,24 @@ TEST_F(StartLinks, MalformedHiddenAndOtherEntriesArePassedOver) {
                                               "e\n"));
   ASSERT_TRUE(QDir(folder).mkdir("folder.desktop"));
   QStringList examined;
-  EXPECT_EQ(FindStartLink(folder, program, [&](const QString& n) { examined << n; }), QString());
+  EXPECT_EQ(findStartLink(folder, program, [&](const QString& n) { examined << n; }), QString());
   examined.sort();
   EXPECT_EQ(examined, (QStringList{"deleted.desktop", "latin1.desktop", "link.desktop",
                                    "no-name.desktop", "open-quote.desktop", "shell.desktop"}));
 
   writeFile(in("good.desktop"), entry(ours));
-  EXPECT_EQ(FindStartLink(folder, program), "good.desktop");
+  EXPECT_EQ(findStartLink(folder, program), "good.desktop");
 }
 
 TEST_F(StartLinks, AfterTheProgramMovedTheOldLinkIsDeadAndANewOneGoesBesideIt) {
   writeFile(in("Festorin alt.desktop"), entry("\"/opt/festorin/festorin\""));
   const QString moved = "/home/hans/festorin/festorin";
-  EXPECT_EQ(FindStartLink(folder, moved), QString());
-  ASSERT_TRUE(CreateStartLink(folder, moved, false));
+  EXPECT_EQ(findStartLink(folder, moved), QString());
+  ASSERT_TRUE(createStartLink(folder, moved, false));
   QStringList files = QDir(folder).entryList(QDir::Files);
   files.sort();
   EXPECT_EQ(files, (QStringList{"Festorin alt.desktop", "Festorin.desktop"}));
-  EXPECT_EQ(FindStartLink(folder, moved), "Festorin.desktop");
+  EXPECT_EQ(findStartLink(folder, moved), "Festorin.desktop");
 }
 
 // A program name without folder is looked up on PATH, and links are followed, as the desktop
@@ -119,7 +119,7 @@ TEST_F(StartLinks, ProgramNamedWithoutFolderIsFoundOnPath) {
 
   const QByteArray oldPath = qgetenv("PATH");
   qputenv("PATH", bin.toUtf8() + ":" + oldPath);
-  const QString found = FindStartLink(folder, QFileInfo(real).canonicalFilePath());
+  const QString found = findStartLink(folder, QFileInfo(real).canonicalFilePath());
   qputenv("PATH", oldPath);
   EXPECT_EQ(found, "path.desktop");
 }
@@ -129,9 +129,9 @@ TEST_F(StartLinks, ProgramPathsWithSpecialCharactersRoundTrip) {
   for (const QString path :
        {"/home/hans/Meine Programme/festorin", "/tmp/\"zitiert\" $HOME `id`/festorin",
         "/tmp/back\\slash\\\\/100%f/festorin", "/tmp/Grüße/fest;orin"}) {
-    ASSERT_TRUE(CreateStartLink(folder, path, true));
-    EXPECT_EQ(FindStartLink(folder, path), "Festorin.desktop") << path.toStdString();
-    EXPECT_EQ(FindStartLink(folder, "/tmp/other"), QString());
+    ASSERT_TRUE(createStartLink(folder, path, true));
+    EXPECT_EQ(findStartLink(folder, path), "Festorin.desktop") << path.toStdString();
+    EXPECT_EQ(findStartLink(folder, "/tmp/other"), QString());
     if (!validator.isEmpty()) {
       QProcess validate;
       validate.start(validator, {in("Festorin.desktop")});
@@ -147,11 +147,11 @@ TEST_F(StartLinks, ProgramPathsWithSpecialCharactersRoundTrip) {
 
 TEST_F(StartLinks, FailuresAreReportedNotHidden) {
   writeFile(dir.filePath("plain-file"), "x");
-  EXPECT_FALSE(CreateStartLink(dir.filePath("plain-file"), program, false));
-  EXPECT_FALSE(CreateStartLink(QString(), program, false));
-  EXPECT_FALSE(DeleteStartLink(folder, "missing.desktop"));
+  EXPECT_FALSE(createStartLink(dir.filePath("plain-file"), program, false));
+  EXPECT_FALSE(createStartLink(QString(), program, false));
+  EXPECT_FALSE(deleteStartLink(folder, "missing.desktop"));
   writeFile(dir.filePath("outside.desktop"), entry(program.toUtf8()));
-  EXPECT_FALSE(DeleteStartLink(folder, "../outside.desktop"));
+  EXPECT_FALSE(deleteStartLink(folder, "../outside.desktop"));
   EXPECT_TRUE(QFile::exists(dir.filePath("outside.desktop")));
-  EXPECT_EQ(FindStartLink(folder, QString()), QString());
+  EXPECT_EQ(findStartLink(folder, QString()), QString());
 }

@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
   }
   SystemClock clock;
   DateFormat dateFormat(clock, DateNames{});
-  dateFormat.InitDateFormat("dd.MM.yy", ".");
+  dateFormat.initDateFormat("dd.MM.yy", ".");
   Settings settings;
   EntryTable table;
   const char* user = std::getenv("FESTORIN_TOOL_USER");
@@ -63,8 +63,8 @@ int main(int argc, char** argv) {
 
   DataFiles files(table, settings, dateFormat, context, clock, countMessages);
   try {
-    files.ReadDate(2);
-    files.ReadDate(1);
+    files.readFile(2);
+    files.readFile(1);
     const int added = std::atoi(argv[3]);
     const int already = count(table, "G");
     for (int i = 0; i < added; ++i) {
@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
     }
     // getppid() brackets the save in system-call traces: the scripts count calls between them.
     ::getppid();
-    const SaveOutcome outcome = files.WriteAll();
+    const SaveOutcome outcome = files.saveAll();
     ::getppid();
     std::printf(outcome == SaveOutcome::Saved ? "saved\n" : "reloaded\n");
     return outcome == SaveOutcome::Saved ? 0 : 3;

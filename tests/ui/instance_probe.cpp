@@ -5,7 +5,7 @@
 // whole program minimised.
 
 #include "platform/instance_channel.h"
-#include "ui/main_instance.h"
+#include "ui/single_instance.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -28,8 +28,8 @@ QString nameOf(const QWidget* widget) {
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  festorin::ui::TMainInstance instance;
-  if (instance.InstanceFound()) {
+  festorin::ui::SingleInstance instance;
+  if (instance.instanceFound()) {
     report(QString("found windows=%1").arg(QApplication::topLevelWidgets().size()));
     return 0;
   }
@@ -47,7 +47,7 @@ int main(int argc, char* argv[]) {
   if (mode == "minimized" || mode == "dialog")
     main.showMinimized();
 
-  QObject::connect(&instance, &festorin::ui::TMainInstance::activated, [&main](QWidget* window) {
+  QObject::connect(&instance, &festorin::ui::SingleInstance::activated, [&main](QWidget* window) {
     // Activation goes through the window system; give it a moment to arrive.
     QElapsedTimer timer;
     timer.start();

@@ -5,7 +5,7 @@
 #include "core/clock.h"
 #include "core/day_number.h"
 #include "core/start_context.h"
-#include "ui/tform1.h"
+#include "ui/main_window.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,11 +82,11 @@ struct ProgramFolder {
   }
 
   // A main window started on this folder.
-  std::unique_ptr<ui::TForm1>
-  start(ui::TForm1::StartOutcome expected = ui::TForm1::StartOutcome::Show,
+  std::unique_ptr<ui::MainWindow>
+  start(ui::MainWindow::StartOutcome expected = ui::MainWindow::StartOutcome::Show,
         const std::string& firstParameter = {}, bool instanceFound = false) {
-    auto form = std::make_unique<ui::TForm1>(clock);
-    const auto outcome = form->FormCreate({inputs(), firstParameter, instanceFound});
+    auto form = std::make_unique<ui::MainWindow>(clock);
+    const auto outcome = form->start({inputs(), firstParameter, instanceFound});
     if (outcome != expected)
       qWarning("the start gave outcome %d", static_cast<int>(outcome));
     return outcome == expected ? std::move(form) : nullptr;
@@ -103,7 +103,7 @@ inline bool showActive(QWidget& window) {
 // shown and with the keyboard.
 struct StartedWindow {
   ProgramFolder folder{at(2001, 12, 17, 10)};
-  std::unique_ptr<ui::TForm1> form;
+  std::unique_ptr<ui::MainWindow> form;
 
   bool start() {
     folder.useFixtures(at(2001, 12, 16, 9));
@@ -113,7 +113,7 @@ struct StartedWindow {
 };
 
 // Column `column` of the entries the table shows, top to bottom.
-inline QStringList shownColumn(ui::TForm1& form, int column = ColFirstName) {
+inline QStringList shownColumn(ui::MainWindow& form, int column = ColFirstName) {
   QStringList cells;
   const Grid& grid = form.entries().visible();
   for (int row = 1; row <= form.entries().visibleEntryCount(); ++row)

@@ -4,9 +4,9 @@
 
 #include "core/category_filter.h"
 #include "tests/core/test_date_format.h"
+#include "ui/entry_table_view.h"
+#include "ui/main_window.h"
 #include "ui/table_host.h"
-#include "ui/tform1.h"
-#include "ui/tstringgridx.h"
 
 #include <vector>
 
@@ -22,23 +22,23 @@ struct RecordingHost : ui::TableHost {
 
   char viewLetter() const override { return view; }
   const DateFormat& dateFormat() const override { return dates.format; }
-  void WerteUpdate() override { ++werteUpdates; }
-  void ViewAnzahl() override { ++counts; }
-  void SetCalDate2(int row) override { calendarRows.push_back(row); }
+  void commitValues() override { ++werteUpdates; }
+  void showCounts() override { ++counts; }
+  void showRowInCalendar(int row) override { calendarRows.push_back(row); }
   void rememberCurrentCell() override { ++remembered; }
 };
 
 // The window in edit mode, its table filled and filtered for the host's view.
 struct EditWindow {
-  ui::TForm1 form;
+  ui::MainWindow form;
   RecordingHost host;
 
   EditWindow() {
-    form.StringGrid1->show();
+    form.entryView->show();
     form.show();
   }
   EntryTable& table() { return form.entries(); }
-  ui::TStringGridX& grid() { return *form.StringGrid1; }
+  ui::EntryTableView& grid() { return *form.entryView; }
 
   void show(char view, const std::vector<Row>& rows = {}) {
     for (const Row& row : rows)
@@ -47,13 +47,13 @@ struct EditWindow {
   }
   void showView(char view) {
     host.view = view;
-    Filter(table(), view);
+    filterView(table(), view);
     grid().setCurrentCell(1, 1);
   }
   void selectRows(int top, int bottom) {
-    grid().setMode(ui::TStringGridX::Mode::Row);
+    grid().setMode(ui::EntryTableView::Mode::Row);
     grid().setCurrentCell(1, top);
-    grid().setSelection({1, top, ui::TStringGridX::kColCount - 1, bottom});
+    grid().setSelection({1, top, ui::EntryTableView::kColCount - 1, bottom});
   }
 };
 

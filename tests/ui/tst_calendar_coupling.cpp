@@ -1,4 +1,4 @@
-#include "calendar/widget/tcalendar97.h"
+#include "calendar/widget/month_calendar.h"
 #include "core/clock.h"
 #include "core/date_format.h"
 #include "core/day_number.h"
@@ -10,9 +10,9 @@
 #include "tests/core/test_rows.h"
 #include "ui/calendar_coupling.h"
 #include "ui/dialogs.h"
+#include "ui/entry_dialog.h"
 #include "ui/entry_table_model.h"
-#include "ui/tform4.h"
-#include "ui/tstringgridx.h"
+#include "ui/entry_table_view.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,10 +25,10 @@
 #include <memory>
 
 using namespace festorin;
+using festorin::calendar::MonthCalendar;
 using festorin::calendar::MouseButton;
-using festorin::calendar::TCalendar97;
 using festorin::ui::CalendarCoupling;
-using festorin::ui::TForm4;
+using festorin::ui::EntryDialog;
 
 namespace {
 
@@ -36,8 +36,8 @@ const QString kNbsp = QString(QChar(0xA0));
 
 struct FakeWindow : ui::CouplingHost {
   bool evaluationMode() const override { return evaluation; }
-  void ViewMemo() override { ++reports; }
-  void CheckNeueZeile(int row) override { completed.push_back(row); }
+  void showReport() override { ++reports; }
+  void promoteNewEntryRow(int row) override { completed.push_back(row); }
   void endCellEditing() override { ++editingEnded; }
   void dropStayOnTop() override { ++stayOnTopDropped; }
 
@@ -58,9 +58,9 @@ class TestCalendarCoupling : public QObject {
   Settings settings;
   FakeWindow host;
   std::unique_ptr<QWidget> window;
-  TCalendar97* calendar = nullptr;
+  MonthCalendar* calendar = nullptr;
   QTextEdit* holidayList = nullptr;
-  ui::TStringGridX* grid = nullptr;
+  ui::EntryTableView* grid = nullptr;
   CalendarCoupling* coupling = nullptr;
 
   int rowNamed(const std::string& name) const {
@@ -70,7 +70,7 @@ class TestCalendarCoupling : public QObject {
     return -1;
   }
   const std::string& cell(int column, int row) const { return table->visible().cell(column, row); }
-  TForm4* form4() const { return coupling->Form4(); }
+  EntryDialog* form4() const { return coupling->entryDialog(); }
   QPoint dayPoint(int date) const {
     const calendar::CalendarModel& m = calendar->model();
     const calendar::Rect r = m.layout().cellRect(m.firstCell() + civilDate(date).day - 1);
@@ -86,7 +86,7 @@ class TestCalendarCoupling : public QObject {
       QTRY_VERIFY(form4()->isVisible());
       inDialog();
       if (form4()->isVisible())
-        form4()->BitBtn2->click();
+        form4()->cancelButton->click();
     });
   }
   // The plain lines of the holiday list as the view lays them out.
@@ -105,22 +105,22 @@ private slots:
   void init() {
     ui::Dialogs::reset();
     format = std::make_unique<DateFormat>(clock, germanDateNames());
-    format->InitDateFormat("dd.MM.yyyy", ".");
+    format->initDateFormat("dd.MM.yyyy", ".");
     table = std::make_unique<EntryTable>();
     table->appendEntry(test::entry("Anna", "G", "17.12.1961", "Berg"));
     table->appendEntry(test::entry("Bob", "P", "17.12.0004", ""));
     table->appendEntry(test::entry("Carla", "G", "05.03.2002", "Clausen"));
     table->appendEntry(test::entry("Dieter", "G", "", "Datumlos"));
-    GenFeiertage(*table, *format);
+    addDefaultHolidays(*table, *format);
     table->numberRows();
     for (int r = 1; r <= table->visibleEntryCount(); ++r)
-      table->visible().setCell(ColDate, r, format->InternalToDisplay(cell(ColInternalDate, r)));
+      table->visible().setCell(ColDate, r, format->internalToDisplay(cell(ColInternalDate, r)));
     settings = Settings();
     host = FakeWindow();
 
     window = std::make_unique<QWidget>();
     window->resize(700, 400);
-    calendar = new TCalendar97(window.get());
+    calendar = new MonthCalendar(window.get());
     calendar->setClock(clock);
     calendar->setGeometry(8, 8, 182, 142);
     holidayList = new QTextEdit(window.get());
@@ -131,7 +131,7 @@ private slots:
     QFont font = festorin::platform::windowsFont("MS Sans Serif");
     font.setPixelSize(11);
     holidayList->setFont(font);
-    grid = new ui::TStringGridX(window.get());
+    grid = new ui::EntryTableView(window.get());
     grid->setGeometry(200, 8, 490, 380);
     grid->setTable(table.get());
     coupling = new CalendarCoupling({calendar, holidayList, grid}, *table, *format, settings, clock,
@@ -146,15 +146,15 @@ private slots:
   }
 
   void rowMovesTheCalendar() {
-    coupling->SetCalDate2(rowNamed("Ostern"));
-    QCOMPARE(calendar->Date(), dayNumber(2002, 3, 31));
+    coupling->showRowInCalendar(rowNamed("Ostern"));
+    QCOMPARE(calendar->date(), dayNumber(2002, 3, 31));
     QCOMPARE(coupling->rememberedDate(), dayNumber(2002, 3, 31));
-    coupling->SetCalDate2(rowNamed("Dieter"));
-    QCOMPARE(calendar->Date(), clock.today());
+    coupling->showRowInCalendar(rowNamed("Dieter"));
+    QCOMPARE(calendar->date(), clock.today());
   }
 
   void decemberMarksAndHolidayList() {
-    coupling->SetCalDate(dayNumber(2001, 12, 10));
+    coupling->showDateInCalendar(dayNumber(2001, 12, 10));
 
     const QString expected = "2." + kNbsp + "1.Advent; 6." + kNbsp + "Nikolaus; 24." + kNbsp +
                              "Heiligabend; 25." + kNbsp + "Weihnachten; 26." + kNbsp +
@@ -179,23 +179,23 @@ private slots:
   }
 
   void marksFollowTheSettings() {
-    settings.GebMark = 0;
-    settings.FeiertagMark = 0;
-    coupling->SetCalDate(dayNumber(2001, 12, 10));
+    settings.markBirthdays = 0;
+    settings.markHolidays = 0;
+    coupling->showDateInCalendar(dayNumber(2001, 12, 10));
     QCOMPARE(calendar->model().marks(0).size(), 0);
     QCOMPARE(calendar->model().marks(1).size(), 0);
     QVERIFY(holidayList->document()->toRawText().startsWith("2." + kNbsp + "1.Advent"));
 
-    // CalUpdate rebuilds the month with the settings as they are now.
-    settings.GebMark = 1;
-    coupling->CalUpdate();
-    QCOMPARE(calendar->Date(), dayNumber(2001, 12, 10));
+    // updateCalendar rebuilds the month with the settings as they are now.
+    settings.markBirthdays = 1;
+    coupling->updateCalendar();
+    QCOMPARE(calendar->date(), dayNumber(2001, 12, 10));
     QCOMPARE(calendar->model().marks(0).size(), 2);
   }
 
   void aNewYearMovesTheEasterRows() {
     const int pfingstmontag = rowNamed("Pfingstmontag");
-    coupling->SetCalDate(dayNumber(2025, 6, 1));
+    coupling->showDateInCalendar(dayNumber(2025, 6, 1));
     QCOMPARE(cell(ColInternalDate, pfingstmontag), std::string("09.06.2025"));
     QCOMPARE(cell(ColInternalDate, rowNamed("Muttertag")), std::string("08.05.0004"));
     QVERIFY(holidayList->document()->toRawText().contains("9." + kNbsp + "Pfingstmontag"));
@@ -214,16 +214,16 @@ private slots:
     QFETCH(QString, row);
     QFETCH(bool, calSetTab);
     QFETCH(QString, expected);
-    settings.CalSetTab = calSetTab;
+    settings.calendarSetsRowDate = calSetTab;
     const int r = rowNamed(row.toStdString());
     grid->setCurrentCell(1, r);
-    coupling->SetCalDate(dayNumber(2002, 3, 4));
+    coupling->showDateInCalendar(dayNumber(2002, 3, 4));
 
     QTest::keyClick(calendar, Qt::Key_Right); // to 5 March
 
-    QCOMPARE(calendar->Date(), dayNumber(2002, 3, 5));
+    QCOMPARE(calendar->date(), dayNumber(2002, 3, 5));
     QCOMPARE(QString::fromStdString(cell(ColInternalDate, r)), expected);
-    QCOMPARE(cell(ColDate, r), format->InternalToDisplay(expected.toStdString()));
+    QCOMPARE(cell(ColDate, r), format->internalToDisplay(expected.toStdString()));
     if (calSetTab) {
       QCOMPARE(coupling->rememberedDate(), dayNumber(2002, 3, 5));
       QCOMPARE(table->state(), ModifiedState::Pending);
@@ -243,21 +243,21 @@ private slots:
   void chosenDayStaysWhenTheDateColumnIsEntered() {
     connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, coupling,
             [this](const QModelIndex& index) {
-              coupling->SetCalDate2(ui::EntryTableModel::gridRow(index));
+              coupling->showRowInCalendar(ui::EntryTableModel::gridRow(index));
             });
     const int anna = rowNamed("Anna");
     grid->setCurrentCell(1, anna);
-    coupling->SetCalDate(dayNumber(2002, 3, 4));
+    coupling->showDateInCalendar(dayNumber(2002, 3, 4));
     QTest::keyClick(calendar, Qt::Key_Right);
     QCOMPARE(cell(ColInternalDate, anna), std::string("05.03.2002"));
     QCOMPARE(grid->currentCell().col, int(ColDate));
-    QCOMPARE(calendar->Date(), dayNumber(2002, 3, 5));
+    QCOMPARE(calendar->date(), dayNumber(2002, 3, 5));
     QCOMPARE(coupling->rememberedDate(), dayNumber(2002, 3, 5));
   }
 
   void theRowsOwnDayChangesNothing() {
     grid->setCurrentCell(2, rowNamed("Carla"));
-    coupling->SetCalDate(dayNumber(2002, 3, 4));
+    coupling->showDateInCalendar(dayNumber(2002, 3, 4));
     QTest::keyClick(calendar, Qt::Key_Right);
     QCOMPARE(cell(ColInternalDate, rowNamed("Carla")), std::string("05.03.2002"));
     QCOMPARE(table->state(), ModifiedState::Clean);
@@ -267,9 +267,9 @@ private slots:
 
   void reportFollowsTheCalendarInEvaluationMode() {
     host.evaluation = true;
-    settings.CalSetTab = 0;
+    settings.calendarSetsRowDate = 0;
     const std::vector<Row> before = table->visible().rows();
-    coupling->SetCalDate(dayNumber(2002, 3, 4));
+    coupling->showDateInCalendar(dayNumber(2002, 3, 4));
     QTest::keyClick(calendar, Qt::Key_Right);
     QCOMPARE(host.reports, 1);
     QCOMPARE(coupling->rememberedDate(), dayNumber(2002, 3, 5));
@@ -278,12 +278,12 @@ private slots:
 
   void rightClickOpensTheDialogAndTheCalendarComesBack() {
     host.evaluation = true;
-    coupling->SetCalDate(dayNumber(2002, 3, 10));
+    coupling->showDateInCalendar(dayNumber(2002, 3, 10));
     const std::vector<Row> before = table->visible().rows();
     QString dateField, yearField, caption;
     whenDialogOpens([&] {
-      dateField = form4()->Edit1->text();
-      yearField = form4()->Edit2->text();
+      dateField = form4()->dateEdit->text();
+      yearField = form4()->yearEdit->text();
       caption = form4()->windowTitle();
     });
 
@@ -294,11 +294,11 @@ private slots:
     QCOMPARE(caption, QString("neuer Termin"));
     QCOMPARE(dateField, QString("05.03."));
     QCOMPARE(yearField, QString("2002"));
-    QCOMPARE(calendar->Date(), dayNumber(2002, 3, 10));
+    QCOMPARE(calendar->date(), dayNumber(2002, 3, 10));
     QCOMPARE(coupling->rememberedDate(), dayNumber(2002, 3, 10));
     QCOMPARE(host.reports, 1);
     QCOMPARE(host.stayOnTopDropped, 1);
-    QCOMPARE(calendar->LastMouseButton(), MouseButton::Middle);
+    QCOMPARE(calendar->lastMouseButton(), MouseButton::Middle);
     QVERIFY(table->visible().rows() == before);
 
     // The next move is the user's again.
@@ -308,11 +308,11 @@ private slots:
   }
 
   void rightClickEntryIsWritten() {
-    coupling->SetCalDate(dayNumber(2002, 3, 10));
+    coupling->showDateInCalendar(dayNumber(2002, 3, 10));
     const int newRow = table->newEntryRow();
     whenDialogOpens([&] {
-      form4()->Edit3->setText("Erika");
-      form4()->BitBtn1->click();
+      form4()->firstNameEdit->setText("Erika");
+      form4()->okButton->click();
     });
     const QPoint day5 = dayPoint(dayNumber(2002, 3, 5));
     QTest::mousePress(calendar, Qt::RightButton, {}, day5);
@@ -321,7 +321,7 @@ private slots:
     QCOMPARE(cell(ColFirstName, newRow), std::string("Erika"));
     QCOMPARE(cell(ColInternalDate, newRow), std::string("05.03.2002"));
     QCOMPARE(host.completed, std::vector<int>{newRow});
-    QCOMPARE(calendar->Date(), dayNumber(2002, 3, 10));
+    QCOMPARE(calendar->date(), dayNumber(2002, 3, 10));
   }
 
   void enterKeyOpensANewEntry() {
@@ -337,20 +337,20 @@ private slots:
   void editCommandsOpenTheCurrentRow() {
     const int anna = rowNamed("Anna");
     grid->setCurrentCell(1, anna);
-    coupling->SetCalDate2(anna);
+    coupling->showRowInCalendar(anna);
     QString first, caption;
     whenDialogOpens([&] {
-      first = form4()->Edit3->text();
+      first = form4()->firstNameEdit->text();
       caption = form4()->windowTitle();
     });
-    coupling->WertBearbeitenClick();
+    coupling->editEntry();
     QCOMPARE(caption, QString("Termin bearbeiten"));
     QCOMPARE(first, QString("Anna"));
     QCOMPARE(host.editingEnded, 1);
 
     // Nothing to edit on the new-entry row.
     grid->setCurrentCell(1, table->newEntryRow());
-    coupling->WertBearbeitenClick();
+    coupling->editEntry();
     QVERIFY(!form4()->isVisible());
     QCOMPARE(host.editingEnded, 1);
   }

@@ -3,8 +3,8 @@
 #include "tests/core/test_rows.h"
 #include "ui/dialogs.h"
 #include "ui/entry_table_model.h"
-#include "ui/tform1.h"
-#include "ui/tstringgridx.h"
+#include "ui/entry_table_view.h"
+#include "ui/main_window.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -14,9 +14,9 @@
 using namespace festorin;
 using festorin::test::entry;
 using festorin::ui::Dialogs;
+using festorin::ui::EntryTableView;
+using festorin::ui::MainWindow;
 using festorin::ui::MessageKind;
-using festorin::ui::TForm1;
-using festorin::ui::TStringGridX;
 
 // Cells are std::string: print them when a comparison fails.
 namespace QTest {
@@ -33,7 +33,7 @@ struct EditingWindow {
   explicit EditingWindow(std::vector<Row> rows, char view = 'G') : view(view) {
     EntryTable& table = form.entries();
     for (Row& r : rows) {
-      r[ColDate] = dates.format.InternalToDisplay(r[ColInternalDate]);
+      r[ColDate] = dates.format.internalToDisplay(r[ColInternalDate]);
       table.appendEntry(r);
     }
     table.numberRows();
@@ -42,15 +42,15 @@ struct EditingWindow {
                       [this](int day) { calendarDays.push_back(day); },
                       [this](int row) { calendarRows.push_back(row); }, [this] { ++counts; },
                       [this] { ++cuts; }});
-    form.RichEdit1->hide();
-    form.StringGrid1->show();
+    form.reportView->hide();
+    form.entryView->show();
     form.show();
     QApplication::setActiveWindow(&form);
     if (QTest::qWaitForWindowActive(&form))
-      form.StringGrid1->setFocus();
+      form.entryView->setFocus();
   }
 
-  TStringGridX& grid() { return *form.StringGrid1; }
+  EntryTableView& grid() { return *form.entryView; }
   const std::string& cell(int col, int row) { return form.entries().visible().cell(col, row); }
   ModifiedState state() { return form.entries().state(); }
   std::string corner() { return cell(ColMarker, 0); }
@@ -81,7 +81,7 @@ struct EditingWindow {
   ui::GridCell current() { return grid().currentCell(); }
 
   test::GermanDates dates; // today is 15 June 2001
-  TForm1 form;
+  MainWindow form;
   char view;
   std::vector<int> calendarDays;
   std::vector<int> calendarRows;
@@ -133,7 +133,7 @@ private slots:
     QFETCH(char, view);
     QFETCH(QString, category);
     EditingWindow w(persons(), view);
-    QCOMPARE(QApplication::focusWidget(), w.form.StringGrid1);
+    QCOMPARE(QApplication::focusWidget(), w.form.entryView);
     QCOMPARE(w.state(), ModifiedState::Clean);
 
     w.typeInto(ColDate, 4, "5.3.");
@@ -251,7 +251,7 @@ private slots:
     // A calendar click writes a date into the row, as the calendar coupling does.
     w.form.entries().visible().setCell(ColInternalDate, 1, "05.03.2001");
     w.form.entries().visible().setCell(ColDate, 1, "05.03.2001");
-    w.form.SetModify(false);
+    w.form.setModified(false);
     w.key(Qt::Key_Escape);
     QCOMPARE(w.cell(ColInternalDate, 1), "17.12.1961");
     QCOMPARE(w.cell(ColDate, 1), "17.12.1961");
@@ -330,21 +330,21 @@ private slots:
   void f8DeletesRowsWithoutQuestion() {
     EditingWindow w(persons());
     w.typeInto(ColFirstName, 4, "Ev");
-    w.form.ZeileDelete1Click(); // the new-entry row is only emptied
+    w.form.deleteRows(); // the new-entry row is only emptied
     QCOMPARE(w.rowCount(), 5);
     QCOMPARE(w.cell(ColFirstName, 4), "");
     QVERIFY(!w.form.cellEditorOpen());
 
     w.grid().setCurrentCell(ColName, 1);
-    w.form.ZeileDelete1Click();
+    w.form.deleteRows();
     QCOMPARE(w.rowCount(), 4);
     QCOMPARE(w.cell(ColFirstName, 1), "Otto");
     QCOMPARE(w.cell(ColMarker, 1), "1");
     QCOMPARE(w.state(), ModifiedState::Modified);
     QCOMPARE(w.current(), (ui::GridCell{ColName, 1}));
 
-    w.grid().setMode(TStringGridX::Mode::Row);
-    w.form.ZeileDelete1Click();
+    w.grid().setMode(EntryTableView::Mode::Row);
+    w.form.deleteRows();
     QCOMPARE(w.cuts, 1);
     QVERIFY(Dialogs::shownMessages().empty());
   }
@@ -385,25 +385,25 @@ private slots:
   void leftAndRightLeaveRowMode() {
     EditingWindow w(persons());
     w.typeInto(ColInfo, 2, "Chor");
-    w.grid().setMode(TStringGridX::Mode::Row); // closes the editor, keeping its text
+    w.grid().setMode(EntryTableView::Mode::Row); // closes the editor, keeping its text
     QVERIFY(!w.form.cellEditorOpen());
     QCOMPARE(w.cell(ColInfo, 2), "Chor");
     w.grid().setCurrentCell(ColFirstName, 2);
     w.key(Qt::Key_Right);
-    QCOMPARE(w.grid().mode(), TStringGridX::Mode::Cell);
+    QCOMPARE(w.grid().mode(), EntryTableView::Mode::Cell);
     QCOMPARE(w.current(), (ui::GridCell{ColName, 2}));
-    w.grid().setMode(TStringGridX::Mode::Row);
+    w.grid().setMode(EntryTableView::Mode::Row);
     w.key(Qt::Key_Left);
-    QCOMPARE(w.grid().mode(), TStringGridX::Mode::Cell);
+    QCOMPARE(w.grid().mode(), EntryTableView::Mode::Cell);
     QCOMPARE(w.current(), (ui::GridCell{ColFirstName, 2}));
   }
 
   void werteUpdateCommitsPending() {
     EditingWindow w(persons());
     w.grid().setCurrentCell(ColName, 3);
-    w.form.SetModify(false);
+    w.form.setModified(false);
     w.calendarRows.clear();
-    w.form.WerteUpdate();
+    w.form.commitValues();
     QCOMPARE(w.state(), ModifiedState::Modified);
     QCOMPARE(w.calendarRows, std::vector<int>{3});
   }

@@ -4,8 +4,8 @@
 #include "calendar/model/zodiac.h"
 #include "tests/ui/test_program_folder.h"
 #include "ui/dialogs.h"
-#include "ui/tform1.h"
-#include "ui/tstringgridx.h"
+#include "ui/entry_table_view.h"
+#include "ui/main_window.h"
 
 #include <QFontInfo>
 #include <QHeaderView>
@@ -25,7 +25,7 @@ namespace {
 // With the fixture files, or on a first start with the default holidays.
 struct Started {
   ProgramFolder folder{at(2026, 12, 25, 10)};
-  std::unique_ptr<festorin::ui::TForm1> form;
+  std::unique_ptr<festorin::ui::MainWindow> form;
   bool start(bool fixtures = true) {
     if (fixtures)
       folder.useFixtures(at(2026, 12, 24, 9));
@@ -44,10 +44,10 @@ private slots:
   void windowsFamiliesDrawWithTheirInstalledFaces() {
     Started s;
     QVERIFY(s.start());
-    QCOMPARE(s.form->Calendar1->font().family(), QString("MS Sans Serif"));
-    QCOMPARE(QFontInfo(s.form->Calendar1->font()).family(), QString("Liberation Sans"));
-    QCOMPARE(QFontInfo(s.form->StringGrid1->font()).family(), QString("Liberation Sans"));
-    QCOMPARE(QFontInfo(s.form->RichEdit1->font()).family(), QString("Liberation Sans"));
+    QCOMPARE(s.form->calendar->font().family(), QString("MS Sans Serif"));
+    QCOMPARE(QFontInfo(s.form->calendar->font()).family(), QString("Liberation Sans"));
+    QCOMPARE(QFontInfo(s.form->entryView->font()).family(), QString("Liberation Sans"));
+    QCOMPARE(QFontInfo(s.form->reportView->font()).family(), QString("Liberation Sans"));
   }
 
   // Every sign name stays left of the today button, and every line of the default holidays
@@ -55,13 +55,13 @@ private slots:
   void calendarTextsStayInTheirPlaces() {
     Started s;
     QVERIFY(s.start(false));
-    festorin::calendar::TCalendar97* calendar = s.form->Calendar1;
-    QTextEdit* holidays = s.form->RichEdit2;
+    festorin::calendar::MonthCalendar* calendar = s.form->calendar;
+    QTextEdit* holidays = s.form->holidayList;
     const int today = calendar->model().layout().today.left;
     QStringList signs;
     for (int month = 1; month <= 12; ++month) {
       QTest::keyClick(calendar, Qt::Key_PageDown);
-      const festorin::CivilDate day = festorin::civilDate(calendar->Date());
+      const festorin::CivilDate day = festorin::civilDate(calendar->date());
       const QString sign = QString::fromUtf8(
           festorin::calendar::zodiacName(festorin::calendar::zodiacSign(day.month, day.day)));
       signs << sign;
@@ -86,7 +86,7 @@ private slots:
     QVERIFY(s.start());
     QTest::keyClick(s.form.get(), Qt::Key_F4);
     QVERIFY(!s.form->evaluationMode());
-    festorin::ui::TStringGridX* grid = s.form->StringGrid1;
+    festorin::ui::EntryTableView* grid = s.form->entryView;
     QHeaderView* header = grid->horizontalHeader();
     const QFontMetrics cellFont(grid->font());
     const int textMargin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid);

@@ -3,8 +3,8 @@
 
 #include "tests/ui/test_program_folder.h"
 #include "ui/dialogs.h"
-#include "ui/tform1.h"
-#include "ui/tstringgridx.h"
+#include "ui/entry_table_view.h"
+#include "ui/main_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,20 +17,20 @@ using namespace festorin;
 using festorin::test::shownColumn;
 using festorin::test::StartedWindow;
 using festorin::ui::Dialogs;
-using festorin::ui::TForm1;
+using festorin::ui::MainWindow;
 
 namespace {
 
 const QString kCutting = QString("X") + QChar(26) + "Y";
 
-int rowOf(TForm1& form, const QString& firstName) {
+int rowOf(MainWindow& form, const QString& firstName) {
   return static_cast<int>(shownColumn(form).indexOf(firstName)) + 1;
 }
 
 // Opens the cell's editor with F2, as the user would, and returns it.
-QLineEdit* openEditor(TForm1& form, int col, int row) {
-  form.StringGrid1->setCurrentCell(col, row);
-  QTest::keyClick(form.StringGrid1, Qt::Key_F2);
+QLineEdit* openEditor(MainWindow& form, int col, int row) {
+  form.entryView->setCurrentCell(col, row);
+  QTest::keyClick(form.entryView, Qt::Key_F2);
   return qobject_cast<QLineEdit*>(QApplication::focusWidget());
 }
 
@@ -44,7 +44,7 @@ private slots:
   void controlCharactersNeverReachTheGroupFile() {
     StartedWindow started;
     QVERIFY(started.start());
-    TForm1& form = *started.form;
+    MainWindow& form = *started.form;
     QTest::keyClick(&form, Qt::Key_F4);
     QGuiApplication::clipboard()->setText(kCutting);
 
@@ -68,16 +68,16 @@ private slots:
 
     // Pasted as a row with "Einfügen".
     QGuiApplication::clipboard()->setText("Neu\t" + kCutting + "\t1.2.70\r\n");
-    form.Einfgen1->trigger();
+    form.pasteAction->trigger();
     QCOMPARE(form.entries().visible().cell(ColName, rowOf(form, "Neu")), std::string("X?Y"));
 
-    form.Speichern1->trigger();
+    form.saveAction->trigger();
     QVERIFY(Dialogs::shownMessages().empty());
     QVERIFY(!started.folder.read(started.folder.groupFile()).contains(char(26)));
     started.form.reset();
 
     // Every entry and holiday is there at the next start.
-    const std::unique_ptr<TForm1> again = started.folder.start();
+    const std::unique_ptr<MainWindow> again = started.folder.start();
     QVERIFY(again);
     QTest::keyClick(again.get(), Qt::Key_F4);
     QCOMPARE(shownColumn(*again).size(), 5);

@@ -1,5 +1,5 @@
+#include "ui/help_window.h"
 #include "ui/program_icon.h"
-#include "ui/tform3.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -11,15 +11,13 @@
 #include <QtTest>
 #include <memory>
 
-using festorin::ui::TForm3;
+using festorin::ui::HelpWindow;
 
 class TestHelpWindow : public QObject {
   Q_OBJECT
   std::unique_ptr<QWidget> mainWindow;
 
-  static QTextBrowser* view(TForm3* help) {
-    return help->findChild<QTextBrowser*>("RichEditHilfe");
-  }
+  static QTextBrowser* view(HelpWindow* help) { return help->findChild<QTextBrowser*>("helpView"); }
 
 private slots:
   void init() {
@@ -30,11 +28,11 @@ private slots:
   void cleanup() { mainWindow.reset(); }
 
   void repeatedRequestsShowOneModelessWindow() {
-    TForm3* first = TForm3::showHelp(mainWindow.get());
+    HelpWindow* first = HelpWindow::showHelp(mainWindow.get());
     QVERIFY(QTest::qWaitForWindowExposed(first));
-    TForm3* second = TForm3::showHelp(mainWindow.get());
+    HelpWindow* second = HelpWindow::showHelp(mainWindow.get());
     QCOMPARE(second, first);
-    QCOMPARE(mainWindow->findChildren<TForm3*>().size(), 1);
+    QCOMPARE(mainWindow->findChildren<HelpWindow*>().size(), 1);
     QVERIFY(first->isWindow());
     QCOMPARE(first->windowModality(), Qt::NonModal);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -43,14 +41,14 @@ private slots:
   }
 
   void closingOnlyHidesAndKeepsTheScrollPosition() {
-    TForm3* help = TForm3::showHelp(mainWindow.get());
+    HelpWindow* help = HelpWindow::showHelp(mainWindow.get());
     QScrollBar* bar = view(help)->verticalScrollBar();
     QTRY_VERIFY(bar->maximum() > 0);
     const int middle = bar->maximum() / 2;
     bar->setValue(middle);
     QVERIFY(help->close());
     QVERIFY(!help->isVisible());
-    QCOMPARE(TForm3::showHelp(mainWindow.get()), help);
+    QCOMPARE(HelpWindow::showHelp(mainWindow.get()), help);
     QVERIFY(help->isVisible());
     QCOMPARE(bar->value(), middle);
   }
@@ -58,7 +56,7 @@ private slots:
   // Under a window manager (tests/system/help_window_under_a_window_manager.sh) the frame comes
   // after the window is shown; the window is placed again to fit it.
   void sitsAtTheRightEdgeOverTheFullHeight() {
-    TForm3* help = TForm3::showHelp(mainWindow.get());
+    HelpWindow* help = HelpWindow::showHelp(mainWindow.get());
     QVERIFY(QTest::qWaitForWindowExposed(help, 10000));
     if (QGuiApplication::platformName() == "xcb")
       QTRY_VERIFY_WITH_TIMEOUT(help->frameGeometry().height() > help->height(), 10000);
@@ -72,7 +70,7 @@ private slots:
   }
 
   void showsTheGuideInTooltipColoursReadOnly() {
-    QTextBrowser* text = view(TForm3::showHelp(mainWindow.get()));
+    QTextBrowser* text = view(HelpWindow::showHelp(mainWindow.get()));
     QCOMPARE(text->palette().color(QPalette::Base),
              QToolTip::palette().color(QPalette::ToolTipBase));
     QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
@@ -102,7 +100,7 @@ private slots:
 
   // Every picture the guide names comes from the resources and is shown at its own size.
   void everyPictureLoadsAtItsDisplaySize() {
-    QTextBrowser* text = view(TForm3::showHelp(mainWindow.get()));
+    QTextBrowser* text = view(HelpWindow::showHelp(mainWindow.get()));
     QList<QSize> shown;
     for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
       for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {

@@ -5,8 +5,8 @@
 #include "tests/ui/window_input.h"
 #include "ui/dialogs.h"
 #include "ui/entry_table_model.h"
-#include "ui/tform1.h"
-#include "ui/tstringgridx.h"
+#include "ui/entry_table_view.h"
+#include "ui/main_window.h"
 
 #include <QAction>
 #include <QDir>
@@ -28,15 +28,15 @@ using festorin::test::ProgramFolder;
 using festorin::test::sourceData;
 using festorin::test::type;
 using festorin::ui::Dialogs;
+using festorin::ui::MainWindow;
 using festorin::ui::MessageKind;
-using festorin::ui::TForm1;
 
 class TestMainWindowClose : public QObject {
   Q_OBJECT
 
   std::unique_ptr<festorin::test::StartedWindow> started;
   ProgramFolder* folder = nullptr;
-  TForm1* form = nullptr;
+  MainWindow* form = nullptr;
   QByteArray groupBefore;
   QByteArray privateBefore;
 
@@ -44,7 +44,7 @@ class TestMainWindowClose : public QObject {
   // change.
   void typeAnnasEvent() {
     QTest::keyClick(form, Qt::Key_F4);
-    festorin::ui::EntryTableModel* model = form->StringGrid1->tableModel();
+    festorin::ui::EntryTableModel* model = form->entryView->tableModel();
     QVERIFY(model->setData(model->indexOf(ColEvent, 2), "Jubiläum", Qt::EditRole));
     form->entries().setModify(false);
   }
@@ -66,7 +66,7 @@ class TestMainWindowClose : public QObject {
   int typeIntoClarasInfo() {
     key(form, Qt::Key_F4);
     const int clara = rowOf("Clara");
-    clickCell(form->StringGrid1, ColInfo, clara);
+    clickCell(form->entryView, ColInfo, clara);
     type(form, "abc");
     return clara;
   }
@@ -127,9 +127,9 @@ private slots:
 
   void escClosesTheReportButNotTheTable() {
     QTest::keyClick(form, Qt::Key_F4);
-    QTest::keyClick(form->StringGrid1, Qt::Key_Escape);
+    QTest::keyClick(form->entryView, Qt::Key_Escape);
     QVERIFY(form->isVisible());
-    QCOMPARE(form->Beenden1->shortcut(), QKeySequence("Ctrl+Q"));
+    QCOMPARE(form->quitAction->shortcut(), QKeySequence("Ctrl+Q"));
     QTest::keyClick(form, Qt::Key_F4);
     QTest::keyClick(form, Qt::Key_Escape);
     QVERIFY(!form->isVisible());
@@ -143,12 +143,12 @@ private slots:
 
   void theCornerCellSavesOnlyWhenMarked() {
     QTest::keyClick(form, Qt::Key_F4);
-    QWidget* corner = form->StringGrid1->childAt(2, 2);
+    QWidget* corner = form->entryView->childAt(2, 2);
     QVERIFY(corner);
     QTest::mouseClick(corner, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(folder->read(folder->groupFile()), groupBefore);
 
-    festorin::ui::EntryTableModel* model = form->StringGrid1->tableModel();
+    festorin::ui::EntryTableModel* model = form->entryView->tableModel();
     QVERIFY(model->setData(model->indexOf(ColEvent, 2), "Jubiläum", Qt::EditRole));
     form->entries().setModify(true);
     QTest::mouseClick(corner, Qt::LeftButton, {}, QPoint(5, 5));
@@ -202,10 +202,10 @@ private slots:
   void cancellingTheQuestionLeavesAHalfTypedNewEntry() {
     key(form, Qt::Key_F4);
     const int newRow = form->entries().newEntryRow();
-    clickCell(form->StringGrid1, ColDate, newRow);
+    clickCell(form->entryView, ColDate, newRow);
     type(form, "05.03.1970");
     key(form, Qt::Key_Return);
-    clickCell(form->StringGrid1, ColFirstName, newRow);
+    clickCell(form->entryView, ColFirstName, newRow);
     type(form, "Ida");
     const ModifiedState state = form->entries().state();
 
@@ -229,7 +229,7 @@ private slots:
     QFETCH(QString, how);
     const int clara = typeIntoClarasInfo();
     if (how == "marker") {
-      clickRowMarker(form->StringGrid1, clara);
+      clickRowMarker(form->entryView, clara);
     } else {
       key(form, Qt::Key_F4);
       key(form, Qt::Key_F4);
@@ -262,7 +262,7 @@ private slots:
   void aFailedSaveKeepsTheProgramTheTableAndTheMarker() {
     QFETCH(QString, cause);
     QFETCH(QString, message);
-    QSignalSpy ends(form, &TForm1::programEnds);
+    QSignalSpy ends(form, &MainWindow::programEnds);
     const int clara = typeIntoClarasInfo();
     key(form, Qt::Key_Tab);
     std::unique_ptr<festorin::WriterLock> lock;

@@ -3,8 +3,8 @@
 
 #include "tests/ui/test_program_folder.h"
 #include "ui/dialogs.h"
-#include "ui/tform1.h"
-#include "ui/tstringgridx.h"
+#include "ui/entry_table_view.h"
+#include "ui/main_window.h"
 
 #include <QMenuBar>
 #include <QPushButton>
@@ -74,7 +74,7 @@ private slots:
     QCOMPARE(shownColumn(*form, festorin::ColFirstName),
              (QStringList{"Dora", "Clara", "Anna", "Bernd"}));
     QCOMPARE(shownColumn(*form, festorin::ColDate), dates);
-    QCOMPARE(form->StringGrid1->currentCell().row, 4); // Bernd, today
+    QCOMPARE(form->entryView->currentCell().row, 4); // Bernd, today
   }
 
   // With the system's two-digit year, walking over the rows and saving must not move a date
@@ -96,10 +96,10 @@ private slots:
 
     // From the new-entry row (today's) up to the first row and down again.
     for (int i = 0; i < 3; ++i)
-      QTest::keyClick(form->StringGrid1, Qt::Key_Up);
-    QCOMPARE(form->StringGrid1->currentCell().row, 1);
+      QTest::keyClick(form->entryView, Qt::Key_Up);
+    QCOMPARE(form->entryView->currentCell().row, 1);
     for (int i = 0; i < 3; ++i)
-      QTest::keyClick(form->StringGrid1, Qt::Key_Down);
+      QTest::keyClick(form->entryView, Qt::Key_Down);
     QCOMPARE(messagesShown(), QStringList());
     QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(folder.read(folder.groupFile()), group);
@@ -117,21 +117,21 @@ private slots:
     auto form = folder.start();
     QVERIFY(form);
     QVERIFY(festorin::test::showActive(*form));
-    const QStringList report = reportLines(form->RichEdit1);
+    const QStringList report = reportLines(form->reportView);
     QCOMPARE(report.value(1), QString("Alles Gute zum 46. Geburtstag Bert Bau!"));
 
     QTimer::singleShot(0, this, [] {
       QWidget* dialog = QApplication::activeModalWidget();
       QVERIFY(dialog);
-      QTest::mouseClick(dialog->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+      QTest::mouseClick(dialog->findChild<QPushButton*>("okButton"), Qt::LeftButton);
     });
     QTest::keyClick(form->menuBar(), Qt::Key_D, Qt::AltModifier);
     QMenu* datei = form->menuBar()->actions().first()->menu();
     QTRY_VERIFY(datei->isVisible());
     QTest::keyClick(datei, Qt::Key_O);
     QTRY_VERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(form->Calendar1->Date(), festorin::dayNumber(2026, 12, 21));
-    QCOMPARE(reportLines(form->RichEdit1), report);
+    QCOMPARE(form->calendar->date(), festorin::dayNumber(2026, 12, 21));
+    QCOMPARE(reportLines(form->reportView), report);
   }
 };
 

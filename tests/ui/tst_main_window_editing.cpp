@@ -6,8 +6,8 @@
 #include "tests/ui/window_input.h"
 #include "ui/dialogs.h"
 #include "ui/entry_table_model.h"
-#include "ui/tform1.h"
-#include "ui/tstringgridx.h"
+#include "ui/entry_table_view.h"
+#include "ui/main_window.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -27,9 +27,9 @@ using festorin::test::shownColumn;
 using festorin::test::sourceData;
 using festorin::test::type;
 using festorin::ui::Dialogs;
+using festorin::ui::EntryTableView;
 using festorin::ui::GridCell;
-using festorin::ui::TForm1;
-using festorin::ui::TStringGridX;
+using festorin::ui::MainWindow;
 
 namespace QTest {
 template <> char* toString(const GridCell& cell) {
@@ -41,8 +41,8 @@ class TestMainWindowEditing : public QObject {
   Q_OBJECT
 
   std::unique_ptr<ProgramFolder> folder;
-  std::unique_ptr<TForm1> form;
-  TStringGridX* grid = nullptr;
+  std::unique_ptr<MainWindow> form;
+  EntryTableView* grid = nullptr;
   QTimer modalWatch;
   bool unexpectedDialog = false;
 
@@ -57,7 +57,7 @@ class TestMainWindowEditing : public QObject {
     form = folder->start();
     if (!form || !festorin::test::showActive(*form))
       return false;
-    grid = form->StringGrid1;
+    grid = form->entryView;
     key(form.get(), Qt::Key_F4);
     return grid->isVisible() && grid->hasFocus();
   }
@@ -177,7 +177,7 @@ private slots:
     clickCell(grid, ColDate, anna);
     type(form.get(), "31.02.1961");
     key(form.get(), Qt::Key_Return);
-    QTreeWidget* tree = form->TreeView1;
+    QTreeWidget* tree = form->categoryTree;
     QTreeWidgetItem* all = tree->topLevelItem(0);
     QTreeWidgetItem* group = all->child(0);
     Dialogs::pushAnswer(QMessageBox::Ok);
@@ -274,7 +274,7 @@ private slots:
     QVERIFY(grid->colWidth(ColFirstName) >= widest + 5);
     QCOMPARE(form->sortCode(), sortCode);
     QCOMPARE(shownColumn(*form), order);
-    QCOMPARE(grid->SortCol(), -1);
+    QCOMPARE(grid->sortColumn(), -1);
   }
 };
 

@@ -3,9 +3,9 @@
 
 #include "tests/ui/test_program_folder.h"
 #include "ui/dialogs.h"
-#include "ui/tform1.h"
-#include "ui/tform3.h"
-#include "ui/tstringgridx.h"
+#include "ui/entry_table_view.h"
+#include "ui/help_window.h"
+#include "ui/main_window.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -22,8 +22,8 @@
 #include <QtTest>
 
 using festorin::test::ProgramFolder;
-using festorin::ui::TForm1;
-using festorin::ui::TStringGridX;
+using festorin::ui::EntryTableView;
+using festorin::ui::MainWindow;
 
 namespace {
 
@@ -34,7 +34,7 @@ struct ItemState {
   bool operator==(const ItemState&) const = default;
 };
 
-ItemState stateOf(const TForm1& form, const char* name) {
+ItemState stateOf(const MainWindow& form, const char* name) {
   const auto* action = form.findChild<QAction*>(name);
   if (!action)
     return {"missing", {}, false};
@@ -55,19 +55,19 @@ class TestMainWindowMenus : public QObject {
 
   std::unique_ptr<festorin::test::StartedWindow> started;
   ProgramFolder* folder = nullptr;
-  TForm1* form = nullptr;
+  MainWindow* form = nullptr;
 
-  void openEditMenu() { emit form->Bearbeiten1->aboutToShow(); }
+  void openEditMenu() { emit form->editMenu->aboutToShow(); }
 
   void selectRows(int top, int bottom) {
-    TStringGridX* grid = form->StringGrid1;
-    grid->setMode(TStringGridX::Mode::Row);
+    EntryTableView* grid = form->entryView;
+    grid->setMode(EntryTableView::Mode::Row);
     grid->setCurrentCell(1, top);
     grid->setSelection({1, top, 6, bottom});
   }
 
   void moveOverHeader(int x) {
-    QHeaderView* header = form->StringGrid1->horizontalHeader();
+    QHeaderView* header = form->entryView->horizontalHeader();
     QTest::mouseMove(header->viewport(), QPoint(x, 10));
   }
 
@@ -97,35 +97,35 @@ private slots:
                           << ItemState{text, keysStay ? inTable : inReport, onInReport};
     };
     const QKeySequence none;
-    row("Speichern1", "&Speichern", QKeySequence("Ctrl+S"), QKeySequence("Ctrl+S"), true, true);
-    row("Drucken1", "&Drucken...", none, none, false, true);
-    row("Import1", "&Importieren...", none, none, false, true);
-    row("Export1", "&Exportieren...", none, none, false, true);
-    row("Optionen1", "&Optionen...", none, none, true, true);
-    row("Beenden1", "&Beenden", Qt::Key_Escape, QKeySequence("Ctrl+Q"), true, true);
-    row("Neuer2", "&Neuer Eintrag...", none, none, true, true);
-    row("Eintragbearbeiten1", "Eintrag &bearbeiten...", none, none, false, true);
-    row("Zeilelschen2", "&Zeile löschen", Qt::Key_F8, Qt::Key_F8, false, true);
-    row("GanzeZeile1", "&Ganze Zeile markieren", none, QKeySequence("Shift+Space"), false, true,
+    row("saveAction", "&Speichern", QKeySequence("Ctrl+S"), QKeySequence("Ctrl+S"), true, true);
+    row("printAction", "&Drucken...", none, none, false, true);
+    row("importAction", "&Importieren...", none, none, false, true);
+    row("exportAction", "&Exportieren...", none, none, false, true);
+    row("optionsAction", "&Optionen...", none, none, true, true);
+    row("quitAction", "&Beenden", Qt::Key_Escape, QKeySequence("Ctrl+Q"), true, true);
+    row("newEntryAction", "&Neuer Eintrag...", none, none, true, true);
+    row("editEntryAction", "Eintrag &bearbeiten...", none, none, false, true);
+    row("deleteRowAction", "&Zeile löschen", Qt::Key_F8, Qt::Key_F8, false, true);
+    row("selectRowsAction", "&Ganze Zeile markieren", none, QKeySequence("Shift+Space"), false,
+        true, true);
+    row("selectAllAction", "Alles markieren", QKeySequence("Ctrl+A"), QKeySequence("Ctrl+A"), false,
         true);
-    row("Allesmarkieren1", "Alles markieren", QKeySequence("Ctrl+A"), QKeySequence("Ctrl+A"), false,
-        true);
-    row("Ausschneiden1", "Aus&schneiden", none, none, false, true);
-    row("Kopieren1", "&Kopieren", none, none, false, true);
-    row("Alleskopieren1", "&Alles kopieren", none, none, false, true);
-    row("Einfgen1", "&Einfügen", none, none, false, true);
-    row("Suchen2", "&Suchen...", QKeySequence("Ctrl+F"), QKeySequence("Ctrl+F"), false, true);
-    row("Weitersuchen2", "&Weitersuchen", Qt::Key_F3, Qt::Key_F3, false, true);
-    row("Ansicht1", "&Ansicht", Qt::Key_F4, Qt::Key_F4, true, true);
-    row("Exit1", "E&xit", QKeySequence("Ctrl+Q"), QKeySequence("Ctrl+Q"), true, true);
-    row("Hilfe2", "Hilfe", Qt::Key_F1, Qt::Key_F1, true, true);
-    row("ber1", "I&nfo...", none, none, true, true);
-    row("Bearbeiten2", "&Bearbeiten...", none, none, true, true);
-    row("neu1", "&Neu...", none, none, true, true);
-    row("Suchen1", "&Suchen", QKeySequence("Ctrl+F"), QKeySequence("Ctrl+F"), true, true);
-    row("Weitersuchen1", "&Weitersuchen", Qt::Key_F3, Qt::Key_F3, true, true);
-    row("Ausschneiden2", "Aus&schneiden", none, none, true, true);
-    row("Einfgen2", "&Einfügen", none, none, true, true);
+    row("cutAction", "Aus&schneiden", none, none, false, true);
+    row("copyAction", "&Kopieren", none, none, false, true);
+    row("copyAllAction", "&Alles kopieren", none, none, false, true);
+    row("pasteAction", "&Einfügen", none, none, false, true);
+    row("findAction", "&Suchen...", QKeySequence("Ctrl+F"), QKeySequence("Ctrl+F"), false, true);
+    row("findNextAction", "&Weitersuchen", Qt::Key_F3, Qt::Key_F3, false, true);
+    row("switchViewAction", "&Ansicht", Qt::Key_F4, Qt::Key_F4, true, true);
+    row("exitAction", "E&xit", QKeySequence("Ctrl+Q"), QKeySequence("Ctrl+Q"), true, true);
+    row("helpAction", "Hilfe", Qt::Key_F1, Qt::Key_F1, true, true);
+    row("aboutAction", "I&nfo...", none, none, true, true);
+    row("cellEditEntryAction", "&Bearbeiten...", none, none, true, true);
+    row("cellNewEntryAction", "&Neu...", none, none, true, true);
+    row("cellFindAction", "&Suchen", QKeySequence("Ctrl+F"), QKeySequence("Ctrl+F"), true, true);
+    row("cellFindNextAction", "&Weitersuchen", Qt::Key_F3, Qt::Key_F3, true, true);
+    row("rowCutAction", "Aus&schneiden", none, none, true, true);
+    row("rowPasteAction", "&Einfügen", none, none, true, true);
   }
 
   void itemsFollowTheViewMode() {
@@ -144,52 +144,53 @@ private slots:
   void theEditMenuCountsTheClipboardAndTheSelection() {
     QGuiApplication::clipboard()->setText("Eva\tNeu\t01.05.1980\t\t\r\n");
     openEditMenu(); // nothing changes while the report is shown
-    QVERIFY(!form->Einfgen1->isEnabled());
+    QVERIFY(!form->pasteAction->isEnabled());
 
     QTest::keyClick(form, Qt::Key_F4);
     selectRows(2, 4);
     openEditMenu();
-    QCOMPARE(form->Einfgen1->text(), QString("&Einfügen (eine Zeile)"));
-    QCOMPARE(form->Einfgen2->text(), QString("&Einfügen (eine Zeile)"));
-    QVERIFY(form->Einfgen1->isEnabled() && form->Einfgen2->isEnabled());
-    QCOMPARE(form->Kopieren1->text(), QString("&Kopieren (3 Zeilen)"));
-    QCOMPARE(form->Kopieren2->text(), QString("&Kopieren (3 Zeilen)"));
-    QCOMPARE(form->Alleskopieren1->text(), QString("&Alles kopieren (4 Zeilen)"));
-    QCOMPARE(form->Alleskopieren2->text(), QString("&Alles kopieren (4 Zeilen)"));
-    QVERIFY(form->Ausschneiden1->isEnabled() && form->Ausschneiden2->isEnabled());
+    QCOMPARE(form->pasteAction->text(), QString("&Einfügen (eine Zeile)"));
+    QCOMPARE(form->rowPasteAction->text(), QString("&Einfügen (eine Zeile)"));
+    QVERIFY(form->pasteAction->isEnabled() && form->rowPasteAction->isEnabled());
+    QCOMPARE(form->copyAction->text(), QString("&Kopieren (3 Zeilen)"));
+    QCOMPARE(form->rowCopyAction->text(), QString("&Kopieren (3 Zeilen)"));
+    QCOMPARE(form->copyAllAction->text(), QString("&Alles kopieren (4 Zeilen)"));
+    QCOMPARE(form->rowCopyAllAction->text(), QString("&Alles kopieren (4 Zeilen)"));
+    QVERIFY(form->cutAction->isEnabled() && form->rowCutAction->isEnabled());
 
     // The row menu opens with only the new-entry row selected and an empty clipboard.
     QGuiApplication::clipboard()->clear();
     selectRows(5, 5);
-    emit form->PopupMenu2->aboutToShow();
-    QVERIFY(!form->Einfgen1->isEnabled() && !form->Einfgen2->isEnabled());
-    QCOMPARE(form->Einfgen2->text(), QString("&Einfügen (eine Zeile)")); // kept while disabled
-    QVERIFY(!form->Kopieren2->isEnabled() && !form->Ausschneiden2->isEnabled());
-    QVERIFY(form->Alleskopieren2->isEnabled());
+    emit form->rowMenu->aboutToShow();
+    QVERIFY(!form->pasteAction->isEnabled() && !form->rowPasteAction->isEnabled());
+    QCOMPARE(form->rowPasteAction->text(),
+             QString("&Einfügen (eine Zeile)")); // kept while disabled
+    QVERIFY(!form->rowCopyAction->isEnabled() && !form->rowCutAction->isEnabled());
+    QVERIFY(form->rowCopyAllAction->isEnabled());
   }
 
   void theCellMenuNamesItsSortAndTheRowItDeletes() {
     QTest::keyClick(form, Qt::Key_F4);
-    form->StringGrid1->setCurrentCell(1, 2);
-    emit form->PopupMenu1->aboutToShow();
-    QCOMPARE(form->Sortieren1->text(), QString("S&ortieren nach Vorname"));
-    QCOMPARE(form->Zeilelschen1->text(), QString("Zeile Anna Beispiel &löschen"));
+    form->entryView->setCurrentCell(1, 2);
+    emit form->cellMenu->aboutToShow();
+    QCOMPARE(form->cellSortAction->text(), QString("S&ortieren nach Vorname"));
+    QCOMPARE(form->cellDeleteRowAction->text(), QString("Zeile Anna Beispiel &löschen"));
 
-    form->StringGrid1->setCurrentCell(3, 1);
-    form->Sortieren1->trigger();
-    form->Sortieren1->trigger(); // descending by the date: the menu offers the month order next
-    emit form->PopupMenu1->aboutToShow();
-    QCOMPARE(form->Sortieren1->text(), QString("Sortieren nach Monat"));
+    form->entryView->setCurrentCell(3, 1);
+    form->cellSortAction->trigger();
+    form->cellSortAction->trigger(); // descending by the date: the menu offers the month order next
+    emit form->cellMenu->aboutToShow();
+    QCOMPARE(form->cellSortAction->text(), QString("Sortieren nach Monat"));
 
-    form->TreeView1->setCurrentItem(form->TreeView1->topLevelItem(1));
-    form->StringGrid1->setCurrentCell(1, 1);
-    emit form->PopupMenu1->aboutToShow();
-    QCOMPARE(form->Sortieren1->text(), QString("S&ortieren nach Feiertag"));
+    form->categoryTree->setCurrentItem(form->categoryTree->topLevelItem(1));
+    form->entryView->setCurrentCell(1, 1);
+    emit form->cellMenu->aboutToShow();
+    QCOMPARE(form->cellSortAction->text(), QString("S&ortieren nach Feiertag"));
   }
 
   void theHeaderRowExplainsItself() {
     QTest::keyClick(form, Qt::Key_F4);
-    TStringGridX* grid = form->StringGrid1;
+    EntryTableView* grid = form->entryView;
     const int left = grid->horizontalHeader()->sectionViewportPosition(1); // column 2
     moveOverHeader(left + grid->colWidth(2) / 2);
     QCOMPARE(grid->toolTip(), QString("Sortieren nach Name"));
@@ -212,21 +213,22 @@ private slots:
   }
 
   void thePictureButtonSwitchesOrCloses() {
-    QWidget* panel = form->Panel1;
-    const QPoint inside = form->Image1->geometry().center();
-    const QPoint outside = form->Image1->geometry().topLeft() - QPoint(5, 5);
+    QWidget* panel = form->leftColumn;
+    const QPoint inside = form->pictureButton->geometry().center();
+    const QPoint outside = form->pictureButton->geometry().topLeft() - QPoint(5, 5);
 
     QTest::mousePress(panel, Qt::LeftButton, {}, inside);
-    QVERIFY(form->Image3->isVisible() && form->Image1->isHidden());
+    QVERIFY(form->exitPressedPicture->isVisible() && form->pictureButton->isHidden());
     QTest::mouseRelease(panel, Qt::LeftButton, {}, outside);
-    QVERIFY(form->Image1->isVisible() && form->Image3->isHidden() && form->Image2->isHidden());
+    QVERIFY(form->pictureButton->isVisible() && form->exitPressedPicture->isHidden() &&
+            form->editPressedPicture->isHidden());
     QVERIFY(form->evaluationMode());
 
     QTest::mousePress(panel, Qt::RightButton, {}, inside);
-    QVERIFY(form->Image2->isVisible() && form->Image1->isHidden());
+    QVERIFY(form->editPressedPicture->isVisible() && form->pictureButton->isHidden());
     QTest::mouseRelease(panel, Qt::RightButton, {}, inside);
     QVERIFY(!form->evaluationMode());
-    QVERIFY(form->Image2->isHidden() && form->TreeView1->isVisible());
+    QVERIFY(form->editPressedPicture->isHidden() && form->categoryTree->isVisible());
 
     QTest::keyClick(form, Qt::Key_F4);
     QTest::mousePress(panel, Qt::LeftButton, {}, inside);
@@ -237,31 +239,31 @@ private slots:
   // OK in the options dialog writes the private file and builds the report anew.
   void optionsOkSavesThePrivateFileAndRebuildsTheReport() {
     const QByteArray before = folder->read(folder->privateFile());
-    QTextDocument* shownReport = form->RichEdit1->document();
+    QTextDocument* shownReport = form->reportView->document();
     QTimer::singleShot(0, this, [] {
       QWidget* dialog = QApplication::activeModalWidget();
       QVERIFY(dialog);
-      dialog->findChild<QPushButton*>("Button1")->click();
+      dialog->findChild<QPushButton*>("okButton")->click();
     });
-    form->Optionen1->trigger();
+    form->optionsAction->trigger();
     const QByteArray after = folder->read(folder->privateFile());
     QVERIFY(after != before);
     QVERIFY(after.contains("ProgLoc=" + QFile::encodeName(folder->path("festorin"))));
-    QVERIFY(form->RichEdit1->document() != shownReport);
-    QCOMPARE(form->RichEdit1->document()->blockCount(), 4);
+    QVERIFY(form->reportView->document() != shownReport);
+    QCOMPARE(form->reportView->document()->blockCount(), 4);
   }
 
   // The settings could not be saved: the program goes on, and closing asks to save them.
   void optionsOkWhoseSaveFailsKeepsTheProgram() {
-    QSignalSpy ends(form, &TForm1::programEnds);
+    QSignalSpy ends(form, &MainWindow::programEnds);
     QVERIFY(QDir(folder->dir.path()).removeRecursively());
     QTimer::singleShot(0, this, [] {
       QWidget* dialog = QApplication::activeModalWidget();
       QVERIFY(dialog);
-      dialog->findChild<QPushButton*>("Button1")->click();
+      dialog->findChild<QPushButton*>("okButton")->click();
     });
     festorin::ui::Dialogs::pushAnswer(QMessageBox::Ok);
-    form->Optionen1->trigger();
+    form->optionsAction->trigger();
     QCOMPARE(festorin::ui::Dialogs::shownMessages().size(), std::size_t(1));
     QVERIFY(
         festorin::ui::Dialogs::shownMessages()[0].text.contains("konnte nicht geschrieben werden"));
@@ -277,14 +279,14 @@ private slots:
   void f1OpensTheHelpAsANormalWindow() {
     form->setStayOnTop(true);
     QTest::keyClick(form, Qt::Key_F1);
-    auto* help = form->findChild<festorin::ui::TForm3*>();
+    auto* help = form->findChild<festorin::ui::HelpWindow*>();
     QVERIFY(help && help->isVisible());
     QVERIFY(!form->stayOnTop());
   }
 
   void theDayListPassesTheFocusToTheCalendar() {
-    form->RichEdit2->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), form->Calendar1);
+    form->holidayList->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), form->calendar);
   }
 };
 

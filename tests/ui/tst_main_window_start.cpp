@@ -5,8 +5,8 @@
 #include "platform/shell.h"
 #include "tests/ui/test_program_folder.h"
 #include "ui/dialogs.h"
-#include "ui/tform1.h"
-#include "ui/tstringgridx.h"
+#include "ui/entry_table_view.h"
+#include "ui/main_window.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -22,9 +22,9 @@ using festorin::platform::ShellRequest;
 using festorin::test::at;
 using festorin::test::ProgramFolder;
 using festorin::ui::Dialogs;
+using festorin::ui::MainWindow;
 using festorin::ui::MessageKind;
-using festorin::ui::TForm1;
-using Outcome = festorin::ui::TForm1::StartOutcome;
+using Outcome = festorin::ui::MainWindow::StartOutcome;
 
 namespace {
 
@@ -72,8 +72,8 @@ private slots:
 
     QCOMPARE(form->windowTitle(), QString(" Geburtstage am 17.12.2001 (Hans)"));
     QVERIFY(form->evaluationMode());
-    QVERIFY(form->StringGrid1->isHidden() && form->TreeView1->isHidden());
-    QVERIFY(!form->Image1->isHidden());
+    QVERIFY(form->entryView->isHidden() && form->categoryTree->isHidden());
+    QVERIFY(!form->pictureButton->isHidden());
     // Past lines blue, today's fuchsia, coming ones teal: the report fonts of the settings.
     const QList<Paragraph> expected = {
         {"Vorgestern, am 15.12.2001, wurde Anna Beispiel 40.", QColor(0, 0, 255), 9},
@@ -81,9 +81,9 @@ private slots:
         {"In 7 Tagen, am 24.12.2001, hat Dora Test Geburtstag.", QColor(0, 128, 128), 9},
         {"In 16 Tagen, am 02.01.2002, hat Clara Probe 12.Hochzeitstag.", QColor(0, 128, 128), 9},
     };
-    QCOMPARE(paragraphs(form->RichEdit1), expected);
-    QCOMPARE(fontFamilyOfFirstLine(form->RichEdit1), QString("Arial"));
-    QVERIFY(form->RichEdit1->isReadOnly());
+    QCOMPARE(paragraphs(form->reportView), expected);
+    QCOMPARE(fontFamilyOfFirstLine(form->reportView), QString("Arial"));
+    QVERIFY(form->reportView->isReadOnly());
 
     // The persons' entries in month order, the holidays parked; the first entry not before
     // today is the current row.
@@ -92,13 +92,13 @@ private slots:
     QCOMPARE(table.visible().cell(festorin::ColFirstName, 1), std::string("Clara"));
     QCOMPARE(table.visible().cell(festorin::ColFirstName, 4), std::string("Dora"));
     QCOMPARE(table.parked().rowCount(), 3);
-    QCOMPARE(form->StringGrid1->currentCell().row, 3);
-    QCOMPARE(form->TreeView1->currentItem(), form->TreeView1->topLevelItem(0));
-    QCOMPARE(form->StringGrid1->CellMenu(), form->PopupMenu1);
-    QCOMPARE(form->StringGrid1->RowMenu(), form->PopupMenu2);
+    QCOMPARE(form->entryView->currentCell().row, 3);
+    QCOMPARE(form->categoryTree->currentItem(), form->categoryTree->topLevelItem(0));
+    QCOMPARE(form->entryView->cellMenu(), form->cellMenu);
+    QCOMPARE(form->entryView->rowMenu(), form->rowMenu);
 
-    QCOMPARE(form->Beenden1->shortcut(), QKeySequence(Qt::Key_Escape));
-    QVERIFY(!form->Timer1->isActive());
+    QCOMPARE(form->quitAction->shortcut(), QKeySequence(Qt::Key_Escape));
+    QVERIFY(!form->postStartTimer->isActive());
     QVERIFY(Dialogs::shownMessages().empty());
     // The private file carries the time of this start.
     QVERIFY(QFileInfo(folder.privateFile()).lastModified().date().year() > 2001);
@@ -112,7 +112,7 @@ private slots:
     QVERIFY(QFileInfo::exists(folder.privateFile()));
     QCOMPARE(form->entries().visibleEntryCount(), 0);
     QCOMPARE(form->entries().parked().rowCount(), 31); // 30 holidays and the empty row
-    QVERIFY(form->RichEdit1->document()->isEmpty());
+    QVERIFY(form->reportView->document()->isEmpty());
     QVERIFY(form->evaluationMode());
   }
 
@@ -123,12 +123,12 @@ private slots:
     auto form = folder.start();
     QVERIFY(form);
     QVERIFY(festorin::test::showActive(*form));
-    QTextEdit* list = form->RichEdit2;
+    QTextEdit* list = form->holidayList;
     const QString first = list->toPlainText();
     QVERIFY2(first.endsWith("31. Silvester"), qPrintable(first)); // the blank is non-breaking
     QVERIFY2(list->document()->size().height() <= list->viewport()->height(), qPrintable(first));
-    QTest::keyClick(form->Calendar1, Qt::Key_PageDown);
-    QTest::keyClick(form->Calendar1, Qt::Key_PageUp);
+    QTest::keyClick(form->calendar, Qt::Key_PageDown);
+    QTest::keyClick(form->calendar, Qt::Key_PageUp);
     QCOMPARE(list->toPlainText(), first);
   }
 
@@ -147,9 +147,9 @@ private slots:
     ProgramFolder folder(at(2003, 12, 24, 8));
     auto inputs = folder.inputs();
     inputs.executablePath = folder.path("missing/festorin").toStdString();
-    TForm1 form(folder.clock);
+    MainWindow form(folder.clock);
     Dialogs::pushAnswer(QMessageBox::Ok);
-    QCOMPARE(form.FormCreate({inputs, "", false}), Outcome::Failed);
+    QCOMPARE(form.start({inputs, "", false}), Outcome::Failed);
     QCOMPARE(Dialogs::shownMessages().size(), std::size_t(1));
     QCOMPARE(Dialogs::shownMessages()[0].kind, MessageKind::Error);
     QVERIFY(Dialogs::shownMessages()[0].text.contains("konnte nicht geschrieben werden"));
@@ -235,9 +235,9 @@ private slots:
     const std::vector<ShellRequest> opened = {{ShellRequest::Kind::Open, "/bin/true", {}}};
     QCOMPARE(shell.requests() == opened, commandRunsNow);
     QCOMPARE(shell.requests().empty(), !commandRunsNow);
-    QCOMPARE(form->Timer1->isActive(), timerMs > 0);
+    QCOMPARE(form->postStartTimer->isActive(), timerMs > 0);
     if (timerMs > 0)
-      QCOMPARE(form->Timer1->interval(), timerMs);
+      QCOMPARE(form->postStartTimer->interval(), timerMs);
     QCOMPARE(form->isMinimized(), outcome == int(Outcome::End));
   }
 };

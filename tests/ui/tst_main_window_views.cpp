@@ -3,8 +3,8 @@
 
 #include "tests/ui/test_program_folder.h"
 #include "ui/dialogs.h"
-#include "ui/tform1.h"
-#include "ui/tstringgridx.h"
+#include "ui/entry_table_view.h"
+#include "ui/main_window.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -17,8 +17,8 @@ using festorin::ColFirstName;
 using festorin::ColName;
 using festorin::test::ProgramFolder;
 using festorin::test::shownColumn;
-using festorin::ui::TForm1;
-using festorin::ui::TStringGridX;
+using festorin::ui::EntryTableView;
+using festorin::ui::MainWindow;
 
 namespace {
 
@@ -28,7 +28,7 @@ QStringList nodeTexts(const QTreeWidget* tree) {
           tree->topLevelItem(1)->text(0)};
 }
 
-QStringList headerTexts(TForm1& form) {
+QStringList headerTexts(MainWindow& form) {
   QStringList texts;
   for (int col = 1; col <= 6; ++col)
     texts << QString::fromStdString(form.entries().visible().cell(col, 0));
@@ -36,16 +36,17 @@ QStringList headerTexts(TForm1& form) {
 }
 
 // A click in the middle of a column's header cell.
-void clickHeader(TStringGridX* grid, int column) {
+void clickHeader(EntryTableView* grid, int column) {
   QHeaderView* header = grid->horizontalHeader();
   const int middle = header->sectionViewportPosition(column - 1) + grid->colWidth(column) / 2;
   QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(middle, 10));
 }
 
-void selectNode(TForm1& form, int index) {
-  QTreeWidgetItem* all = form.TreeView1->topLevelItem(0);
-  QTreeWidgetItem* nodes[] = {all, all->child(0), all->child(1), form.TreeView1->topLevelItem(1)};
-  form.TreeView1->setCurrentItem(nodes[index]);
+void selectNode(MainWindow& form, int index) {
+  QTreeWidgetItem* all = form.categoryTree->topLevelItem(0);
+  QTreeWidgetItem* nodes[] = {all, all->child(0), all->child(1),
+                              form.categoryTree->topLevelItem(1)};
+  form.categoryTree->setCurrentItem(nodes[index]);
 }
 
 } // namespace
@@ -55,7 +56,7 @@ class TestMainWindowViews : public QObject {
 
   std::unique_ptr<festorin::test::StartedWindow> started;
   ProgramFolder* folder = nullptr;
-  TForm1* form = nullptr;
+  MainWindow* form = nullptr;
 
 private slots:
   void init() {
@@ -71,27 +72,27 @@ private slots:
   void f4ShowsTheTableInMonthOrderWithTheCounts() {
     QTest::keyClick(form, Qt::Key_F4);
     QVERIFY(!form->evaluationMode());
-    QVERIFY(form->StringGrid1->isVisible() && form->TreeView1->isVisible());
-    QVERIFY(form->RichEdit1->isHidden());
-    QVERIFY(form->Image1->isHidden() && form->Image2->isHidden() && form->Image3->isHidden());
-    QCOMPARE(QApplication::focusWidget(), form->StringGrid1);
+    QVERIFY(form->entryView->isVisible() && form->categoryTree->isVisible());
+    QVERIFY(form->reportView->isHidden());
+    QVERIFY(form->pictureButton->isHidden() && form->editPressedPicture->isHidden() &&
+            form->exitPressedPicture->isHidden());
+    QCOMPARE(QApplication::focusWidget(), form->entryView);
     QCOMPARE(shownColumn(*form), (QStringList{"Clara", "Anna", "Bernd", "Dora"}));
     // The first entry not before today, Bernd's, stays current.
-    QCOMPARE(form->StringGrid1->currentCell(), (festorin::ui::GridCell{1, 3}));
+    QCOMPARE(form->entryView->currentCell(), (festorin::ui::GridCell{1, 3}));
     QCOMPARE(shownColumn(*form, festorin::ColDate),
              (QStringList{"02.01.1990", "15.12.1961", "17.12.", "24.12."}));
-    QCOMPARE(nodeTexts(form->TreeView1),
+    QCOMPARE(nodeTexts(form->categoryTree),
              (QStringList{"Alles (4)", "Gruppe (3)", "Privat (1)", "Feiertage (2)"}));
-    QCOMPARE(form->StringGrid1->colWidth(0),
-             form->StringGrid1->fontMetrics().horizontalAdvance("  4"));
-    QCOMPARE(form->StringGrid1->SortCol(), -1);
-    QVERIFY(form->TreeView1->toolTip().startsWith("Gruppe speichert in " + folder->groupFile()));
+    QCOMPARE(form->entryView->colWidth(0), form->entryView->fontMetrics().horizontalAdvance("  4"));
+    QCOMPARE(form->entryView->sortColumn(), -1);
+    QVERIFY(form->categoryTree->toolTip().startsWith("Gruppe speichert in " + folder->groupFile()));
 
     QTest::keyClick(form, Qt::Key_F4);
     QVERIFY(form->evaluationMode());
-    QVERIFY(form->StringGrid1->isHidden() && form->TreeView1->isHidden());
-    QVERIFY(form->Image1->isVisible());
-    QCOMPARE(form->RichEdit1->document()->blockCount(), 4);
+    QVERIFY(form->entryView->isHidden() && form->categoryTree->isHidden());
+    QVERIFY(form->pictureButton->isVisible());
+    QCOMPARE(form->reportView->document()->blockCount(), 4);
   }
 
   // The report sees all persons' entries; back in the table the tree's view shows again, in
@@ -99,35 +100,35 @@ private slots:
   void theTableKeepsItsViewAndOrderAcrossTheReport() {
     QTest::keyClick(form, Qt::Key_F4);
     selectNode(*form, 1);
-    clickHeader(form->StringGrid1, 1);
+    clickHeader(form->entryView, 1);
     QCOMPARE(shownColumn(*form), (QStringList{"Anna", "Bernd", "Clara"}));
     QTest::keyClick(form, Qt::Key_F4);
     QCOMPARE(form->entries().visibleEntryCount(), 4);
-    QCOMPARE(form->RichEdit1->document()->blockCount(), 4);
+    QCOMPARE(form->reportView->document()->blockCount(), 4);
     QTest::keyClick(form, Qt::Key_F4);
     QCOMPARE(shownColumn(*form), (QStringList{"Anna", "Bernd", "Clara"}));
-    QCOMPARE(form->StringGrid1->SortCol(), 1);
+    QCOMPARE(form->entryView->sortColumn(), 1);
   }
 
   void headerClicksCycleAscendingDescendingMonthOrder() {
     QTest::keyClick(form, Qt::Key_F4);
-    form->StringGrid1->setCurrentCell(2, 4); // Dora
-    clickHeader(form->StringGrid1, 1);
+    form->entryView->setCurrentCell(2, 4); // Dora
+    clickHeader(form->entryView, 1);
     QCOMPARE(shownColumn(*form), (QStringList{"Anna", "Bernd", "Clara", "Dora"}));
     QCOMPARE(form->sortCode(), 1);
-    QVERIFY(form->StringGrid1->SortCol() == 1 && form->StringGrid1->SortAscending());
-    QCOMPARE(form->StringGrid1->currentCell(), (festorin::ui::GridCell{2, 4})); // still Dora
-    QVERIFY(!form->StringGrid1->HeaderClicked());
+    QVERIFY(form->entryView->sortColumn() == 1 && form->entryView->sortAscending());
+    QCOMPARE(form->entryView->currentCell(), (festorin::ui::GridCell{2, 4})); // still Dora
+    QVERIFY(!form->entryView->headerClicked());
 
-    clickHeader(form->StringGrid1, 1);
+    clickHeader(form->entryView, 1);
     QCOMPARE(shownColumn(*form), (QStringList{"Dora", "Clara", "Bernd", "Anna"}));
-    QVERIFY(form->StringGrid1->SortCol() == 1 && !form->StringGrid1->SortAscending());
-    QCOMPARE(form->StringGrid1->currentCell().row, 1);
+    QVERIFY(form->entryView->sortColumn() == 1 && !form->entryView->sortAscending());
+    QCOMPARE(form->entryView->currentCell().row, 1);
 
-    clickHeader(form->StringGrid1, 1);
+    clickHeader(form->entryView, 1);
     QCOMPARE(shownColumn(*form), (QStringList{"Clara", "Anna", "Bernd", "Dora"}));
     QCOMPARE(form->sortCode(), 0);
-    QCOMPARE(form->StringGrid1->SortCol(), -1);
+    QCOMPARE(form->entryView->sortColumn(), -1);
     QCOMPARE(shownColumn(*form, festorin::ColMarker), (QStringList{"1", "2", "3", "4"}));
   }
 
@@ -144,8 +145,8 @@ private slots:
     QTest::keyClick(form, Qt::Key_F4);
     QList<int> seen;
     for (int i = 0; i < codes.size(); ++i) {
-      form->StringGrid1->setCurrentCell(column, 1);
-      form->Sortieren1->trigger();
+      form->entryView->setCurrentCell(column, 1);
+      form->cellSortAction->trigger();
       seen << form->sortCode();
     }
     QCOMPARE(seen, codes);
@@ -155,7 +156,7 @@ private slots:
     QTest::keyClick(form, Qt::Key_F4);
     selectNode(*form, 1);
     QCOMPARE(shownColumn(*form), (QStringList{"Clara", "Anna", "Bernd"}));
-    form->StringGrid1->setCurrentCell(2, 3);
+    form->entryView->setCurrentCell(2, 3);
 
     selectNode(*form, 3);
     QCOMPARE(shownColumn(*form), (QStringList{"Neujahr", "Heiligabend"}));
@@ -169,22 +170,22 @@ private slots:
              (QStringList{"Vorname", "Name", "Datum", "Aktiv", "Ereignis", "Info"}));
 
     selectNode(*form, 1);
-    QCOMPARE(form->StringGrid1->currentCell(), (festorin::ui::GridCell{2, 3}));
-    QCOMPARE(nodeTexts(form->TreeView1),
+    QCOMPARE(form->entryView->currentCell(), (festorin::ui::GridCell{2, 3}));
+    QCOMPARE(nodeTexts(form->categoryTree),
              (QStringList{"Alles (4)", "Gruppe (3)", "Privat (1)", "Feiertage (2)"}));
   }
 
   void theTreeNeverCollapsesAndARightClickReturnsToTheReport() {
     QTest::keyClick(form, Qt::Key_F4);
-    QTreeWidgetItem* all = form->TreeView1->topLevelItem(0);
-    form->TreeView1->collapseItem(all);
+    QTreeWidgetItem* all = form->categoryTree->topLevelItem(0);
+    form->categoryTree->collapseItem(all);
     QVERIFY(all->isExpanded());
 
-    QWidget* viewport = form->TreeView1->viewport();
-    const QPoint onPrivat = form->TreeView1->visualItemRect(all->child(1)).center();
+    QWidget* viewport = form->categoryTree->viewport();
+    const QPoint onPrivat = form->categoryTree->visualItemRect(all->child(1)).center();
     QTest::mouseClick(viewport, Qt::RightButton, {}, onPrivat);
     QVERIFY(form->evaluationMode());
-    QCOMPARE(form->TreeView1->currentItem(), all); // the right click chose no view
+    QCOMPARE(form->categoryTree->currentItem(), all); // the right click chose no view
   }
 };
 

@@ -10,9 +10,9 @@
 #include "platform/shell.h"
 #include "platform/start_links.h"
 #include "ui/dialogs.h"
-#include "ui/mya_super_label.h"
+#include "ui/link_label.h"
+#include "ui/options_dialog.h"
 #include "ui/post_start_command.h"
-#include "ui/tform2.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -37,9 +37,9 @@
 using namespace festorin;
 using festorin::ui::CalendarValues;
 using festorin::ui::Dialogs;
+using festorin::ui::OptionsDialog;
 using festorin::ui::OptionsPage;
 using festorin::ui::OptionsTarget;
-using festorin::ui::TForm2;
 
 Q_DECLARE_METATYPE(std::string)
 Q_DECLARE_METATYPE(std::optional<int>)
@@ -64,17 +64,17 @@ struct Program {
       : regional(germanRegional(systemPattern)),
         dateFormat(clock, regional.names), target{settings, dateFormat, calendar, start, regional,
                                                   clock,    {},         {},       {}} {
-    dateFormat.InitDateFormat(regional.shortDatePattern, regional.dateSeparator);
+    dateFormat.initDateFormat(regional.shortDatePattern, regional.dateSeparator);
     start.executablePath = dir.filePath("bin/festorin").toStdString();
     start.startupFolder = dir.filePath("autostart").toStdString();
     start.desktopFolder = dir.filePath("Schreibtisch").toStdString();
     start.profilePrivateFile = dir.filePath("Festorin.INI").toStdString();
     QDir().mkpath(startupFolder());
     QDir().mkpath(desktopFolder());
-    target.formPos = {10, 20, 700, 400};
+    target.windowPlacement = {10, 20, 700, 400};
     target.columnWidths = {70, 71, 72, 73, 74, 75};
     target.runCommand = [this](QObject* sender, const QString& command, QWidget* dialog) {
-      postStart.Timer1Timer(sender, command, dialog);
+      postStart.runCommand(sender, command, dialog);
     };
   }
 
@@ -92,8 +92,8 @@ struct Program {
   QString program() const { return QString::fromStdString(start.executablePath); }
 
   // The dialog as the menu opens it, shown but not modal, so a test can work it.
-  std::unique_ptr<TForm2> open(OptionsPage page) {
-    auto dialog = std::make_unique<TForm2>(target);
+  std::unique_ptr<OptionsDialog> open(OptionsPage page) {
+    auto dialog = std::make_unique<OptionsDialog>(target);
     dialog->showPage(page);
     dialog->show();
     return dialog;
@@ -152,56 +152,56 @@ private slots:
   void menuEntryShowsTheDialogModallyOnItsPage() {
     Program program;
     int shownPage = -1;
-    auto answer = [&](QPushButton* TForm2::*button) {
+    auto answer = [&](QPushButton* OptionsDialog::*button) {
       QTimer::singleShot(0, [&, button] {
-        auto* dialog = qobject_cast<TForm2*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<OptionsDialog*>(QApplication::activeModalWidget());
         QVERIFY(dialog);
-        shownPage = dialog->PageControl1->currentIndex();
-        dialog->PageControl1->setCurrentIndex(0);
+        shownPage = dialog->pages->currentIndex();
+        dialog->pages->setCurrentIndex(0);
         (dialog->*button)->click();
       });
     };
-    answer(&TForm2::Button2);
+    answer(&OptionsDialog::cancelButton);
     QVERIFY(!festorin::ui::showOptions(nullptr, OptionsPage::Info, program.target));
     QCOMPARE(shownPage, 2);
     QVERIFY(program.settings == Settings{});
-    answer(&TForm2::Button1);
+    answer(&OptionsDialog::okButton);
     QVERIFY(festorin::ui::showOptions(nullptr, OptionsPage::Anzeige, program.target));
     QCOMPARE(shownPage, 0);
-    QCOMPARE(program.settings.SpBreite, program.target.columnWidths);
+    QCOMPARE(program.settings.columnWidths, program.target.columnWidths);
   }
 
   void infoPageLoadsNothingUntilAnotherPageIsChosen() {
     Program program;
-    platform::CreateStartLink(program.startupFolder(), program.program(), false);
+    platform::createStartLink(program.startupFolder(), program.program(), false);
     auto dialog = program.open(OptionsPage::Info);
 
-    QCOMPARE(dialog->PageControl1->currentWidget(), dialog->TabSheet3);
+    QCOMPARE(dialog->pages->currentWidget(), dialog->infoPage);
     QCOMPARE(dialog->windowTitle(), QString("über Festorin 1.22"));
-    QVERIFY(!dialog->Button1->isEnabled());
-    QVERIFY(!dialog->CheckBox4->isChecked()); // the links were not searched
-    QCOMPARE(dialog->SpinEdit1->toolTip(), QString());
+    QVERIFY(!dialog->okButton->isEnabled());
+    QVERIFY(!dialog->autostartBox->isChecked()); // the links were not searched
+    QCOMPARE(dialog->daysAheadEdit->toolTip(), QString());
     QTest::keyClick(dialog.get(), Qt::Key_Return);
     QVERIFY(dialog->isVisible());
 
-    dialog->PageControl1->setCurrentWidget(dialog->TabSheet1);
+    dialog->pages->setCurrentWidget(dialog->displayPage);
     QCOMPARE(dialog->windowTitle(), QString("Optionen"));
-    QVERIFY(dialog->Button1->isEnabled());
-    QVERIFY(dialog->CheckBox4->isChecked());
-    QVERIFY(!dialog->CheckBox5->isChecked());
-    QCOMPARE(dialog->SpinEdit1->value(), 30);
-    QCOMPARE(dialog->SpinEdit1->toolTip(), QString("Werte von 0 bis 364 eintragen"));
-    QCOMPARE(dialog->CheckBox4->toolTip(),
+    QVERIFY(dialog->okButton->isEnabled());
+    QVERIFY(dialog->autostartBox->isChecked());
+    QVERIFY(!dialog->desktopLinkBox->isChecked());
+    QCOMPARE(dialog->daysAheadEdit->value(), 30);
+    QCOMPARE(dialog->daysAheadEdit->toolTip(), QString("Werte von 0 bis 364 eintragen"));
+    QCOMPARE(dialog->autostartBox->toolTip(),
              "Eintrag im Startmenü-Autostart\n" + program.startupFolder());
-    QCOMPARE(dialog->CheckBox6->toolTip(),
+    QCOMPARE(dialog->keepInProfileBox->toolTip(),
              "speichert die Einstellungen und Privat-Einträge im User-Profile\n" +
                  QString::fromStdString(program.start.profilePrivateFile));
 
     // Loaded once: edits survive a change of page.
-    dialog->SpinEdit1->setValue(100);
-    dialog->PageControl1->setCurrentWidget(dialog->TabSheet3);
-    dialog->PageControl1->setCurrentWidget(dialog->TabSheet2);
-    QCOMPARE(dialog->SpinEdit1->value(), 100);
+    dialog->daysAheadEdit->setValue(100);
+    dialog->pages->setCurrentWidget(dialog->infoPage);
+    dialog->pages->setCurrentWidget(dialog->systemPage);
+    QCOMPARE(dialog->daysAheadEdit->value(), 100);
   }
 
   void typedPatternShowsItsSeparatorAndTodayAndCancelKeepsEverything() {
@@ -210,21 +210,21 @@ private slots:
     const DateFormatState formatBefore = stateOf(program.dateFormat);
     auto dialog = program.open(OptionsPage::System);
 
-    dialog->CheckBox10->click();
-    QVERIFY(!dialog->Edit1->isReadOnly());
-    QVERIFY(!dialog->CheckBox13->isEnabled());
-    typeInto(dialog->Edit1, "yyyy-MM-dd");
-    QCOMPARE(dialog->Edit3->text(), QString("-"));
-    QCOMPARE(dialog->Edit2->text(), QString("2025-05-15"));
-    typeInto(dialog->Edit1, "dddd, d. MMMM yyyy");
-    QCOMPARE(dialog->Edit3->text(), QString(","));
-    QCOMPARE(dialog->Edit2->text(), QString("Donnerstag, 15. Mai 2025"));
+    dialog->datePatternBox->click();
+    QVERIFY(!dialog->datePatternEdit->isReadOnly());
+    QVERIFY(!dialog->fourDigitYearBox->isEnabled());
+    typeInto(dialog->datePatternEdit, "yyyy-MM-dd");
+    QCOMPARE(dialog->separatorEdit->text(), QString("-"));
+    QCOMPARE(dialog->exampleEdit->text(), QString("2025-05-15"));
+    typeInto(dialog->datePatternEdit, "dddd, d. MMMM yyyy");
+    QCOMPARE(dialog->separatorEdit->text(), QString(","));
+    QCOMPARE(dialog->exampleEdit->text(), QString("Donnerstag, 15. Mai 2025"));
 
-    dialog->CheckBox1->click();
-    dialog->CheckBox4->click();
-    dialog->CheckBox5->click();
-    dialog->SpinEdit1->setValue(100);
-    dialog->Button2->click();
+    dialog->endWhenEmptyBox->click();
+    dialog->autostartBox->click();
+    dialog->desktopLinkBox->click();
+    dialog->daysAheadEdit->setValue(100);
+    dialog->cancelButton->click();
 
     QCOMPARE(dialog->result(), int(QDialog::Rejected));
     QVERIFY(program.settings == settingsBefore);
@@ -245,12 +245,12 @@ private slots:
     const Settings settingsBefore = program.settings;
     const DateFormatState formatBefore = stateOf(program.dateFormat);
     auto dialog = program.open(OptionsPage::Anzeige);
-    dialog->CheckBox10->click();
-    typeInto(dialog->Edit1, typed);
-    dialog->CheckBox1->click();
+    dialog->datePatternBox->click();
+    typeInto(dialog->datePatternEdit, typed);
+    dialog->endWhenEmptyBox->click();
 
     Dialogs::pushAnswer(QMessageBox::Ok);
-    dialog->Button1->click();
+    dialog->okButton->click();
 
     QCOMPARE(Dialogs::shownMessages().size(), size_t(1));
     QCOMPARE(Dialogs::shownMessages()[0].kind, festorin::ui::MessageKind::Error);
@@ -258,8 +258,8 @@ private slots:
              QString("Das Datumsformat ist ungültig. Bitte noch ändern!"));
     QCOMPARE(Dialogs::shownMessages()[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QVERIFY(dialog->isVisible());
-    QCOMPARE(dialog->PageControl1->currentWidget(), dialog->TabSheet2);
-    QCOMPARE(dialog->focusWidget(), dialog->Edit1);
+    QCOMPARE(dialog->pages->currentWidget(), dialog->systemPage);
+    QCOMPARE(dialog->focusWidget(), dialog->datePatternEdit);
     QVERIFY(program.settings == settingsBefore);
     QVERIFY(stateOf(program.dateFormat) == formatBefore);
   }
@@ -267,20 +267,20 @@ private slots:
   void fourDigitYearSwitchesTheSystemPattern() {
     Program program;
     auto dialog = program.open(OptionsPage::System);
-    QVERIFY(!dialog->CheckBox10->isChecked());
-    QVERIFY(dialog->Edit1->isReadOnly());
-    QCOMPARE(dialog->Edit1->text(), QString("dd.MM.yyyy"));
-    QCOMPARE(dialog->Edit1->palette().color(QPalette::Base),
+    QVERIFY(!dialog->datePatternBox->isChecked());
+    QVERIFY(dialog->datePatternEdit->isReadOnly());
+    QCOMPARE(dialog->datePatternEdit->text(), QString("dd.MM.yyyy"));
+    QCOMPARE(dialog->datePatternEdit->palette().color(QPalette::Base),
              dialog->palette().color(QPalette::Button));
 
-    dialog->CheckBox13->click();
-    QCOMPARE(dialog->Edit1->text(), QString("dd.MM.yy"));
-    QCOMPARE(dialog->Edit2->text(), QString("15.05.25"));
-    dialog->CheckBox13->click();
-    QCOMPARE(dialog->Edit1->text(), QString("dd.MM.yyyy"));
-    dialog->CheckBox13->click();
+    dialog->fourDigitYearBox->click();
+    QCOMPARE(dialog->datePatternEdit->text(), QString("dd.MM.yy"));
+    QCOMPARE(dialog->exampleEdit->text(), QString("15.05.25"));
+    dialog->fourDigitYearBox->click();
+    QCOMPARE(dialog->datePatternEdit->text(), QString("dd.MM.yyyy"));
+    dialog->fourDigitYearBox->click();
 
-    dialog->Button1->click();
+    dialog->okButton->click();
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
     QVERIFY(stateOf(program.dateFormat) == (DateFormatState{"dd.MM.yy", ".", false, false}));
     QCOMPARE(storedUserDateFormat(program.dateFormat), std::optional<std::string>(""));
@@ -292,15 +292,15 @@ private slots:
     Program program("d MMM yyyy");
     QCOMPARE(program.dateFormat.activePattern(), "dd.MM.yyyy");
     auto dialog = program.open(OptionsPage::System);
-    QCOMPARE(dialog->Edit1->text(), QString("dd.MM.yyyy"));
-    dialog->CheckBox13->click();
-    QCOMPARE(dialog->Edit1->text(), QString("dd.MM.yyyy"));
-    dialog->CheckBox1->click();
+    QCOMPARE(dialog->datePatternEdit->text(), QString("dd.MM.yyyy"));
+    dialog->fourDigitYearBox->click();
+    QCOMPARE(dialog->datePatternEdit->text(), QString("dd.MM.yyyy"));
+    dialog->endWhenEmptyBox->click();
 
-    dialog->Button1->click();
+    dialog->okButton->click();
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
     QVERIFY(Dialogs::shownMessages().empty());
-    QCOMPARE(program.settings.AutoEnde, 1);
+    QCOMPARE(program.settings.endWhenEmpty, 1);
     QVERIFY(stateOf(program.dateFormat) == (DateFormatState{"dd.MM.yyyy", ".", false, false}));
   }
 
@@ -334,56 +334,56 @@ private slots:
     QFETCH(std::optional<int>, userMinDays);
     Program program;
     if (own) {
-      program.settings.UserWeekDay = 1;
-      program.settings.UserMinDays = 1;
+      program.settings.firstWeekday = 1;
+      program.settings.firstWeekMinDays = 1;
     }
     auto dialog = program.open(OptionsPage::System);
-    QCOMPARE(dialog->ComboBox11->count(), 7);
-    QCOMPARE(dialog->ComboBox11->itemText(0), QString("Montag"));
-    QCOMPARE(dialog->ComboBox11->itemText(6), QString("Sonntag"));
-    QCOMPARE(dialog->CheckBox11->isChecked(), own);
-    QCOMPARE(dialog->ComboBox11->currentIndex(), shownItem);
-    QCOMPARE(dialog->ComboBox11->toolTip(),
+    QCOMPARE(dialog->weekdayCombo->count(), 7);
+    QCOMPARE(dialog->weekdayCombo->itemText(0), QString("Montag"));
+    QCOMPARE(dialog->weekdayCombo->itemText(6), QString("Sonntag"));
+    QCOMPARE(dialog->weekdayBox->isChecked(), own);
+    QCOMPARE(dialog->weekdayCombo->currentIndex(), shownItem);
+    QCOMPARE(dialog->weekdayCombo->toolTip(),
              QString(own ? "benutzerspezifisch" : "Windows-Vorgabe"));
-    QCOMPARE(dialog->SpinEdit12->value(), shownMinDays);
+    QCOMPARE(dialog->minDaysEdit->value(), shownMinDays);
 
-    dialog->ComboBox11->setCurrentIndex(chosenItem);
-    dialog->SpinEdit12->setValue(chosenMinDays);
-    dialog->Button1->click();
+    dialog->weekdayCombo->setCurrentIndex(chosenItem);
+    dialog->minDaysEdit->setValue(chosenMinDays);
+    dialog->okButton->click();
 
     QCOMPARE(program.calendar, (CalendarValues{startOfWeek, minDays}));
-    QCOMPARE(program.settings.UserWeekDay, userWeekDay);
-    QCOMPARE(program.settings.UserMinDays, userMinDays);
+    QCOMPARE(program.settings.firstWeekday, userWeekDay);
+    QCOMPARE(program.settings.firstWeekMinDays, userMinDays);
   }
 
   void tickingAWeekBoxShowsTheCalendarsValue() {
     Program program;
     program.calendar = {7, 7};
     auto dialog = program.open(OptionsPage::System);
-    dialog->CheckBox11->click();
-    dialog->CheckBox12->click();
-    QCOMPARE(dialog->ComboBox11->currentIndex(), 5); // Saturday
-    QCOMPARE(dialog->SpinEdit12->value(), 7);
-    dialog->CheckBox11->click();
-    dialog->CheckBox12->click();
-    QCOMPARE(dialog->ComboBox11->currentIndex(), 0);
-    QCOMPARE(dialog->SpinEdit12->value(), 4);
+    dialog->weekdayBox->click();
+    dialog->minDaysBox->click();
+    QCOMPARE(dialog->weekdayCombo->currentIndex(), 5); // Saturday
+    QCOMPARE(dialog->minDaysEdit->value(), 7);
+    dialog->weekdayBox->click();
+    dialog->minDaysBox->click();
+    QCOMPARE(dialog->weekdayCombo->currentIndex(), 0);
+    QCOMPARE(dialog->minDaysEdit->value(), 4);
   }
 
   void okWithUnchangedValuesKeepsThemAndTakesTheWindowBounds() {
     Program program;
-    program.settings.GebMark = 2; // the dialog writes flags as 0 or 1
-    program.settings.UserRun = "/usr/bin/true";
-    program.settings.UserRunDelay = 30;
+    program.settings.markBirthdays = 2; // the dialog writes flags as 0 or 1
+    program.settings.postStartCommand = "/usr/bin/true";
+    program.settings.postStartDelay = 30;
     auto dialog = program.open(OptionsPage::Anzeige);
-    QTest::keyClick(dialog->Edit4, Qt::Key_Return);
+    QTest::keyClick(dialog->commandEdit, Qt::Key_Return);
 
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
     Settings expected;
-    expected.UserRun = "/usr/bin/true";
-    expected.UserRunDelay = 30;
-    expected.FormPos = {10, 20, 700, 400};
-    expected.SpBreite = {70, 71, 72, 73, 74, 75};
+    expected.postStartCommand = "/usr/bin/true";
+    expected.postStartDelay = 30;
+    expected.windowPlacement = {10, 20, 700, 400};
+    expected.columnWidths = {70, 71, 72, 73, 74, 75};
     QVERIFY(program.settings == expected);
     QVERIFY(stateOf(program.dateFormat) == (DateFormatState{"dd.MM.yyyy", ".", false, true}));
     QCOMPARE(program.calendar, (CalendarValues{2, 4})); // the locale's, shown unticked
@@ -393,33 +393,33 @@ private slots:
   void okAppliesEveryControl() {
     Program program;
     auto dialog = program.open(OptionsPage::Anzeige);
-    dialog->SpinEdit1->setValue(5);
-    dialog->SpinEdit2->setValue(0);
-    dialog->CheckBox1->click();
-    dialog->CheckBox2->click();
-    dialog->CheckBox3->click();
-    dialog->CheckBox6->click();
-    dialog->CheckBox7->click();
-    dialog->CheckBox8->click();
-    dialog->CheckBox14->click();
-    dialog->CheckBox10->click();
-    typeInto(dialog->Edit1, "yyyy-MM-dd");
-    dialog->Edit4->setText("/usr/bin/xterm");
-    dialog->SpinEdit14->setValue(600);
-    dialog->Button1->click();
+    dialog->daysAheadEdit->setValue(5);
+    dialog->daysBackEdit->setValue(0);
+    dialog->endWhenEmptyBox->click();
+    dialog->stayOnTopBox->click();
+    dialog->oncePerDayBox->click();
+    dialog->keepInProfileBox->click();
+    dialog->markBirthdaysBox->click();
+    dialog->markHolidaysBox->click();
+    dialog->calendarSetsRowDateBox->click();
+    dialog->datePatternBox->click();
+    typeInto(dialog->datePatternEdit, "yyyy-MM-dd");
+    dialog->commandEdit->setText("/usr/bin/xterm");
+    dialog->commandDelayEdit->setValue(600);
+    dialog->okButton->click();
 
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
     const Settings& s = program.settings;
-    QCOMPARE(s.VorausTage, 5.0);
-    QCOMPARE(s.ZurueckTage, 0.0);
-    QCOMPARE((std::array{s.AutoEnde, s.ImmerOben, s.EinmalTgl, s.Profile1}),
+    QCOMPARE(s.daysAhead, 5.0);
+    QCOMPARE(s.daysBack, 0.0);
+    QCOMPARE((std::array{s.endWhenEmpty, s.stayOnTop, s.oncePerDay, s.keepInProfile}),
              (std::array<std::uint8_t, 4>{1, 1, 1, 1}));
-    QCOMPARE((std::array{s.GebMark, s.FeiertagMark, s.CalSetTab}),
+    QCOMPARE((std::array{s.markBirthdays, s.markHolidays, s.calendarSetsRowDate}),
              (std::array<std::uint8_t, 3>{0, 0, 0}));
-    QCOMPARE(s.UserRun, std::string("/usr/bin/xterm"));
-    QCOMPARE(s.UserRunDelay, 600);
+    QCOMPARE(s.postStartCommand, std::string("/usr/bin/xterm"));
+    QCOMPARE(s.postStartDelay, 600);
     QVERIFY(stateOf(program.dateFormat) == (DateFormatState{"yyyy-MM-dd", "-", true, true}));
-    QCOMPARE(program.dateFormat.InternalToDisplay("17.12.2001"), std::string("2001-12-17"));
+    QCOMPARE(program.dateFormat.internalToDisplay("17.12.2001"), std::string("2001-12-17"));
   }
 
   void startLinksFollowTheBoxes() {
@@ -431,12 +431,12 @@ private slots:
                    program.program().toUpper().toUtf8() + "\n");
     handMade.close();
     auto dialog = program.open(OptionsPage::System);
-    QVERIFY(dialog->CheckBox4->isChecked());
-    QVERIFY(!dialog->CheckBox5->isChecked());
+    QVERIFY(dialog->autostartBox->isChecked());
+    QVERIFY(!dialog->desktopLinkBox->isChecked());
 
-    dialog->CheckBox4->click();
-    dialog->CheckBox5->click();
-    dialog->Button1->click();
+    dialog->autostartBox->click();
+    dialog->desktopLinkBox->click();
+    dialog->okButton->click();
 
     QVERIFY(QDir(program.startupFolder()).isEmpty());
     const QString desktopLink = QDir(program.desktopFolder()).filePath("Festorin.desktop");
@@ -444,9 +444,9 @@ private slots:
 
     // Opened again: the desktop link is found and stays; the autostart link is made.
     auto again = program.open(OptionsPage::System);
-    QVERIFY(again->CheckBox5->isChecked());
-    again->CheckBox4->click();
-    again->Button1->click();
+    QVERIFY(again->desktopLinkBox->isChecked());
+    again->autostartBox->click();
+    again->okButton->click();
     QCOMPARE(commandOf(QDir(program.startupFolder()).filePath("Festorin.desktop")),
              QStringList{program.program()});
     QCOMPARE(QDir(program.desktopFolder()).entryList(QDir::Files), QStringList{"Festorin.desktop"});
@@ -457,55 +457,55 @@ private slots:
     program.start.startupFolder.clear();
     program.start.desktopFolder.clear();
     auto dialog = program.open(OptionsPage::System);
-    QVERIFY(!dialog->CheckBox4->isEnabled());
-    QVERIFY(!dialog->CheckBox5->isEnabled());
-    QCOMPARE(dialog->CheckBox4->toolTip(), QString("Eintrag im Startmenü-Autostart"));
-    dialog->Button1->click();
+    QVERIFY(!dialog->autostartBox->isEnabled());
+    QVERIFY(!dialog->desktopLinkBox->isEnabled());
+    QCOMPARE(dialog->autostartBox->toolTip(), QString("Eintrag im Startmenü-Autostart"));
+    dialog->okButton->click();
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
   }
 
   void previewsTakeWhatTheDialogsAnswer() {
     Program program;
     auto dialog = program.open(OptionsPage::Anzeige);
-    QCOMPARE(line(dialog->RichEdit1, 2).text(), QString("Heute"));
-    QCOMPARE(lineFormat(dialog->RichEdit1, 2).foreground().color(), QColor(255, 0, 255));
+    QCOMPARE(line(dialog->fontPreview, 2).text(), QString("Heute"));
+    QCOMPARE(lineFormat(dialog->fontPreview, 2).foreground().color(), QColor(255, 0, 255));
 
     // Only a plain left click opens the dialog.
-    clickLine(dialog->RichEdit1, 2, Qt::ShiftModifier);
+    clickLine(dialog->fontPreview, 2, Qt::ShiftModifier);
     QCOMPARE(Dialogs::pendingAnswers(), 0);
     QFont chosen("Liberation Serif", 14);
     chosen.setBold(true);
     Dialogs::pushAnswer(std::optional<QFont>(chosen));
     Dialogs::pushAnswer(std::optional<QColor>(QColor(0, 128, 0)));
-    clickLine(dialog->RichEdit1, 2);
+    clickLine(dialog->fontPreview, 2);
     QCOMPARE(Dialogs::pendingAnswers(), 0);
 
-    const QTextCharFormat heute = lineFormat(dialog->RichEdit1, 2);
+    const QTextCharFormat heute = lineFormat(dialog->fontPreview, 2);
     QCOMPARE(heute.font().family(), QString("Liberation Serif"));
     QCOMPARE(heute.font().pointSize(), 14);
     QVERIFY(heute.font().bold());
     QCOMPARE(heute.foreground().color(), QColor(0, 128, 0));
     for (int other : {1, 3}) {
-      QCOMPARE(lineFormat(dialog->RichEdit1, other).font().family(), QString("Arial"));
-      QCOMPARE(lineFormat(dialog->RichEdit1, other).font().pointSize(), 9);
+      QCOMPARE(lineFormat(dialog->fontPreview, other).font().family(), QString("Arial"));
+      QCOMPARE(lineFormat(dialog->fontPreview, other).font().pointSize(), 9);
     }
-    QVERIFY(program.settings.EreignFont == (Settings{}.EreignFont)); // not before OK
+    QVERIFY(program.settings.todayFont == (Settings{}.todayFont)); // not before OK
 
     // A cancelled colour dialog leaves the line; a chosen colour recolours only it.
     Dialogs::pushAnswer(std::optional<QColor>());
-    clickLine(dialog->RichEdit2, 1);
+    clickLine(dialog->colourPreview, 1);
     Dialogs::pushAnswer(std::optional<QColor>(QColor(1, 2, 3)));
-    clickLine(dialog->RichEdit2, 2);
-    QCOMPARE(lineFormat(dialog->RichEdit2, 1).foreground().color(), QColor(255, 0, 0));
-    QCOMPARE(lineFormat(dialog->RichEdit2, 2).foreground().color(), QColor(1, 2, 3));
-    QCOMPARE(line(dialog->RichEdit2, 3).text(), QString("Geb.tag"));
+    clickLine(dialog->colourPreview, 2);
+    QCOMPARE(lineFormat(dialog->colourPreview, 1).foreground().color(), QColor(255, 0, 0));
+    QCOMPARE(lineFormat(dialog->colourPreview, 2).foreground().color(), QColor(1, 2, 3));
+    QCOMPARE(line(dialog->colourPreview, 3).text(), QString("Geb.tag"));
 
-    dialog->Button1->click();
-    QVERIFY(program.settings.EreignFont == (FontVar{14, 0x008000, FontBold, "Liberation Serif"}));
-    QVERIFY(program.settings.VorausFont == Settings{}.VorausFont);
-    QCOMPARE(program.settings.KalFeiertagColor, 0x030201);
-    QCOMPARE(program.settings.KalEndColor, 255);
-    QCOMPARE(program.settings.KalGebColor, 65535);
+    dialog->okButton->click();
+    QVERIFY(program.settings.todayFont == (ReportFont{14, 0x008000, FontBold, "Liberation Serif"}));
+    QVERIFY(program.settings.aheadFont == Settings{}.aheadFont);
+    QCOMPARE(program.settings.holidayColour, 0x030201);
+    QCOMPARE(program.settings.weekendColour, 255);
+    QCOMPARE(program.settings.birthdayMarkColour, 65535);
   }
 
   // The real font dialog shows the stored Arial as its installed face; a new size alone keeps
@@ -528,69 +528,69 @@ private slots:
       QTest::keyClicks(size, "12");
       QTest::keyClick(size, Qt::Key_Return);
     });
-    clickLine(dialog->RichEdit1, 2);
+    clickLine(dialog->fontPreview, 2);
     QCOMPARE(preselected, QString("Liberation Sans"));
-    QCOMPARE(lineFormat(dialog->RichEdit1, 2).font().pointSize(), 12);
-    dialog->Button1->click();
-    QVERIFY(program.settings.EreignFont == (FontVar{12, 0xFF00FF, 0, "Arial"}));
+    QCOMPARE(lineFormat(dialog->fontPreview, 2).font().pointSize(), 12);
+    dialog->okButton->click();
+    QVERIFY(program.settings.todayFont == (ReportFont{12, 0xFF00FF, 0, "Arial"}));
   }
 
   void commandFieldBrowsesAndTests() {
     Program program;
-    program.settings.UserRun = "/opt/tools/remind";
+    program.settings.postStartCommand = "/opt/tools/remind";
     auto dialog = program.open(OptionsPage::System);
     Dialogs::pushAnswer(QString()); // cancelled
-    dialog->Button14->click();
-    QCOMPARE(dialog->Edit4->text(), QString("/opt/tools/remind"));
+    dialog->browseButton->click();
+    QCOMPARE(dialog->commandEdit->text(), QString("/opt/tools/remind"));
     Dialogs::pushAnswer(QString("/usr/bin/true"));
-    dialog->Button14->click();
-    QCOMPARE(dialog->Edit4->text(), QString("/usr/bin/true"));
+    dialog->browseButton->click();
+    QCOMPARE(dialog->commandEdit->text(), QString("/usr/bin/true"));
 
-    // The field's command runs, not UserRun, and a command still waiting is cancelled.
+    // The field's command runs, not postStartCommand, and a command still waiting is cancelled.
     StartDecision waiting;
     waiting.armTimer = true;
     waiting.timerIntervalMs = 600000;
     program.postStart.arm(waiting);
     platform::FakeShell shell;
-    dialog->Button15->click();
-    QVERIFY(!program.postStart.Timer1()->isActive());
-    dialog->Edit4->setText("/keine/datei");
+    dialog->testButton->click();
+    QVERIFY(!program.postStart.postStartTimer()->isActive());
+    dialog->commandEdit->setText("/keine/datei");
     Dialogs::pushAnswer(QMessageBox::Ok);
-    dialog->Button15->click();
+    dialog->testButton->click();
     QCOMPARE(shell.requests(), (std::vector<platform::ShellRequest>{
                                    {platform::ShellRequest::Kind::Open, "/usr/bin/true", {}},
                                    {platform::ShellRequest::Kind::Open, "/keine/datei", {}}}));
     QCOMPARE(Dialogs::shownMessages().size(), size_t(1));
     QCOMPARE(Dialogs::shownMessages()[0].text,
              QString("Die Datei \"/keine/datei\" wurde nicht gefunden!"));
-    QCOMPARE(program.settings.UserRun, std::string("/opt/tools/remind"));
+    QCOMPARE(program.settings.postStartCommand, std::string("/opt/tools/remind"));
   }
 
   void infoPictureOpensTheHomePage() {
     Program program;
     auto dialog = program.open(OptionsPage::Info);
-    const QImage picture = dialog->Image1->pixmap().toImage();
+    const QImage picture = dialog->infoPicture->pixmap().toImage();
     QVERIFY(!picture.isNull());
     QCOMPARE(picture.pixelColor(2, 2).alpha(), 0);
-    QCOMPARE(dialog->SuperLabel1->Caption(), QString("http://www.festorin.de"));
-    QTest::mouseMove(dialog->SuperLabel1, QPoint(5, 5));
-    QCOMPARE(dialog->SuperLabel1->font().pointSize(), 14);
+    QCOMPARE(dialog->homePageLabel->caption(), QString("http://www.festorin.de"));
+    QTest::mouseMove(dialog->homePageLabel, QPoint(5, 5));
+    QCOMPARE(dialog->homePageLabel->font().pointSize(), 14);
     // Painted, the link takes a readable size that still fits the 151 x 15 label.
-    auto* link = dialog->SuperLabel1;
+    auto* link = dialog->homePageLabel;
     link->grab();
     const QFontMetrics shown(link->font());
     QVERIFY2(QFontInfo(link->font()).pixelSize() >= 11,
              qPrintable(QString::number(QFontInfo(link->font()).pixelSize())));
-    QVERIFY(shown.horizontalAdvance(link->Caption()) <= link->width());
+    QVERIFY(shown.horizontalAdvance(link->caption()) <= link->width());
     QVERIFY(shown.height() <= link->height() - 2);
 
     platform::FakeShell shell;
     shell.pushResult(true);
     shell.pushResult(false);
-    QTest::mouseClick(dialog->Image1, Qt::LeftButton);
+    QTest::mouseClick(dialog->infoPicture, Qt::LeftButton);
     QVERIFY(Dialogs::shownMessages().empty());
     Dialogs::pushAnswer(QMessageBox::Ok);
-    QTest::mouseClick(dialog->Image1, Qt::LeftButton);
+    QTest::mouseClick(dialog->infoPicture, Qt::LeftButton);
     QCOMPARE(shell.requests().size(), size_t(2));
     QCOMPARE(shell.requests()[0].target, QString("http://www.festorin.de"));
     QCOMPARE(Dialogs::shownMessages().size(), size_t(1));

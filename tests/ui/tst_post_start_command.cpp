@@ -38,13 +38,13 @@ private slots:
   void timerOpensTheCommandOfTheSettingsWhenItFires() {
     FakeShell shell;
     Settings settings;
-    settings.UserRun = "/usr/bin/alt";
+    settings.postStartCommand = "/usr/bin/alt";
     PostStartCommand command(settings);
     command.arm(armedAfter(20));
-    settings.UserRun = "/opt/neu programm";
+    settings.postStartCommand = "/opt/neu programm";
     QTRY_COMPARE(shell.requests().size(), std::size_t(1));
     QCOMPARE(shell.requests()[0], opened("/opt/neu programm"));
-    QVERIFY(!command.Timer1()->isActive());
+    QVERIFY(!command.postStartTimer()->isActive());
     QTest::qWait(60);
     QCOMPARE(shell.requests().size(), std::size_t(1)); // fires once
     QVERIFY(Dialogs::shownMessages().empty());
@@ -55,8 +55,8 @@ private slots:
     Settings settings;
     PostStartCommand command(settings);
     command.arm(StartDecision{});
-    QVERIFY(!command.Timer1()->isActive());
-    command.Timer1Timer(command.Timer1()); // as the start does at once
+    QVERIFY(!command.postStartTimer()->isActive());
+    command.runCommand(command.postStartTimer()); // as the start does at once
     QVERIFY(shell.requests().empty());
   }
 
@@ -65,13 +65,13 @@ private slots:
   void testButtonWarnsOfAMissingFileAndStillOpensIt() {
     FakeShell shell;
     Settings settings;
-    settings.UserRun = "/usr/bin/true";
+    settings.postStartCommand = "/usr/bin/true";
     PostStartCommand command(settings);
     command.arm(armedAfter(30));
     QPushButton button15;
     Dialogs::pushAnswer(QMessageBox::Ok);
-    command.Timer1Timer(&button15, "/kein/solches programm");
-    QVERIFY(!command.Timer1()->isActive());
+    command.runCommand(&button15, "/kein/solches programm");
+    QVERIFY(!command.postStartTimer()->isActive());
     QCOMPARE(Dialogs::shownMessages().size(), std::size_t(1));
     QCOMPARE(Dialogs::shownMessages()[0].kind, festorin::ui::MessageKind::Error);
     QCOMPARE(Dialogs::shownMessages()[0].text,
@@ -89,12 +89,12 @@ private slots:
     const QString file = dir.filePath("start.desktop");
     QFile(file).open(QIODevice::WriteOnly);
     QPushButton button15;
-    command.Timer1Timer(&button15, file);
+    command.runCommand(&button15, file);
     QVERIFY(Dialogs::shownMessages().empty());
     QCOMPARE(shell.requests(), std::vector<ShellRequest>{opened(file)});
 
     Dialogs::pushAnswer(QMessageBox::Ok);
-    command.Timer1Timer(&button15, "");
+    command.runCommand(&button15, "");
     QCOMPARE(Dialogs::shownMessages().size(), std::size_t(1));
     QCOMPARE(Dialogs::shownMessages()[0].text, QString("Die Datei \"\" wurde nicht gefunden!"));
     QCOMPARE(shell.requests().size(), std::size_t(1));

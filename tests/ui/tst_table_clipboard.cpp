@@ -9,10 +9,10 @@
 using namespace festorin;
 using festorin::test::EditWindow;
 using festorin::test::person;
+using festorin::ui::EntryTableView;
 using festorin::ui::GridCell;
 using festorin::ui::GridRect;
 using festorin::ui::TableClipboard;
-using festorin::ui::TStringGridX;
 
 namespace {
 
@@ -43,29 +43,29 @@ private slots:
     w.showView('G');
     TableClipboard clipboard(w.grid(), w.host);
     w.selectRows(1, 3);
-    clipboard.Kopieren1Click();
+    clipboard.copyRows();
     const QString copied = "Anna\tBerg\t03.05.1970\tHochzeit\t\r\n"
                            "Jürgen\tGroß\t17.08.\t\t\r\n"
                            "Eva\t\t\t\t\r\n";
     QCOMPARE(clipboardText(), copied);
 
     w.showView('P');
-    QCOMPARE(clipboard.Einfuegen(true), 3);
+    QCOMPARE(clipboard.pasteText(true), 3);
     QCOMPARE(w.table().visibleEntryCount(), 1);
 
-    clipboard.Einfgen1Click();
+    clipboard.paste();
     QCOMPARE(w.table().visibleEntryCount(), 4);
     for (int r = 2; r <= 4; ++r)
       QCOMPARE(w.table().visible().cell(ColCategory, r), std::string("P"));
     QCOMPARE(w.table().visible().cell(ColInternalDate, 3), std::string("17.08.0004"));
-    QCOMPARE(w.grid().mode(), TStringGridX::Mode::Row);
+    QCOMPARE(w.grid().mode(), EntryTableView::Mode::Row);
     QCOMPARE(w.grid().selection(), (GridRect{1, 2, 6, 4}));
     QCOMPARE(w.grid().currentCell(), (GridCell{1, 4}));
     QCOMPARE(w.host.counts, 1);
     QCOMPARE(w.table().state(), ModifiedState::Modified);
 
     // What was pasted copies back to the same text.
-    clipboard.Kopieren1Click();
+    clipboard.copyRows();
     QCOMPARE(clipboardText(), copied);
   }
 
@@ -74,8 +74,8 @@ private slots:
     w.show(' ');
     TableClipboard clipboard(w.grid(), w.host);
     setClipboard("Anna\tBerg\t3.5.70\r\nBodo\tStein\t31.02.1970\r\nCarl\r\n");
-    QCOMPARE(clipboard.Einfuegen(true), 1);
-    QCOMPARE(clipboard.Einfuegen(false), 1);
+    QCOMPARE(clipboard.pasteText(true), 1);
+    QCOMPARE(clipboard.pasteText(false), 1);
     QCOMPARE(w.table().visible().row(1),
              (Row{"1", "Anna", "Berg", "03.05.1970", "G", "", "", "03.05.1970"}));
     QCOMPARE(w.table().visible().row(2), Row{"*"});
@@ -86,9 +86,9 @@ private slots:
     w.show('P');
     TableClipboard clipboard(w.grid(), w.host);
     setClipboard("Zoë\tŁukasz");
-    clipboard.Einfgen1Click();
+    clipboard.paste();
     QCOMPARE(w.table().visible().cell(ColName, 1), std::string("?ukasz"));
-    clipboard.Alleskopieren1Click();
+    clipboard.copyAll();
     QCOMPARE(clipboardText(), QString("Zoë\t?ukasz\t\t\t\r\n"));
   }
 
@@ -97,7 +97,7 @@ private slots:
     w.show('G', threeGroupEntries());
     TableClipboard clipboard(w.grid(), w.host);
     w.selectRows(2, 4); // into the new-entry row
-    clipboard.Ausschneiden1Click();
+    clipboard.cutRows();
     QCOMPARE(clipboardText(), QString("Jürgen\tGroß\t17.08.\t\t\r\nEva\t\t\t\t\r\n"));
     QCOMPARE(w.table().visibleEntryCount(), 1);
     QCOMPARE(w.grid().currentCell(), (GridCell{1, 1}));
@@ -111,7 +111,7 @@ private slots:
     TableClipboard clipboard(w.grid(), w.host);
     setClipboard("vorher");
     w.selectRows(4, 4);
-    clipboard.Ausschneiden1Click();
+    clipboard.cutRows();
     QCOMPARE(clipboardText(), QString());
     QCOMPARE(w.table().visibleEntryCount(), 3);
     QCOMPARE(w.host.werteUpdates, 0);
@@ -122,15 +122,15 @@ private slots:
     EditWindow w;
     w.show('G');
     TableClipboard clipboard(w.grid(), w.host);
-    clipboard.Allesmarkieren1Click();
-    QCOMPARE(w.grid().mode(), TStringGridX::Mode::Cell); // nothing to select
+    clipboard.selectAll();
+    QCOMPARE(w.grid().mode(), EntryTableView::Mode::Cell); // nothing to select
 
     w.show('G', threeGroupEntries());
     w.grid().setCurrentCell(3, 2);
-    clipboard.GanzeZeile1Click();
-    QCOMPARE(w.grid().mode(), TStringGridX::Mode::Row);
+    clipboard.selectRows();
+    QCOMPARE(w.grid().mode(), EntryTableView::Mode::Row);
     QCOMPARE(w.grid().selection(), (GridRect{1, 2, 6, 2}));
-    clipboard.Allesmarkieren1Click();
+    clipboard.selectAll();
     QCOMPARE(w.grid().selection(), (GridRect{1, 1, 6, 3}));
   }
 
@@ -138,8 +138,8 @@ private slots:
     EditWindow w;
     w.show('G', threeGroupEntries());
     TableClipboard clipboard(w.grid(), w.host);
-    QCOMPARE(clipboard.Einfuegen(true), 0);
-    QCOMPARE(clipboard.Einfuegen(false), 0);
+    QCOMPARE(clipboard.pasteText(true), 0);
+    QCOMPARE(clipboard.pasteText(false), 0);
     QCOMPARE(w.table().visibleEntryCount(), 3);
     QCOMPARE(w.table().state(), ModifiedState::Clean);
   }

@@ -60,7 +60,7 @@ private slots:
                  person("Jürgen", "Stein", "17.08.0004", "G", "Hochzeitstag")});
     Dialogs::pushAnswer(w.path("gruppe.txt"));
     Dialogs::pushAnswer(QMessageBox::Ok);
-    w.exchange.Export1Click();
+    w.exchange.exportTable();
     QCOMPARE(readFile(w.path("gruppe.txt")), kGroupHeader +
                                                  "Anna\tBerg\t03.05.1970\r\n"
                                                  "J\xFCrgen\tStein\t17.08.\tHochzeitstag\r\n");
@@ -91,7 +91,7 @@ private slots:
     const std::vector<Row> before = w.table().visible().rows();
     Dialogs::pushAnswer(w.path("feiertage.txt"));
     Dialogs::pushAnswer(QMessageBox::Ok);
-    w.exchange.Import1Click();
+    w.exchange.importTable();
     const ui::ShownMessage message = w.lastMessage();
     QCOMPARE(message.kind, MessageKind::Error);
     QCOMPARE(message.text, "Die Datei " + w.path("feiertage.txt") +
@@ -169,8 +169,8 @@ private slots:
     w.show('G', {person("Anna", "Berg", "")});
     Dialogs::pushAnswer(QString());
     Dialogs::pushAnswer(QString());
-    w.exchange.Export1Click();
-    w.exchange.Import1Click();
+    w.exchange.exportTable();
+    w.exchange.importTable();
     w.exchange.importFrom(w.path("gibt-es-nicht.txt"));
     QVERIFY(Dialogs::shownMessages().empty());
     QCOMPARE(Dialogs::pendingAnswers(), 0);

@@ -13,14 +13,14 @@ using namespace festorin;
 using festorin::test::EditWindow;
 using festorin::test::person;
 using festorin::ui::Dialogs;
+using festorin::ui::EntryTableView;
 using festorin::ui::GridCell;
 using festorin::ui::TableFind;
-using festorin::ui::TStringGridX;
 
 namespace {
 
 // The editor open on the grid's current cell.
-QLineEdit* openEditor(TStringGridX& grid) {
+QLineEdit* openEditor(EntryTableView& grid) {
   for (QLineEdit* editor : grid.viewport()->findChildren<QLineEdit*>())
     if (!editor->isHidden())
       return editor;
@@ -35,10 +35,10 @@ struct FindWindow : EditWindow {
          {person("Anna", "Oberg", ""), person("Bodo", "Berg", ""), person("Carl", "Stein", "")});
   }
   void search(const QString& text, bool down = true, bool matchCase = false) {
-    find.FindDialog1->setFindText(text);
-    find.FindDialog1->setSearchDown(down);
-    find.FindDialog1->setMatchCase(matchCase);
-    find.Weitersuchen();
+    find.findDialog->setFindText(text);
+    find.findDialog->setSearchDown(down);
+    find.findDialog->setMatchCase(matchCase);
+    find.findNext();
   }
 };
 
@@ -61,7 +61,7 @@ private slots:
     QCOMPARE(editor->selectedText(), QString("berg"));
     QCOMPARE(editor->selectionStart(), 1);
 
-    w.find.Weitersuchen(); // F3 from the open editor
+    w.find.findNext(); // F3 from the open editor
     QCOMPARE(w.grid().currentCell(), (GridCell{ColName, 2}));
     QCOMPARE(openEditor(w.grid())->selectedText(), QString("Berg"));
   }
@@ -97,22 +97,22 @@ private slots:
 
   void anEmptySearchTextShowsTheDialog() {
     FindWindow w;
-    QVERIFY(!w.find.FindDialog1->isVisible());
+    QVERIFY(!w.find.findDialog->isVisible());
     w.search("");
-    QVERIFY(w.find.FindDialog1->isVisible());
-    QVERIFY(!w.find.FindDialog1->isModal());
+    QVERIFY(w.find.findDialog->isVisible());
+    QVERIFY(!w.find.findDialog->isModal());
     QVERIFY(Dialogs::shownMessages().empty());
   }
 
   void theDialogsButtonSearchesAndRowModeEnds() {
     FindWindow w;
     w.selectRows(1, 3);
-    w.find.Suchen1Click();
-    w.find.FindDialog1->setFindText("stein");
-    auto* button = w.find.FindDialog1->findChild<QPushButton*>("FindNext");
+    w.find.find();
+    w.find.findDialog->setFindText("stein");
+    auto* button = w.find.findDialog->findChild<QPushButton*>("FindNext");
     QVERIFY(button && button->isEnabled());
     button->click();
-    QCOMPARE(w.grid().mode(), TStringGridX::Mode::Cell);
+    QCOMPARE(w.grid().mode(), EntryTableView::Mode::Cell);
     QCOMPARE(w.grid().currentCell(), (GridCell{ColName, 3}));
   }
 
@@ -123,8 +123,8 @@ private slots:
       rows.push_back(person(i == 150 ? "Ziel" : "Name", "", ""));
     w.show('G', rows);
     TableFind find(w.form, w.grid());
-    find.FindDialog1->setFindText("ziel");
-    find.Weitersuchen();
+    find.findDialog->setFindText("ziel");
+    find.findNext();
     QCOMPARE(w.grid().currentCell(), (GridCell{ColFirstName, 151}));
     const int top = w.grid().topRow();
     QVERIFY2(top <= 151 && 151 < top + w.grid().visibleRowCount(),

@@ -66,7 +66,7 @@ private slots:
     PrintWindow w(60);
     QVERIFY(w.setLinesPerPage(40));
     Dialogs::pushAnswer(true);
-    w.print.Drucken1Click();
+    w.print.print();
     QCOMPARE(Dialogs::pendingAnswers(), 0);
     QCOMPARE(w.print.printer().fromPage(), 1); // the dialog offered pages 1 to 2
     QCOMPARE(w.print.printer().toPage(), 2);
@@ -93,7 +93,7 @@ private slots:
   void oneEntryPrintsOnePage() {
     PrintWindow w(1);
     Dialogs::pushAnswer(true);
-    w.print.Drucken1Click();
+    w.print.print();
     QCOMPARE(w.print.printer().toPage(), 1);
     QCOMPARE(pdfPageCount(w.pdf), 1);
   }
@@ -101,12 +101,12 @@ private slots:
   void nothingIsPrintedWhenCancelledOrEmpty() {
     PrintWindow w(3);
     Dialogs::pushAnswer(false);
-    w.print.Drucken1Click();
+    w.print.print();
     QVERIFY(!QFile::exists(w.pdf));
 
     PrintWindow empty(0);
     Dialogs::pushAnswer(true);
-    empty.print.Drucken1Click();
+    empty.print.print();
     QCOMPARE(Dialogs::pendingAnswers(), 1); // no dialog was shown
     QVERIFY(!QFile::exists(empty.pdf));
   }

@@ -3,7 +3,7 @@
 // tells single from double clicks by their times and keys reach the widget with the focus.
 
 #include "ui/entry_table_model.h"
-#include "ui/tstringgridx.h"
+#include "ui/entry_table_view.h"
 
 #include <QHeaderView>
 #include <QWindow>
@@ -36,16 +36,16 @@ inline void type(QWidget* window, const char* text) {
     QTest::keyClick(windowOf(window), *text);
 }
 
-inline QPoint cellCentre(ui::TStringGridX* grid, int col, int row) {
+inline QPoint cellCentre(ui::EntryTableView* grid, int col, int row) {
   return grid->visualRect(grid->tableModel()->indexOf(col, row)).center();
 }
 
-inline void clickCell(ui::TStringGridX* grid, int col, int row) {
+inline void clickCell(ui::EntryTableView* grid, int col, int row) {
   clickAt(grid->viewport(), cellCentre(grid, col, row));
 }
 
 // The row marker of a data row, in the marker column.
-inline void clickRowMarker(ui::TStringGridX* grid, int row) {
+inline void clickRowMarker(ui::EntryTableView* grid, int row) {
   QHeaderView* markers = grid->verticalHeader();
   clickAt(markers->viewport(),
           {markers->width() / 2, markers->sectionViewportPosition(row - 1) + 5});

@@ -10,9 +10,9 @@
 #include "core/start_context.h"
 #include "platform/regional_settings.h"
 #include "platform/start_links.h"
-#include "ui/tform1.h"
-#include "ui/tform2.h"
-#include "ui/tstringgridx.h"
+#include "ui/entry_table_view.h"
+#include "ui/main_window.h"
+#include "ui/options_dialog.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -56,21 +56,21 @@ QImage grabControl(QWidget& window, const QWidget& control, QSize size) {
 class MainWindow {
 public:
   MainWindow() {
-    ui::CalendarControl& calendar = *form.Calendar1;
+    ui::CalendarControl& calendar = *form.calendar;
     calendar.setClock(clock);
-    calendar.AddMark(0, -2, dayNumber({2025, 5, 1}), "Maifeiertag");
-    calendar.AddMark(1, 0, dayNumber({2025, 5, 7}), "Anna Berg");
+    calendar.addMark(0, -2, dayNumber({2025, 5, 1}), "Maifeiertag");
+    calendar.addMark(1, 0, dayNumber({2025, 5, 7}), "Anna Berg");
 
     EntryTable& table = form.entries();
     table.appendEntry(person("Anna", "Berg", "07.05.1970", "G"));
-    Filter(table, 'G');
+    filterView(table, 'G');
     table.setModify(true); // the corner shows the marker of unsaved changes
   }
 
   // Shows the entry table in place of the report, its row number column as narrow as the
   // window makes it for one entry.
   void showTable() {
-    ui::TStringGridX& grid = *form.StringGrid1;
+    ui::EntryTableView& grid = *form.entryView;
     grid.setColWidth(ColMarker, QFontMetrics(grid.font()).horizontalAdvance("  1"));
     grid.show();
   }
@@ -81,7 +81,7 @@ public:
   }
 
   FixedClock clock{double(dayNumber(kToday))};
-  ui::TForm1 form;
+  ui::MainWindow form;
 };
 
 // Lets a cut-out fade into the page at its right and bottom edges.
@@ -118,7 +118,7 @@ void paintMouse(QPainter& p, QRectF body) {
 
 QImage helpCalendarCorner() {
   MainWindow window;
-  QImage corner = window.grab(*window.form.Calendar1, {119, 94});
+  QImage corner = window.grab(*window.form.calendar, {119, 94});
   fadeOpenEdges(corner, 12);
   return corner;
 }
@@ -126,12 +126,12 @@ QImage helpCalendarCorner() {
 QImage helpTableRow() {
   MainWindow window;
   window.showTable();
-  return window.grab(*window.form.StringGrid1, {276, 49});
+  return window.grab(*window.form.entryView, {276, 49});
 }
 
 QImage helpPictureButton() {
   MainWindow window;
-  const QLabel& button = *window.form.Image1;
+  const QLabel& button = *window.form.pictureButton;
   const QImage shot = window.grab(button, button.size());
   QImage image(113, 60, QImage::Format_ARGB32);
   image.fill(shot.pixelColor(0, 0));
@@ -150,9 +150,9 @@ QImage helpSystemPage() {
   FixedClock clock{double(dayNumber(kToday))};
   const RegionalSettings regional = platform::readRegionalSettings();
   DateFormat dateFormat(clock, regional.names);
-  dateFormat.InitDateFormat(regional.shortDatePattern, regional.dateSeparator);
+  dateFormat.initDateFormat(regional.shortDatePattern, regional.dateSeparator);
   Settings settings;
-  settings.Profile1 = 1;
+  settings.keepInProfile = 1;
   ui::CalendarValues calendar;
   StartContext start;
   start.executablePath = dir.filePath("festorin").toStdString();
@@ -160,12 +160,12 @@ QImage helpSystemPage() {
   start.desktopFolder = dir.filePath("Schreibtisch").toStdString();
   start.profilePrivateFile = dir.filePath("Festorin.INI").toStdString();
   if (!dir.isValid() ||
-      !platform::CreateStartLink(QString::fromStdString(start.startupFolder),
+      !platform::createStartLink(QString::fromStdString(start.startupFolder),
                                  QString::fromStdString(start.executablePath), false))
     return {};
   ui::OptionsTarget target{settings, dateFormat, calendar, start, regional, clock, {}, {}, {}};
 
-  ui::TForm2 dialog(target);
+  ui::OptionsDialog dialog(target);
   dialog.showPage(ui::OptionsPage::System);
   settle(dialog);
   QImage page = grabControl(dialog, *dialog.PageControl1, {223, 162});

@@ -4,8 +4,8 @@
 #include "core/clock.h"
 #include "core/day_number.h"
 #include "ui/german_translation.h"
+#include "ui/main_window.h"
 #include "ui/program_icon.h"
-#include "ui/tform1.h"
 
 #include <QApplication>
 #include <QDir>
@@ -49,16 +49,16 @@ int main(int argc, char* argv[]) {
   const std::string home = folder.filePath("home/Hans").toStdString();
 
   festorin::FixedClock clock(festorin::dayNumber({2001, 12, 17}) + 10.0 / 24);
-  festorin::ui::TForm1 window(clock);
+  festorin::ui::MainWindow window(clock);
   const festorin::StartInputs inputs{folder.filePath("festorin").toStdString(),
                                      home + "/.config/autostart", home + "/Desktop",
                                      folder.filePath("etc").toStdString(), "Hans"};
-  if (window.FormCreate({inputs, "?", false}) != festorin::ui::TForm1::StartOutcome::Show)
+  if (window.start({inputs, "?", false}) != festorin::ui::MainWindow::StartOutcome::Show)
     return 1;
   window.show();
   if (!QTest::qWaitForWindowExposed(&window) || !save(window, output + "/report.png") ||
-      !window.Calendar1->grab().save(output + "/calendar.png"))
+      !window.calendar->grab().save(output + "/calendar.png"))
     return 1;
-  window.Bearbeiten1Click();
+  window.toggleEditMode();
   return save(window, output + "/table.png") ? 0 : 1;
 }

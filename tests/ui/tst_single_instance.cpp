@@ -1,0 +1,193 @@
+// The single-instance check between real processes: the probe program runs it as the program
+// does at start and reports what it found.
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csignal>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+struct Desktop {
+  Desktop(const QString& display, const QString& wayland = {})
+      : display(display), wayland(wayland) {}
+  QString display;
+  QString wayland;
+};
+
+class Probe {
+public:
+  // `asNobody`: started as the user nobody instead of the user running the test.
+  Probe(const QString& runtimeFolder, const Desktop& desktop, const QString& mode = {},
+        bool asNobody = false) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_RUNTIME_DIR", runtimeFolder);
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("DISPLAY", desktop.display);
+    if (desktop.wayland.isEmpty())
+      env.remove("WAYLAND_DISPLAY");
+    else
+      env.insert("WAYLAND_DISPLAY", desktop.wayland);
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (asNobody) {
+      env.insert("HOME", "/tmp");
+      process.setProcessEnvironment(env);
+      process.setChildProcessModifier([] {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+          ::_exit(99);
+      });
+    }
+    process.start(INSTANCE_PROBE, mode.isEmpty() ? QStringList() : QStringList{mode});
+  }
+  ~Probe() {
+    process.kill();
+    process.waitForFinished();
+  }
+
+  // The next line the probe reports, or empty after a timeout.
+  QString nextLine(int timeoutMs = 10000) {
+    QDeadlineTimer deadline(timeoutMs);
+    while (!process.canReadLine() && !deadline.hasExpired())
+      if (!process.waitForReadyRead(int(deadline.remainingTime())) &&
+          process.state() == QProcess::NotRunning)
+        break;
+    return QString::fromUtf8(process.readLine()).trimmed();
+  }
+
+  QProcess process;
+};
+
+} // namespace
+
+class TestMainInstance : public QObject {
+  Q_OBJECT
+private:
+  std::unique_ptr<QTemporaryDir> runtime;
+  QString folder() const { return runtime->path(); }
+
+private slots:
+  void init() { runtime = std::make_unique<QTemporaryDir>(); }
+
+  void secondStartEndsAndFirstComesToFront_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("main window minimised") << "minimized"
+                                           << "activated main main=normal active=main";
+    QTest::newRow("modal dialog open, program minimised")
+        << "dialog"
+        << "activated dialog main=normal active=dialog";
+  }
+  void secondStartEndsAndFirstComesToFront() {
+    QFETCH(QString, mode);
+    QFETCH(QString, expected);
+    Probe first(folder(), {":91"}, mode);
+    QVERIFY(first.nextLine().startsWith("primary "));
+    for (int start = 0; start < 2; ++start) {
+      Probe second(folder(), {":91"});
+      QCOMPARE(second.nextLine(), QString("found windows=0"));
+      QVERIFY(second.process.waitForFinished());
+      QCOMPARE(second.process.exitCode(), 0);
+      QCOMPARE(first.nextLine(), expected);
+    }
+  }
+
+  void desktopIdentity_data() {
+    QTest::addColumn<QString>("displayA");
+    QTest::addColumn<QString>("waylandA");
+    QTest::addColumn<QString>("displayB");
+    QTest::addColumn<QString>("waylandB");
+    QTest::addColumn<bool>("secondFindsFirst");
+    QTest::newRow("same display") << ":91"
+                                  << ""
+                                  << ":91"
+                                  << "" << true;
+    QTest::newRow("other screen of the same display") << ":91"
+                                                      << ""
+                                                      << ":91.1"
+                                                      << "" << true;
+    QTest::newRow("other display") << ":91"
+                                   << ""
+                                   << ":92"
+                                   << "" << false;
+    QTest::newRow("display with a similar name") << ":9"
+                                                 << ""
+                                                 << ":91"
+                                                 << "" << false;
+    QTest::newRow("remote display") << "host:91"
+                                    << ""
+                                    << ":91"
+                                    << "" << false;
+    QTest::newRow("same Wayland session") << ":91"
+                                          << "wayland-1"
+                                          << ":92"
+                                          << "wayland-1" << true;
+    QTest::newRow("other Wayland session") << ":91"
+                                           << "wayland-1"
+                                           << ":91"
+                                           << "wayland-2" << false;
+  }
+  void desktopIdentity() {
+    QFETCH(QString, displayA);
+    QFETCH(QString, waylandA);
+    QFETCH(QString, displayB);
+    QFETCH(QString, waylandB);
+    QFETCH(bool, secondFindsFirst);
+    Probe first(folder(), {displayA, waylandA});
+    QVERIFY(first.nextLine().startsWith("primary "));
+    Probe second(folder(), {displayB, waylandB});
+    QCOMPARE(second.nextLine().startsWith("found"), secondFindsFirst);
+  }
+
+  // Even with the first user's runtime folder in its environment (as after su), another
+  // user's start does not find the first user's instance.
+  void otherUsersInstanceDoesNotCount() {
+    if (::geteuid() != 0)
+      QSKIP("needs root to start a probe as another user");
+    Probe first(folder(), {":91"});
+    QVERIFY(first.nextLine().startsWith("primary "));
+    Probe other(folder(), {":91"}, {}, true);
+    const QString line = other.nextLine();
+    if (line.isEmpty() && other.process.exitCode() != 0)
+      QSKIP("the probe cannot run as user nobody from this build folder");
+    QVERIFY2(line.startsWith("primary "), qPrintable(line));
+  }
+
+  void socketOfAKilledInstanceDoesNotStopTheNextStart() {
+    QString socket;
+    {
+      Probe crashed(folder(), {":91"});
+      const QString line = crashed.nextLine();
+      QVERIFY(line.startsWith("primary "));
+      socket = line.mid(8);
+      ::kill(pid_t(crashed.process.processId()), SIGKILL);
+      QVERIFY(crashed.process.waitForFinished());
+    }
+    QVERIFY2(QFileInfo::exists(socket), "the killed instance should have left its socket");
+    Probe next(folder(), {":91"});
+    QVERIFY(next.nextLine().startsWith("primary "));
+    Probe after(folder(), {":91"});
+    QVERIFY(after.nextLine().startsWith("found"));
+  }
+
+  void simultaneousStartsMakeExactlyOnePrimary() {
+    std::vector<std::unique_ptr<Probe>> probes;
+    for (int i = 0; i < 8; ++i)
+      probes.push_back(std::make_unique<Probe>(folder(), Desktop{":91"}));
+    int primaries = 0;
+    int found = 0;
+    for (auto& probe : probes) {
+      const QString line = probe->nextLine();
+      primaries += line.startsWith("primary ");
+      found += line.startsWith("found");
+    }
+    QCOMPARE(primaries, 1);
+    QCOMPARE(found, 7);
+  }
+};
+
+QTEST_MAIN(TestMainInstance)
+#include "tst_single_instance.moc"

@@ -1,0 +1,50 @@
+// The report view: the reminder report in reportView, every line a paragraph in the font of its
+// kind.
+
+#include "core/report.h"
+#include "ui/main_window.h"
+#include "ui/report_font_qt.h"
+
+#include <QPointer>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+namespace festorin::ui {
+
+void MainWindow::showReport() {
+  const std::vector<ReportLine> lines =
+      festorin::reportLines(entries_, reportDate(), settings_, dateFormat_, missedDays_);
+  // Built apart from the view, which then lays out only what it shows.
+  auto* report = new QTextDocument(reportView);
+  report->setUndoRedoEnabled(false);
+  report->setDefaultFont(reportView->font());
+  // Lines of one font go in as one text, one paragraph each.
+  QTextCursor cursor(report);
+  for (std::size_t first = 0; first < lines.size();) {
+    std::size_t end = first + 1;
+    while (end < lines.size() && lines[end].font == lines[first].font)
+      ++end;
+    QString text;
+    for (std::size_t i = first; i < end; ++i) {
+      if (i > 0)
+        text += QChar::ParagraphSeparator;
+      text += QString::fromStdString(lines[i].text);
+    }
+    const QTextCharFormat format = charFormatOf(lines[first].font, reportView->palette());
+    if (first == 0)
+      cursor.setBlockCharFormat(format);
+    cursor.insertText(text, format);
+    first = end;
+  }
+  const QPointer<QTextDocument> old = reportView->document();
+  reportView->setDocument(report);
+  delete old; // unless the view deleted its first document itself
+}
+
+// The day the report is built for: the calendar's.
+int MainWindow::reportDate() const {
+  return calendar->date();
+}
+
+} // namespace festorin::ui

@@ -1,0 +1,69 @@
+// The table's commands joined to the window: editing, the clipboard items, search, import,
+// export and print.
+
+#include "ui/main_window.h"
+#include "ui/table_clipboard.h"
+#include "ui/table_exchange.h"
+#include "ui/table_find.h"
+#include "ui/table_host.h"
+#include "ui/table_print.h"
+
+#include <QAction>
+
+namespace festorin::ui {
+namespace {
+
+// The main window as the table's commands see it.
+class MainWindowTableHost : public QObject, public TableHost {
+public:
+  explicit MainWindowTableHost(MainWindow& window) : QObject(&window), window_(window) {}
+
+  char viewLetter() const override { return window_.viewLetter(); }
+  const DateFormat& dateFormat() const override { return window_.dateFormat(); }
+  void commitValues() override { window_.commitValues(); }
+  void showCounts() override { window_.showCounts(); }
+  void showRowInCalendar(int row) override { window_.showRowInCalendar(row); }
+  void rememberCurrentCell() override { window_.rememberCurrentCell(); }
+
+private:
+  MainWindow& window_;
+};
+
+} // namespace
+
+void MainWindow::createTableCommands() {
+  auto* host = new MainWindowTableHost(*this);
+  clipboard_ = new TableClipboard(*entryView, *host, this);
+  connect(selectRowsAction, &QAction::triggered, clipboard_, &TableClipboard::selectRows);
+  connect(selectAllAction, &QAction::triggered, clipboard_, &TableClipboard::selectAll);
+  for (QAction* item : {cutAction, rowCutAction})
+    connect(item, &QAction::triggered, clipboard_, &TableClipboard::cutRows);
+  for (QAction* item : {copyAction, rowCopyAction})
+    connect(item, &QAction::triggered, clipboard_, &TableClipboard::copyRows);
+  for (QAction* item : {copyAllAction, rowCopyAllAction})
+    connect(item, &QAction::triggered, clipboard_, &TableClipboard::copyAll);
+  for (QAction* item : {pasteAction, rowPasteAction})
+    connect(item, &QAction::triggered, clipboard_, &TableClipboard::paste);
+
+  linkEditing({&dateFormat_, &clock_, [this] { return viewLetter(); },
+               [this](int day) { showDateInCalendar(day); },
+               [this](int row) { showRowInCalendar(row); }, [this] { showCounts(); },
+               [this] { clipboard_->cutRows(); }});
+  for (QAction* item : {deleteRowAction, cellDeleteRowAction})
+    connect(item, &QAction::triggered, this, &MainWindow::deleteRows);
+
+  auto* exchange = new TableExchange(*this, *entryView, *host, this);
+  connect(exportAction, &QAction::triggered, exchange, &TableExchange::exportTable);
+  connect(importAction, &QAction::triggered, exchange, &TableExchange::importTable);
+
+  auto* find = new TableFind(*this, *entryView, this);
+  for (QAction* item : {findAction, cellFindAction})
+    connect(item, &QAction::triggered, find, &TableFind::find);
+  for (QAction* item : {findNextAction, cellFindNextAction})
+    connect(item, &QAction::triggered, find, &TableFind::findNext);
+
+  auto* print = new TablePrint(*this, *entryView, this);
+  connect(printAction, &QAction::triggered, print, &TablePrint::print);
+}
+
+} // namespace festorin::ui

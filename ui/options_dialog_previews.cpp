@@ -1,0 +1,95 @@
+// The font and colour previews: one line per report font or calendar colour, each opening its
+// dialog when clicked. They show the working copies, which only OK applies.
+#include "ui/options_dialog.h"
+
+#include "core/settings.h"
+#include "platform/system_color.h"
+#include "ui/dialogs.h"
+#include "ui/report_font_qt.h"
+
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <array>
+#include <utility>
+
+namespace festorin::ui {
+namespace {
+
+// Replaces the preview's text by the lines, each with its format, and shows the first line.
+void fillPreview(QTextEdit& edit, const std::array<std::pair<QString, QTextCharFormat>, 3>& lines) {
+  edit.clear();
+  QTextCursor cursor(edit.document());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0)
+      cursor.insertBlock();
+    cursor.insertText(lines[i].first, lines[i].second);
+  }
+  edit.verticalScrollBar()->setValue(0);
+  edit.horizontalScrollBar()->setValue(0);
+}
+
+QTextCharFormat colored(const QColor& color) {
+  QTextCharFormat format;
+  format.setForeground(color);
+  return format;
+}
+
+} // namespace
+
+void OptionsDialog::readFonts() {
+  zurueckFont_ = target_.settings.backFont;
+  ereignFont_ = target_.settings.todayFont;
+  vorausFont_ = target_.settings.aheadFont;
+}
+
+void OptionsDialog::writeFonts() {
+  target_.settings.backFont = zurueckFont_;
+  target_.settings.todayFont = ereignFont_;
+  target_.settings.aheadFont = vorausFont_;
+}
+
+void OptionsDialog::fillFontPreview() {
+  const QPalette& colours = fontPreview->palette();
+  fillPreview(*fontPreview, {{{"Rück", charFormatOf(zurueckFont_, colours)},
+                              {"Heute", charFormatOf(ereignFont_, colours)},
+                              {"Vor", charFormatOf(vorausFont_, colours)}}});
+}
+
+void OptionsDialog::fillColorPreview() {
+  const QPalette& colours = colourPreview->palette();
+  auto color = [&](std::int32_t value) { return platform::colorFromValue(value, colours); };
+  fillPreview(*colourPreview, {{{"W.ende", colored(color(weekEndColor_))},
+                                {"Feiertag", colored(color(holidayColor_))},
+                                {"Geb.tag", colored(color(birthdayColor_))}}});
+}
+
+void OptionsDialog::fontPreviewClicked(int line) {
+  const std::array<ReportFont*, 3> fonts{&zurueckFont_, &ereignFont_, &vorausFont_};
+  if (line < 1 || line > 3)
+    return;
+  ReportFont& font = *fonts[std::size_t(line - 1)];
+  const auto chosen = Dialogs::font(this, dialogFontOf(font, fontPreview->font()));
+  if (!chosen)
+    return;
+  takeQFont(font, *chosen);
+  // Qt's font dialog has no colour; the colour dialog follows it.
+  if (const auto color =
+          Dialogs::color(this, platform::colorFromValue(font.color, fontPreview->palette())))
+    font.color = colorValueOf(*color);
+  fillFontPreview();
+}
+
+void OptionsDialog::colourPreviewClicked(int line) {
+  const std::array<std::int32_t*, 3> colors{&weekEndColor_, &holidayColor_, &birthdayColor_};
+  if (line < 1 || line > 3)
+    return;
+  std::int32_t& value = *colors[std::size_t(line - 1)];
+  if (const auto color =
+          Dialogs::color(this, platform::colorFromValue(value, colourPreview->palette()))) {
+    value = colorValueOf(*color);
+    fillColorPreview();
+  }
+}
+
+} // namespace festorin::ui

@@ -1,0 +1,37 @@
+#pragma once
+// Only one instance of the program runs on the user's desktop. The program runs this check
+// before it makes the main window; a second start brings the running instance's active window to
+// the front and ends without showing anything.
+
+#include "platform/instance_channel.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+
+namespace festorin::ui {
+
+class SingleInstance : public QObject {
+  Q_OBJECT
+public:
+  // Runs the check at once; needs the QApplication.
+  explicit SingleInstance(QObject* parent = nullptr);
+
+  // Another instance runs and was asked to come to the front: this start must end without
+  // showing a window.
+  bool instanceFound() const { return instanceFound_; }
+
+signals:
+  // Asked by a later start, this instance brought `window` to the front.
+  void activated(QWidget* window);
+
+private:
+  void activateActiveWindow();
+
+  platform::InstanceChannel channel_;
+  QPointer<QWidget> lastActive_;
+  bool instanceFound_ = false;
+};
+
+} // namespace festorin::ui

@@ -40,7 +40,7 @@ void fillTable(EntryTable& table) {
 }
 
 // Around the turn of the year all five parts of the report have lines.
-void BM_ViewMemo(benchmark::State& state) {
+void BM_BuildReport(benchmark::State& state) {
   const int reportDate = dayNumber(2001, 12, 28);
   const FixedClock clock(reportDate);
   DateFormat format(clock, {});
@@ -56,6 +56,6 @@ void BM_ViewMemo(benchmark::State& state) {
   }
   state.counters["lines"] = double(lines);
 }
-BENCHMARK(BM_ViewMemo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildReport)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -55,16 +55,16 @@ void fill(EntryTable& table, int count) {
   setHeaderTexts(table, 'G');
 }
 
-void CopyText10000(benchmark::State& state) {
+void BM_CopyText10000(benchmark::State& state) {
   test::GermanDates dates;
   EntryTable table;
   fill(table, 10000);
   for (auto _ : state)
     benchmark::DoNotOptimize(rowsAsClipboardText(table.visible(), 1, 10000, dates.format));
 }
-BENCHMARK(CopyText10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyText10000)->Unit(benchmark::kMillisecond);
 
-void PasteText10000(benchmark::State& state) {
+void BM_PasteText10000(benchmark::State& state) {
   test::GermanDates dates;
   EntryTable source;
   fill(source, 10000);
@@ -79,18 +79,18 @@ void PasteText10000(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(PasteText10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasteText10000)->Unit(benchmark::kMillisecond);
 
-void ExportText100000(benchmark::State& state) {
+void BM_ExportText100000(benchmark::State& state) {
   test::GermanDates dates;
   EntryTable table;
   fill(table, 100000);
   for (auto _ : state)
     benchmark::DoNotOptimize(exportText(table, dates.format));
 }
-BENCHMARK(ExportText100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportText100000)->Unit(benchmark::kMillisecond);
 
-void ImportText100000(benchmark::State& state) {
+void BM_ImportText100000(benchmark::State& state) {
   test::GermanDates dates;
   EntryTable source;
   fill(source, 100000);
@@ -106,7 +106,7 @@ void ImportText100000(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(ImportText100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportText100000)->Unit(benchmark::kMillisecond);
 
 // The main window in edit mode with the entries in its grid.
 struct Window {
@@ -118,7 +118,7 @@ struct Window {
   }
 };
 
-void CopyCommand10000(benchmark::State& state) {
+void BM_CopyCommand10000(benchmark::State& state) {
   bench::offscreenApplication();
   Window w(10000);
   ui::TableClipboard clipboard(w.window.grid(), w.window.host);
@@ -128,9 +128,9 @@ void CopyCommand10000(benchmark::State& state) {
     QApplication::processEvents();
   }
 }
-BENCHMARK(CopyCommand10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyCommand10000)->Unit(benchmark::kMillisecond);
 
-void PasteCommand10000(benchmark::State& state) {
+void BM_PasteCommand10000(benchmark::State& state) {
   bench::offscreenApplication();
   {
     test::GermanDates dates;
@@ -151,9 +151,9 @@ void PasteCommand10000(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(PasteCommand10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasteCommand10000)->Unit(benchmark::kMillisecond);
 
-void ExportCommand100000(benchmark::State& state) {
+void BM_ExportCommand100000(benchmark::State& state) {
   bench::offscreenApplication();
   Window w(100000);
   ui::TableExchange exchange(w.window.form, w.window.grid(), w.window.host);
@@ -164,9 +164,9 @@ void ExportCommand100000(benchmark::State& state) {
   }
   ui::Dialogs::reset();
 }
-BENCHMARK(ExportCommand100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportCommand100000)->Unit(benchmark::kMillisecond);
 
-void ImportCommand100000(benchmark::State& state) {
+void BM_ImportCommand100000(benchmark::State& state) {
   bench::offscreenApplication();
   QTemporaryDir dir;
   {
@@ -192,6 +192,6 @@ void ImportCommand100000(benchmark::State& state) {
   }
   ui::Dialogs::reset();
 }
-BENCHMARK(ImportCommand100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportCommand100000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The one in-memory store of all entries: the rows of the current category view in the visible
-// grid (entryView: header row, entries, new-entry row) and all other rows parked in the hidden
-// grid (StringGrid2). Every cell is text.
+// grid (shown by entryView: header row, entries, new-entry row) and all other rows parked in the
+// hidden grid. Every cell is text.
 
 #include <array>
 #include <cstdint>
@@ -76,9 +76,9 @@ public:
   EntryTable(const EntryTable&) = delete;
   EntryTable& operator=(const EntryTable&) = delete;
 
-  Grid& visible() { return visible_; } // entryView
+  Grid& visible() { return visible_; }
   const Grid& visible() const { return visible_; }
-  Grid& parked() { return parked_; } // StringGrid2
+  Grid& parked() { return parked_; }
   const Grid& parked() const { return parked_; }
 
   // Number of entries shown in the visible grid (rows 1 to n).

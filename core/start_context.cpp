@@ -17,8 +17,8 @@ std::string StartContext::groupFile() const {
   return groupFilePath(pathWithoutExtension(executablePath));
 }
 
-const std::string& StartContext::privateFile(bool profile1) const {
-  return profile1 ? profilePrivateFile : programFolderPrivateFile;
+const std::string& StartContext::privateFile(bool inProfile) const {
+  return inProfile ? profilePrivateFile : programFolderPrivateFile;
 }
 
 StartContext makeStartContext(const StartInputs& inputs) {

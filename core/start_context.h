@@ -29,7 +29,7 @@ struct StartContext {
 
   std::string groupFile() const;
   // The private file that is written: the profile one when keepInProfile is set.
-  const std::string& privateFile(bool profile1) const;
+  const std::string& privateFile(bool inProfile) const;
 };
 
 StartContext makeStartContext(const StartInputs& inputs);

@@ -27,7 +27,8 @@ CalendarCoupling::CalendarCoupling(Controls controls, EntryTable& table, const D
                                    const Settings& settings, const Clock& clock, CouplingHost& host,
                                    QWidget* window)
     : QObject(window), controls_(controls), table_(table), format_(format), settings_(settings),
-      clock_(clock), host_(host), form4_(new EntryDialog(table, format, settings, *this, window)) {
+      clock_(clock), host_(host),
+      entryDialog_(new EntryDialog(table, format, settings, *this, window)) {
   MonthCalendar* calendar = controls_.calendar;
   connect(calendar, &MonthCalendar::newMonthComing, this, &CalendarCoupling::calendarMonthComing);
   connect(calendar, &MonthCalendar::selectedDateChanged, this,
@@ -159,7 +160,7 @@ void CalendarCoupling::editEntry() {
   if (row < 1 || table_.visible().cell(ColMarker, row) == "*")
     return;
   host_.endCellEditing();
-  openForm4(false);
+  openEntryDialog(false);
 }
 
 void CalendarCoupling::tableDoubleClicked() {
@@ -174,17 +175,17 @@ void CalendarCoupling::tableDoubleClicked() {
   host_.endCellEditing();
   if (!newEntry && characterCount(grid.cell(ColInternalDate, row)) != 10)
     return;
-  openForm4(newEntry);
+  openEntryDialog(newEntry);
 }
 
 void CalendarCoupling::showEntryDialog() {
   host_.dropStayOnTop();
-  openForm4(true);
+  openEntryDialog(true);
 }
 
-void CalendarCoupling::openForm4(bool newEntry) {
-  form4_->setNewEntryMode(newEntry);
-  form4_->exec();
+void CalendarCoupling::openEntryDialog(bool newEntry) {
+  entryDialog_->setNewEntryMode(newEntry);
+  entryDialog_->exec();
 }
 
 int CalendarCoupling::currentGridRow() const {

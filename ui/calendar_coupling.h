@@ -70,7 +70,7 @@ public:
 
   // The last date given to the calendar or accepted from it.
   int rememberedDate() const { return rememberedDate_; }
-  EntryDialog* entryDialog() const { return form4_; }
+  EntryDialog* entryDialog() const { return entryDialog_; }
 
 private:
   void calendarMonthComing(calendar::MonthCalendar* sender, int fromDate, int tillDate);
@@ -79,7 +79,7 @@ private:
   void showHolidayList(const std::vector<HolidayItem>& items);
   void layOutHolidayList();
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void openForm4(bool newEntry);
+  void openEntryDialog(bool newEntry);
   int currentGridRow() const;
 
   // EntryDialogHost
@@ -96,7 +96,7 @@ private:
   const Settings& settings_;
   const Clock& clock_;
   CouplingHost& host_;
-  EntryDialog* form4_;
+  EntryDialog* entryDialog_;
   int rememberedDate_ = 0;
   std::string holidayParagraph_; // the month's holiday list as one paragraph
 };

@@ -179,9 +179,9 @@ private:
   QString autostartLink_;
   QString desktopLink_;
   // Working copies: the report fonts, and the weekend, holiday and date-of-birth colours.
-  ReportFont zurueckFont_;
-  ReportFont ereignFont_;
-  ReportFont vorausFont_;
+  ReportFont backFont_;
+  ReportFont todayFont_;
+  ReportFont aheadFont_;
   std::int32_t weekEndColor_ = 0;
   std::int32_t holidayColor_ = 0;
   std::int32_t birthdayColor_ = 0;

@@ -38,22 +38,22 @@ QTextCharFormat colored(const QColor& color) {
 } // namespace
 
 void OptionsDialog::readFonts() {
-  zurueckFont_ = target_.settings.backFont;
-  ereignFont_ = target_.settings.todayFont;
-  vorausFont_ = target_.settings.aheadFont;
+  backFont_ = target_.settings.backFont;
+  todayFont_ = target_.settings.todayFont;
+  aheadFont_ = target_.settings.aheadFont;
 }
 
 void OptionsDialog::writeFonts() {
-  target_.settings.backFont = zurueckFont_;
-  target_.settings.todayFont = ereignFont_;
-  target_.settings.aheadFont = vorausFont_;
+  target_.settings.backFont = backFont_;
+  target_.settings.todayFont = todayFont_;
+  target_.settings.aheadFont = aheadFont_;
 }
 
 void OptionsDialog::fillFontPreview() {
   const QPalette& colours = fontPreview->palette();
-  fillPreview(*fontPreview, {{{"Rück", charFormatOf(zurueckFont_, colours)},
-                              {"Heute", charFormatOf(ereignFont_, colours)},
-                              {"Vor", charFormatOf(vorausFont_, colours)}}});
+  fillPreview(*fontPreview, {{{"Rück", charFormatOf(backFont_, colours)},
+                              {"Heute", charFormatOf(todayFont_, colours)},
+                              {"Vor", charFormatOf(aheadFont_, colours)}}});
 }
 
 void OptionsDialog::fillColorPreview() {
@@ -65,7 +65,7 @@ void OptionsDialog::fillColorPreview() {
 }
 
 void OptionsDialog::fontPreviewClicked(int line) {
-  const std::array<ReportFont*, 3> fonts{&zurueckFont_, &ereignFont_, &vorausFont_};
+  const std::array<ReportFont*, 3> fonts{&backFont_, &todayFont_, &aheadFont_};
   if (line < 1 || line > 3)
     return;
   ReportFont& font = *fonts[std::size_t(line - 1)];

@@ -168,7 +168,7 @@ TEST(DataFiles, ThePrivateFileReadIsTheNewestOfItsLocations) {
     const char* name;
     std::optional<FileTime> profile, program, system;
     const char* read;
-    int profile1;
+    int inProfile;
   } cases[] = {
       {"same time: the profile file", now - 1h, now - 1h, none, "profile", 1},
       {"program-folder file newer", now - 2h, now - 1h, none, "program", 0},
@@ -195,7 +195,7 @@ TEST(DataFiles, ThePrivateFileReadIsTheNewestOfItsLocations) {
     p.files.readFile(2);
     const auto read = entriesOf(p.table, "P");
     EXPECT_EQ(read, *c.read ? std::vector<std::string>{c.read} : std::vector<std::string>{});
-    EXPECT_EQ(p.settings.keepInProfile, c.profile1);
+    EXPECT_EQ(p.settings.keepInProfile, c.inProfile);
     EXPECT_EQ(exists(p.context.programFolderPrivateFile), c.program || !*c.read);
   }
 }

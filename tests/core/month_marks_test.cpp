@@ -58,7 +58,7 @@ TEST_F(MonthMarksTest, DecemberOfTheDefaultHolidays) {
 }
 
 struct MarkSettingCase {
-  bool gebMark, feiertagMark;
+  bool markBirthdays, markHolidays;
   std::vector<int> personLists; // the lists the two persons go into
   std::size_t holidayMarks;
 };
@@ -68,8 +68,8 @@ class MarkSettings : public MonthMarksTest,
 
 TEST_P(MarkSettings, DecideWhichListsAreFilled) {
   const MarkSettingCase& c = GetParam();
-  settings.markBirthdays = c.gebMark;
-  settings.markHolidays = c.feiertagMark;
+  settings.markBirthdays = c.markBirthdays;
+  settings.markHolidays = c.markHolidays;
   test::fill(table, {entry("Anna", "G", "17.12.1961", "Berg"), entry("Nikolaus", "F", "06.12.0004"),
                      entry("Bob", "P", "06.12.0004")});
 

@@ -88,8 +88,8 @@ struct Case {
   const char* name;
   std::vector<Person> people;
   CivilDate date;
-  double zurueck = 10;
-  double voraus = 30;
+  double daysBack = 10;
+  double daysAhead = 30;
   double missed = 0;
   std::vector<std::string> expected;
 };
@@ -99,8 +99,8 @@ class ViewMemoCases : public testing::TestWithParam<Case> {};
 TEST_P(ViewMemoCases, Lines) {
   const Case& c = GetParam();
   Reporter r(c.people);
-  r.settings.daysBack = c.zurueck;
-  r.settings.daysAhead = c.voraus;
+  r.settings.daysBack = c.daysBack;
+  r.settings.daysAhead = c.daysAhead;
   EXPECT_EQ(r.texts(c.date, c.missed), c.expected);
 }
 

@@ -15,14 +15,14 @@ namespace festorin::test {
 struct RecordingHost : ui::TableHost {
   char view = 'G';
   GermanDates dates;
-  int werteUpdates = 0;
+  int commits = 0;
   int counts = 0;
   int remembered = 0;
   std::vector<int> calendarRows;
 
   char viewLetter() const override { return view; }
   const DateFormat& dateFormat() const override { return dates.format; }
-  void commitValues() override { ++werteUpdates; }
+  void commitValues() override { ++commits; }
   void showCounts() override { ++counts; }
   void showRowInCalendar(int row) override { calendarRows.push_back(row); }
   void rememberCurrentCell() override { ++remembered; }

@@ -70,7 +70,7 @@ class TestCalendarCoupling : public QObject {
     return -1;
   }
   const std::string& cell(int column, int row) const { return table->visible().cell(column, row); }
-  EntryDialog* form4() const { return coupling->entryDialog(); }
+  EntryDialog* entryDialog() const { return coupling->entryDialog(); }
   QPoint dayPoint(int date) const {
     const calendar::CalendarModel& m = calendar->model();
     const calendar::Rect r = m.layout().cellRect(m.firstCell() + civilDate(date).day - 1);
@@ -83,10 +83,10 @@ class TestCalendarCoupling : public QObject {
   // test when no dialog comes.
   void whenDialogOpens(std::function<void()> inDialog) {
     QTimer::singleShot(0, this, [this, inDialog] {
-      QTRY_VERIFY(form4()->isVisible());
+      QTRY_VERIFY(entryDialog()->isVisible());
       inDialog();
-      if (form4()->isVisible())
-        form4()->cancelButton->click();
+      if (entryDialog()->isVisible())
+        entryDialog()->cancelButton->click();
     });
   }
   // The plain lines of the holiday list as the view lays them out.
@@ -282,9 +282,9 @@ private slots:
     const std::vector<Row> before = table->visible().rows();
     QString dateField, yearField, caption;
     whenDialogOpens([&] {
-      dateField = form4()->dateEdit->text();
-      yearField = form4()->yearEdit->text();
-      caption = form4()->windowTitle();
+      dateField = entryDialog()->dateEdit->text();
+      yearField = entryDialog()->yearEdit->text();
+      caption = entryDialog()->windowTitle();
     });
 
     const QPoint day5 = dayPoint(dayNumber(2002, 3, 5));
@@ -311,8 +311,8 @@ private slots:
     coupling->showDateInCalendar(dayNumber(2002, 3, 10));
     const int newRow = table->newEntryRow();
     whenDialogOpens([&] {
-      form4()->firstNameEdit->setText("Erika");
-      form4()->okButton->click();
+      entryDialog()->firstNameEdit->setText("Erika");
+      entryDialog()->okButton->click();
     });
     const QPoint day5 = dayPoint(dayNumber(2002, 3, 5));
     QTest::mousePress(calendar, Qt::RightButton, {}, day5);
@@ -327,7 +327,7 @@ private slots:
   void enterKeyOpensANewEntry() {
     host.evaluation = true;
     bool newEntry = false;
-    whenDialogOpens([&] { newEntry = form4()->newEntryMode(); });
+    whenDialogOpens([&] { newEntry = entryDialog()->newEntryMode(); });
     QTest::keyClick(calendar, Qt::Key_Return);
     QVERIFY(newEntry);
     QCOMPARE(host.reports, 1);
@@ -340,8 +340,8 @@ private slots:
     coupling->showRowInCalendar(anna);
     QString first, caption;
     whenDialogOpens([&] {
-      first = form4()->firstNameEdit->text();
-      caption = form4()->windowTitle();
+      first = entryDialog()->firstNameEdit->text();
+      caption = entryDialog()->windowTitle();
     });
     coupling->editEntry();
     QCOMPARE(caption, QString("Termin bearbeiten"));
@@ -351,7 +351,7 @@ private slots:
     // Nothing to edit on the new-entry row.
     grid->setCurrentCell(1, table->newEntryRow());
     coupling->editEntry();
-    QVERIFY(!form4()->isVisible());
+    QVERIFY(!entryDialog()->isVisible());
     QCOMPARE(host.editingEnded, 1);
   }
 
@@ -373,7 +373,7 @@ private slots:
     if (opens)
       whenDialogOpens([&] {
         opened = true;
-        mode = form4()->newEntryMode();
+        mode = entryDialog()->newEntryMode();
       });
     // As the window system sends it: a click, then the second press as a double click.
     const QPoint at = gridPoint(1, r);
@@ -383,7 +383,7 @@ private slots:
     QApplication::sendEvent(grid->viewport(), &second);
     if (!opens) {
       QTest::qWait(20);
-      QVERIFY(!form4()->isVisible());
+      QVERIFY(!entryDialog()->isVisible());
     }
     QCOMPARE(opened, opens);
     if (opens)

@@ -398,7 +398,7 @@ private slots:
     QCOMPARE(w.current(), (ui::GridCell{ColFirstName, 2}));
   }
 
-  void werteUpdateCommitsPending() {
+  void commitValuesCommitsPending() {
     EditingWindow w(persons());
     w.grid().setCurrentCell(ColName, 3);
     w.form.setModified(false);

@@ -34,12 +34,12 @@ struct FakeHost : ui::EntryDialogHost {
   void setCurrentColumn(int c) override { calls << QString("column %1").arg(c); }
   void showRowInCalendar(int r) override {
     // The category is written only after the calendar has followed the row.
-    calls << QString("SetCalDate2 %1 %2 %3")
+    calls << QString("showRowInCalendar %1 %2 %3")
                  .arg(r)
                  .arg(QString::fromStdString(table.visible().cell(ColInternalDate, r)),
                       QString::fromStdString(table.visible().cell(ColCategory, r)));
   }
-  void promoteNewEntryRow(int r) override { calls << QString("CheckNeueZeile %1").arg(r); }
+  void promoteNewEntryRow(int r) override { calls << QString("promoteNewEntryRow %1").arg(r); }
   void focusTable() override { calls << "focusTable"; }
   void updateCalendar() override { calls << "updateCalendar"; }
 
@@ -142,8 +142,9 @@ private slots:
     QCOMPARE(cell(ColCategory, row), std::string("G"));
     QCOMPARE(table->state(), ModifiedState::Modified);
     QVERIFY(table->markerShown());
-    QCOMPARE(host->calls, QStringList({"row 4", "SetCalDate2 4 05.03.0004 ", "CheckNeueZeile 4",
-                                       "column 1", "focusTable", "updateCalendar"}));
+    QCOMPARE(host->calls,
+             QStringList({"row 4", "showRowInCalendar 4 05.03.0004 ", "promoteNewEntryRow 4",
+                          "column 1", "focusTable", "updateCalendar"}));
   }
 
   void typedDateGetsItsSeparator() {

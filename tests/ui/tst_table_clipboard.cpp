@@ -101,7 +101,7 @@ private slots:
     QCOMPARE(clipboardText(), QString("Jürgen\tGroß\t17.08.\t\t\r\nEva\t\t\t\t\r\n"));
     QCOMPARE(w.table().visibleEntryCount(), 1);
     QCOMPARE(w.grid().currentCell(), (GridCell{1, 1}));
-    QCOMPARE(w.host.werteUpdates, 1);
+    QCOMPARE(w.host.commits, 1);
     QCOMPARE(w.table().state(), ModifiedState::Modified);
   }
 
@@ -114,7 +114,7 @@ private slots:
     clipboard.cutRows();
     QCOMPARE(clipboardText(), QString());
     QCOMPARE(w.table().visibleEntryCount(), 3);
-    QCOMPARE(w.host.werteUpdates, 0);
+    QCOMPARE(w.host.commits, 0);
     QCOMPARE(w.table().state(), ModifiedState::Clean);
   }
 

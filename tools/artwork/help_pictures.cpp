@@ -168,7 +168,7 @@ QImage helpSystemPage() {
   ui::OptionsDialog dialog(target);
   dialog.showPage(ui::OptionsPage::System);
   settle(dialog);
-  QImage page = grabControl(dialog, *dialog.PageControl1, {223, 162});
+  QImage page = grabControl(dialog, *dialog.pages, {223, 162});
   fadeOpenEdges(page, 12);
   return page;
 }

@@ -67,7 +67,7 @@ void fillMixed(EntryTable& table) {
 
 } // namespace
 
-TEST(Filter, ViewsShowTheirCategoriesAndParkTheRestInOrder) {
+TEST(FilterView, ViewsShowTheirCategoriesAndParkTheRestInOrder) {
   EntryTable table;
   fillMixed(table);
   filterView(table, ' ');
@@ -95,7 +95,7 @@ TEST(Filter, ViewsShowTheirCategoriesAndParkTheRestInOrder) {
     EXPECT_EQ(table.parked().cell(c, table.parked().rowCount() - 1), "") << c;
 }
 
-TEST(Filter, HeadersFollowTheView) {
+TEST(FilterView, HeadersFollowTheView) {
   EntryTable table;
   fill(table, {entry("Anna", "G")});
   filterView(table, 'F'); // no holidays: only the new-entry row
@@ -111,7 +111,7 @@ TEST(Filter, HeadersFollowTheView) {
   EXPECT_EQ(table.visible().cell(ColEvent, 0), "Ereignis");
 }
 
-TEST(Filter, KeepsTheModifiedMarkerAndTheNewEntryRowEmpty) {
+TEST(FilterView, KeepsTheModifiedMarkerAndTheNewEntryRowEmpty) {
   EntryTable table;
   fillMixed(table);
   table.setModify(true);
@@ -121,7 +121,7 @@ TEST(Filter, KeepsTheModifiedMarkerAndTheNewEntryRowEmpty) {
   EXPECT_EQ(table.visible().cell(ColFirstName, table.newEntryRow()), "");
 }
 
-TEST(Filter, AChangedCategoryMovesAtTheNextViewChange) {
+TEST(FilterView, AChangedCategoryMovesAtTheNextViewChange) {
   EntryTable table;
   fillMixed(table);
   filterView(table, 'G');
@@ -131,7 +131,7 @@ TEST(Filter, AChangedCategoryMovesAtTheNextViewChange) {
   EXPECT_EQ(shownColumn(table), (Names{"Paul", "Petra", "Gerd"}));
 }
 
-TEST(Filter, NoRowIsLost) {
+TEST(FilterView, NoRowIsLost) {
   EntryTable table;
   fill(table, {entry("ohne", ""), entry("klein", "g"), entry("fremd", "x"), entry("Gerd", "G")});
   // A row without a category takes the view's default category and stays in sight.
@@ -149,7 +149,7 @@ TEST(Filter, NoRowIsLost) {
   EXPECT_EQ(table.visibleEntryCount() + table.parked().rowCount() - 1, 4);
 }
 
-TEST(Filter, MatchesTheSlotWalkOnRandomTables) {
+TEST(FilterView, MatchesTheSlotWalkOnRandomTables) {
   const std::vector<std::string> categories = {"G", "P", "F", "g", "PG"};
   for (unsigned seed = 1; seed <= 5; ++seed) {
     std::mt19937 random(seed);
@@ -178,7 +178,7 @@ TEST(Filter, MatchesTheSlotWalkOnRandomTables) {
   }
 }
 
-TEST(Filter, ViewsHearOneReset) {
+TEST(FilterView, ViewsHearOneReset) {
   EntryTable table;
   fillMixed(table);
   festorin::test::CountingObserver observer;

@@ -94,9 +94,9 @@ struct Case {
   std::vector<std::string> expected;
 };
 
-class ViewMemoCases : public testing::TestWithParam<Case> {};
+class ReportLineCases : public testing::TestWithParam<Case> {};
 
-TEST_P(ViewMemoCases, Lines) {
+TEST_P(ReportLineCases, Lines) {
   const Case& c = GetParam();
   Reporter r(c.people);
   r.settings.daysBack = c.daysBack;
@@ -109,7 +109,7 @@ const Person kDora{"Dora", "Test", "24.12.0004", ""};
 const Person kLeap{"Lea", "Schalt", "29.02.1980", ""};
 
 INSTANTIATE_TEST_SUITE_P(
-    Report, ViewMemoCases,
+    Report, ReportLineCases,
     testing::Values(
         Case{"TurnOfTheYear",
              {kDora, {"Emil", "Probe", "01.01.1952", ""}},

@@ -96,7 +96,7 @@ TEST(SortKey, ColumnsAndDates) {
   EXPECT_EQ(sortKey(dated("a", ""), 3), "");
 }
 
-TEST(Sort, OrdersAsTheExchangeSortDoes) {
+TEST(SortTable, OrdersAsTheExchangeSortDoes) {
   const std::vector<SortCase> cases = {
       // B1 and B2 tie: position 1 takes A from position 3, so B1 passes B2.
       {{entry("B1", "G", "", "B"), entry("B2", "G", "", "B"), entry("A", "G", "", "A")},
@@ -124,7 +124,7 @@ TEST(Sort, OrdersAsTheExchangeSortDoes) {
   }
 }
 
-TEST(Sort, SmallTablesKeepTheirRowsAndAreNumbered) {
+TEST(SortTable, SmallTablesKeepTheirRowsAndAreNumbered) {
   for (int size : {0, 1}) {
     EntryTable table;
     if (size == 1)
@@ -140,7 +140,7 @@ TEST(Sort, SmallTablesKeepTheirRowsAndAreNumbered) {
   }
 }
 
-TEST(Sort, MatchesTheExchangeSortOnRandomTables) {
+TEST(SortTable, MatchesTheExchangeSortOnRandomTables) {
   struct Run {
     std::vector<int> sizes;
     std::vector<int> codes;
@@ -174,7 +174,7 @@ TEST(Sort, MatchesTheExchangeSortOnRandomTables) {
 // Date texts of other lengths and with letters beyond ASCII, whose keys are not plain digits:
 // bytes above 0x7F, a zero byte, keys that are prefixes of others, and (in the second pool)
 // a nine-character text that is its own key.
-TEST(Sort, DateOrdersMatchTheExchangeSortForUnusualDateTexts) {
+TEST(SortTable, DateOrdersMatchTheExchangeSortForUnusualDateTexts) {
   const std::vector<std::string> shortKeys = {
       "24.12.1960", "24.12.0004", "",           std::string(1, '\0'), std::string("\0\0", 2),
       "1.2.1990",   "ä1.12.1990", "01.ä2.1990", "01.12.199ä",         "1.12.199",
@@ -202,7 +202,7 @@ TEST(Sort, DateOrdersMatchTheExchangeSortForUnusualDateTexts) {
   }
 }
 
-TEST(Sort, KeepsTheCurrentEntryAtItsHeight) {
+TEST(SortTable, KeepsTheCurrentEntryAtItsHeight) {
   EntryTable table;
   fill(table, {dated("D", "04.01.2000"), dated("C", "03.01.2000"), dated("B", "02.01.2000"),
                dated("A", "01.01.2000"), dated("E", "05.01.2000")});
@@ -224,7 +224,7 @@ TEST(Sort, KeepsTheCurrentEntryAtItsHeight) {
   EXPECT_EQ(after.topRow, 4);
 }
 
-TEST(Sort, ViewsHearOneReset) {
+TEST(SortTable, ViewsHearOneReset) {
   EntryTable table;
   fill(table, {dated("B", ""), dated("A", "")});
   festorin::test::CountingObserver observer;

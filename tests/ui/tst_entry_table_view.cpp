@@ -85,7 +85,7 @@ int rightBorder(const EntryTableView& grid, int col) {
 
 } // namespace
 
-class TestStringGridX : public QObject {
+class TestEntryTableView : public QObject {
   Q_OBJECT
 
   EntryTable* table = nullptr;
@@ -418,5 +418,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(TestStringGridX)
+QTEST_MAIN(TestEntryTableView)
 #include "tst_entry_table_view.moc"

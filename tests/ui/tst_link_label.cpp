@@ -45,7 +45,7 @@ void hover(QWidget& widget, bool enter) {
 
 } // namespace
 
-class TestMyaSuperLabel : public QObject {
+class TestLinkLabel : public QObject {
   Q_OBJECT
 private slots:
   void init() { Dialogs::reset(); }
@@ -310,5 +310,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(TestMyaSuperLabel)
+QTEST_MAIN(TestLinkLabel)
 #include "tst_link_label.moc"

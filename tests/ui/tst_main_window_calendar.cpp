@@ -20,7 +20,7 @@
 using namespace festorin;
 using festorin::ui::MainWindow;
 
-class TestForm1Calendar : public QObject {
+class TestMainWindowCalendar : public QObject {
   Q_OBJECT
   FixedClock clock{double(dayNumber(2002, 3, 10))};
 
@@ -122,5 +122,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(TestForm1Calendar)
+QTEST_MAIN(TestMainWindowCalendar)
 #include "tst_main_window_calendar.moc"

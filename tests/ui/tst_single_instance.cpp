@@ -63,7 +63,7 @@ public:
 
 } // namespace
 
-class TestMainInstance : public QObject {
+class TestSingleInstance : public QObject {
   Q_OBJECT
 private:
   std::unique_ptr<QTemporaryDir> runtime;
@@ -189,5 +189,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(TestMainInstance)
+QTEST_MAIN(TestSingleInstance)
 #include "tst_single_instance.moc"

@@ -14,8 +14,13 @@ namespace {
 using namespace std::chrono_literals;
 
 void waitAfterFailedAttempt(const RetryPolicy& policy, int n) {
-  if (n > 1) // no wait after the last attempt: nothing follows it
-    std::this_thread::sleep_for(policy.longestWait / n);
+  if (n <= 1) // no wait after the last attempt: nothing follows it
+    return;
+  const std::chrono::milliseconds pause = policy.longestWait / n;
+  if (policy.wait)
+    policy.wait(pause);
+  else
+    std::this_thread::sleep_for(pause);
 }
 
 struct Snapshot {

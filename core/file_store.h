@@ -11,6 +11,7 @@
 #include "core/writer_lock.h"
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,10 +19,12 @@
 namespace festorin {
 
 // Attempts numbered n = attempts, ..., 1; after a failed attempt n (all but the last) the caller
-// waits longestWait / n: 300, 375, 500 and 750 ms by default.
+// waits longestWait / n: 300, 375, 500 and 750 ms by default. The wait sleeps unless one is
+// given, so that tests can see the waits without spending them.
 struct RetryPolicy {
   int attempts = 5;
   std::chrono::milliseconds longestWait{1500};
+  std::function<void(std::chrono::milliseconds)> wait{};
 };
 
 // The largest data file that is read: 128 MiB and 2 million lines, some 20 times a large

@@ -149,7 +149,7 @@ void CalendarPainter::frame() {
     line(hiX, hiY, lo, hiY, second);
     pen = second;
   };
-  bevel(looks_.bevelInner, 1, W - 2, H - 2);
+  bevel(BevelCut::None, 1, W - 2, H - 2); // the inner bevel is never cut: face-coloured
   bevel(looks_.bevelOuter, 0, W - 1, H - 1);
 }
 

@@ -22,7 +22,6 @@ struct CalendarLooks {
   const RegionalSettings* regional = nullptr; // names and the short date pattern
   bool enabled = true;
   bool focusFrame = false; // focused and a tab stop
-  BevelCut bevelInner = BevelCut::None;
   BevelCut bevelOuter = BevelCut::Raised;
   int width = 0, height = 0; // the control's size
   QImage todayBitmap;

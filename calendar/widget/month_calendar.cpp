@@ -91,11 +91,6 @@ MonthCalendar::~MonthCalendar() {
 
 // --- properties and operations
 
-void MonthCalendar::setBevelInner(BevelCut cut) {
-  bevelInner_ = cut;
-  repaintPart(0);
-}
-
 void MonthCalendar::setBevelOuter(BevelCut cut) {
   bevelOuter_ = cut;
   repaintPart(0);
@@ -155,7 +150,6 @@ CalendarLooks MonthCalendar::looks() const {
   l.regional = &regional_;
   l.enabled = isEnabled();
   l.focusFrame = hasFocus() && tabStop_;
-  l.bevelInner = bevelInner_;
   l.bevelOuter = bevelOuter_;
   l.width = width();
   l.height = height();

@@ -61,8 +61,6 @@ public:
   void setHolidayColor(ColorValue c) { model_.setHolidayColor(c); }
 
   // --- inherited properties of the panel it stands on
-  BevelCut bevelInner() const { return bevelInner_; } // None
-  void setBevelInner(BevelCut cut);
   BevelCut bevelOuter() const { return bevelOuter_; } // Raised
   void setBevelOuter(BevelCut cut);
   BorderStyle borderStyle() const { return borderStyle_; } // None; Single adds a 1-pixel line
@@ -159,7 +157,6 @@ private:
   QMenu* monthYearMenu_;
   bool menuHoldsYears_ = false;
   QMenu* popupMenu_ = nullptr;
-  BevelCut bevelInner_ = BevelCut::None;
   BevelCut bevelOuter_ = BevelCut::Raised;
   BorderStyle borderStyle_ = BorderStyle::None;
   bool tabStop_ = false;

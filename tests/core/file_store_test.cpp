@@ -387,9 +387,11 @@ TEST(SaveDataFile, GivesUpOnAHeldLockAfterTheWaits) {
   const std::string path = folder.path("g.ini");
   folder.write("g.ini", "old");
   folder.write("g.ini.lock", lockSignature(thisProcess())); // a live saver on this host
-  const auto start = std::chrono::steady_clock::now();
-  const auto result = saveDataFile(path, "new", std::nullopt);
-  EXPECT_GE(elapsedSince(start), 300ms + 375ms + 500ms + 750ms);
+  std::vector<std::chrono::milliseconds> waits;
+  const RetryPolicy recorded{5, 1500ms,
+                             [&](std::chrono::milliseconds pause) { waits.push_back(pause); }};
+  const auto result = saveDataFile(path, "new", std::nullopt, recorded);
+  EXPECT_EQ(waits, (std::vector<std::chrono::milliseconds>{300ms, 375ms, 500ms, 750ms}));
   EXPECT_EQ(result.status, FileStatus::AccessFailure);
   EXPECT_EQ(result.error.code, ErrorSharingViolation);
   ASSERT_TRUE(result.lockHolder);
@@ -402,12 +404,14 @@ TEST(SaveDataFile, WaitsForALockToBeReleased) {
   TestFolder folder;
   const std::string path = folder.path("g.ini");
   folder.write("g.ini.lock", lockSignature(thisProcess()));
-  std::thread releaser([&] {
-    std::this_thread::sleep_for(500ms);
-    ::unlink((path + ".lock").c_str());
-  });
-  const auto result = saveDataFile(path, "new", std::nullopt);
-  releaser.join();
+  // The holder finishes during the second wait.
+  int waits = 0;
+  const RetryPolicy releasing{5, 1500ms, [&](std::chrono::milliseconds) {
+                                if (++waits == 2)
+                                  ::unlink((path + ".lock").c_str());
+                              }};
+  const auto result = saveDataFile(path, "new", std::nullopt, releasing);
+  EXPECT_EQ(waits, 2);
   EXPECT_EQ(result.status, FileStatus::Ok);
   EXPECT_EQ(folder.read("g.ini"), "new");
   EXPECT_EQ(folder.names(), only("g.ini"));

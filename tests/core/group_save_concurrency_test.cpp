@@ -29,7 +29,7 @@ namespace {
 constexpr int kUsers = 3;
 constexpr int kEntriesEach = 15;
 // The program's own waits: a save waits out another's, fsync included, on a loaded machine too.
-constexpr DataFileOptions kContended{false, {}};
+const DataFileOptions kContended{false, {}};
 
 using Counts = std::array<int, 3>;
 

@@ -43,7 +43,7 @@ inline StartContext contextIn(const TestFolder& folder, const std::string& user)
                            folder.path("etc"), user});
 }
 
-inline constexpr DataFileOptions kQuickRetries{false, {5, std::chrono::milliseconds(2)}};
+inline const DataFileOptions kQuickRetries{false, {5, std::chrono::milliseconds(2)}};
 
 struct TestProgram {
   explicit TestProgram(const TestFolder& folder, const std::string& user = "Hans",

@@ -1,8 +1,8 @@
 #include "ui/entry_table_view.h"
 
 #include "core/clipboard_text.h"
+#include "ui/entry_table_header.h"
 #include "ui/entry_table_model.h"
-#include "ui/grid_fixed_cells.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -28,8 +28,8 @@ bool anyShiftKey(Qt::KeyboardModifiers modifiers) {
 
 EntryTableView::EntryTableView(QWidget* parent)
     : QTableView(parent), header_(new EntryTableHeader(Qt::Horizontal, *this)),
-      markerColumn_(new EntryTableHeader(Qt::Vertical, *this)), corner_(new GridCorner(*this)),
-      clickEdit_(new QTimer(this)) {
+      markerColumn_(new EntryTableHeader(Qt::Vertical, *this)),
+      corner_(new EntryTableCorner(*this)), clickEdit_(new QTimer(this)) {
   colWidths_.fill(kDefaultColWidth);
   clickEdit_->setSingleShot(true);
   connect(clickEdit_, &QTimer::timeout, this, &EntryTableView::editClickedCell);

@@ -24,7 +24,7 @@ class DateFormat;
 namespace festorin::ui {
 
 class EntryTableModel;
-class GridCorner;
+class EntryTableCorner;
 class EntryTableHeader;
 
 // A cell of the grid; -1, -1 outside all cells.
@@ -163,7 +163,7 @@ private:
   EntryTableModel* model_ = nullptr;
   EntryTableHeader* header_;
   EntryTableHeader* markerColumn_;
-  GridCorner* corner_;
+  EntryTableCorner* corner_;
   Mode mode_ = Mode::Cell;
   std::array<int, kColCount> colWidths_;
   ColumnResize resize_;

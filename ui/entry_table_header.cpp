@@ -1,4 +1,4 @@
-#include "ui/grid_fixed_cells.h"
+#include "ui/entry_table_header.h"
 
 #include "ui/entry_table_view.h"
 
@@ -96,11 +96,11 @@ void EntryTableHeader::paintSection(QPainter* painter, const QRect& rect, int lo
   }
 }
 
-GridCorner::GridCorner(EntryTableView& grid) : QWidget(&grid), grid_(grid) {
-  setObjectName("GridCorner");
+EntryTableCorner::EntryTableCorner(EntryTableView& grid) : QWidget(&grid), grid_(grid) {
+  setObjectName("EntryTableCorner");
 }
 
-void GridCorner::paintEvent(QPaintEvent*) {
+void EntryTableCorner::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QString text = grid_.cornerText();
   if (grid_.isDrawnPressed(0, 0)) {

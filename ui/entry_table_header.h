@@ -25,10 +25,10 @@ private:
 };
 
 // The corner cell (0, 0), which holds the modified marker.
-class GridCorner : public QWidget {
+class EntryTableCorner : public QWidget {
   Q_OBJECT
 public:
-  explicit GridCorner(EntryTableView& grid);
+  explicit EntryTableCorner(EntryTableView& grid);
 
 protected:
   void paintEvent(QPaintEvent* event) override;

@@ -126,7 +126,7 @@ void BM_ReadGroupFile(benchmark::State& state) {
   test::TestFolder folder;
   prepare(Program(folder.root()));
   std::optional<Program> program;
-  measureReading(state, folder, program, [](Program& p) { p.files.readFile(1); });
+  measureReading(state, folder, program, [](Program& p) { p.files.readFile(DataFile::Group); });
   state.counters["file_MB"] = std::filesystem::file_size(program->context.groupFile()) / 1e6;
 }
 BENCHMARK(BM_ReadGroupFile)->Unit(benchmark::kMillisecond);
@@ -143,8 +143,8 @@ void BM_ReadBothFiles(benchmark::State& state) {
   }
   std::optional<Program> program;
   measureReading(state, folder, program, [](Program& p) {
-    p.files.readFile(2);
-    p.files.readFile(1);
+    p.files.readFile(DataFile::Private);
+    p.files.readFile(DataFile::Group);
   });
 }
 BENCHMARK(BM_ReadBothFiles)->Unit(benchmark::kMillisecond);
@@ -153,10 +153,10 @@ void BM_SaveGroupFile(benchmark::State& state) {
   test::TestFolder folder;
   Program program(folder.root());
   prepare(program);
-  program.files.readFile(2);
-  program.files.readFile(1);
+  program.files.readFile(DataFile::Private);
+  program.files.readFile(DataFile::Group);
   for (auto _ : state) {
-    if (!program.files.writeDataFiles(1).empty())
+    if (!program.files.writeDataFiles(SaveScope::BothFiles).empty())
       state.SkipWithError("conflict");
   }
   state.counters["file_MB"] = std::filesystem::file_size(program.context.groupFile()) / 1e6;

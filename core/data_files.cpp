@@ -137,8 +137,8 @@ void DataFiles::takePrivateFileTime(const std::optional<FileTime>& stamp) {
     startGap_ = 0;
 }
 
-void DataFiles::readFile(int file) {
-  const bool group = file == 1;
+void DataFiles::readFile(DataFile file) {
+  const bool group = file == DataFile::Group;
   const std::string path = group ? context_.groupFile() : choosePrivateFile();
   // With no location left that is the user's own, the settings start afresh.
   Snapshot snapshot = !group && distrusted_.count(path)
@@ -159,8 +159,8 @@ void DataFiles::readFile(int file) {
 
 void DataFiles::readBothFiles() {
   const int patternChanges = dateFormat_.patternChanges();
-  readFile(2);
-  readFile(1);
+  readFile(DataFile::Private);
+  readFile(DataFile::Group);
   if (dateFormat_.patternChanges() != patternChanges)
     rebuildDisplayDates(table_, dateFormat_);
 }
@@ -187,10 +187,10 @@ void DataFiles::writePrivateFile() {
     removeDataFile(other);
 }
 
-std::string DataFiles::writeDataFiles(int files) {
+std::string DataFiles::writeDataFiles(SaveScope scope) {
   requireWritable();
   writePrivateFile();
-  if (files != 1)
+  if (scope == SaveScope::PrivateFile)
     return {};
   const std::string path = context_.groupFile();
   // A group file that vanished since it was read is written anew: nothing is lost.
@@ -207,7 +207,7 @@ std::string DataFiles::writeDataFiles(int files) {
 }
 
 SaveOutcome DataFiles::saveAll() {
-  const std::string conflict = writeDataFiles(1);
+  const std::string conflict = writeDataFiles(SaveScope::BothFiles);
   SaveOutcome outcome = SaveOutcome::Saved;
   if (!conflict.empty()) {
     messages_(Severity::Warning, conflictMessage(lastSaver_, conflict));
@@ -234,7 +234,7 @@ void DataFiles::stampPrivateFile() {
   if (distrusted_.count(path))
     return; // left as it is; saving tells why
   if (!exists(path))
-    writeDataFiles(0);
+    writeDataFiles(SaveScope::PrivateFile);
   touchDataFile(path);
 }
 

@@ -23,6 +23,9 @@ struct DataFileOptions {
   RetryPolicy retry;
 };
 
+enum class DataFile { Group, Private };
+enum class SaveScope { PrivateFile, BothFiles };
+
 enum class SaveOutcome {
   Saved,
   // The group file had changed: the table now holds both files as they are; the window applies
@@ -37,19 +40,19 @@ public:
             const StartContext& context, const Clock& clock, MessageSink messages,
             DataFileOptions options = {});
 
-  // 2 reads the private file (the most recently written of its locations, which sets or clears
-  // keepInProfile), 1 the group file; their entries are appended to the table. A missing file is
+  // Reads the private file (the most recently written of its locations, which sets or clears
+  // keepInProfile) or the group file; their entries are appended to the table. A missing file is
   // created empty. Throws DataFileFailure when a file cannot be created or opened.
-  void readFile(int file);
+  void readFile(DataFile file);
   // The start's reading: the private file, then the group file. Entries read before a date
   // pattern option then show the pattern in force at the end.
   void readBothFiles();
 
-  // 0 writes the private file; 1 then writes the group file too, unless it changed since this
+  // Writes the private file; with both files, then the group file too, unless it changed since this
   // program read or wrote it. Returns the conflict text " hh:mm:ss Uhr " (the group file's
   // modification time) when it changed, else empty. Throws DataFileFailure when a file cannot
   // be written; the old file then stays as it was.
-  std::string writeDataFiles(int files);
+  std::string writeDataFiles(SaveScope scope);
 
   // The save command: after a conflict the warning is shown and both files are read anew. The
   // table is clean afterwards. Throws DataFileFailure as writeDataFiles does, with the table as it

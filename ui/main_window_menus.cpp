@@ -206,7 +206,7 @@ void MainWindow::showOptionsPage(OptionsPage page) {
   if (evaluationMode())
     showReport();
   try {
-    dataFiles_->writeDataFiles(0);
+    dataFiles_->writeDataFiles(SaveScope::PrivateFile);
   } catch (const DataFileFailure& failure) {
     // The settings are not saved yet: closing asks, and a save can try again.
     showDataFileMessage(false, failure.what());

@@ -55,7 +55,7 @@ void MainWindow::toggleEditMode() {
 void MainWindow::showEditMode() {
   convertDates();
   calendar->clearMarks(); // they come back with the next month
-  calendar->repaintPart(0);
+  calendar->repaintPart(calendar::RedrawPart::Everything);
   categoryTree->show();
   categoryTree->expandAll();
   for (QLabel* picture : {pictureButton, editPressedPicture, exitPressedPicture})

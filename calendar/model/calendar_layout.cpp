@@ -14,21 +14,21 @@ int nearest(double x) {
 
 Layout computeLayout(const LayoutInput& in) {
   Layout l;
-  const int m = l.m;
+  const int m = l.margin;
   const int W = in.width, H = in.height;
-  l.u = nearest(in.dotsPerInchX / 14.0);
-  l.T = nearest(4.0 / 3.0 * in.fontHeight);
-  l.w = (in.showNumWeek ? W / 8 : W / 7) - 2 * m;
-  l.h = H / 8 - 1;
-  l.k = nearest(W / 8.5);
-  const int w = l.w, h = l.h, T = l.T;
+  l.weekUnit = nearest(in.dotsPerInchX / 14.0);
+  l.titleHeight = nearest(4.0 / 3.0 * in.fontHeight);
+  l.buttonWidth = (in.showNumWeek ? W / 8 : W / 7) - 2 * m;
+  l.buttonHeight = H / 8 - 1;
+  l.weekColumnWidth = nearest(W / 8.5);
+  const int w = l.buttonWidth, h = l.buttonHeight, T = l.titleHeight;
   l.title = {2 * m + 2 * w + 1, m, W - 2 * m - 2 * w - 1, T};
   l.yearBack = {m, m, m + w, m + h};
   l.monthBack = {m + w, m, m + 2 * w, m + h};
   l.monthForward = {W - 2 * m - 2 * w, m, W - 2 * m - w, m + h};
   l.yearForward = {W - 2 * m - w, m, W - 2 * m, m + h};
   l.header = {m, T + m, in.clientWidth - m, m + 2 * T};
-  l.grid = {in.showNumWeek ? 2 * m + l.k : 2 * m, m + 2 * T, W - 2 * m, H - m};
+  l.grid = {in.showNumWeek ? 2 * m + l.weekColumnWidth : 2 * m, m + 2 * T, W - 2 * m, H - m};
   l.today = {W - 2 * m - w - in.bitmapWidth - 4, H - h - m - 1, W - 2 * m - w, H - m - 1};
   return l;
 }
@@ -67,7 +67,7 @@ int Layout::cellAt(int x, int y) const {
 
 Rect Layout::weekNumberRect(int row) const {
   const Rect cell = cellRect((row - 1) * 7 + 1);
-  return {m, cell.top, m + 3 * u, cell.bottom};
+  return {margin, cell.top, margin + 3 * weekUnit, cell.bottom};
 }
 
 Rect Layout::headerColumn(int column) const {

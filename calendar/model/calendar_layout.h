@@ -29,11 +29,11 @@ inline constexpr int kCellCount = 42;
 enum ArrowButton { YearBack = 1, MonthBack = 2, MonthForward = 3, YearForward = 4 };
 
 struct Layout {
-  int m = 3;        // margin
-  int u = 0;        // unit of the week-number column
-  int T = 0;        // title height
-  int w = 0, h = 0; // button size
-  int k = 0;        // week column width
+  int margin = 3;
+  int weekUnit = 0; // a third of the week numbers' width
+  int titleHeight = 0;
+  int buttonWidth = 0, buttonHeight = 0; // the arrow buttons
+  int weekColumnWidth = 0;
   Rect title, yearBack, monthBack, monthForward, yearForward, header, grid, today;
 
   const Rect& arrowButton(ArrowButton button) const;

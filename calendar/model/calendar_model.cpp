@@ -15,10 +15,10 @@ CalendarModel::CalendarModel(int startOfWeek, int firstWeekMinDays)
   const CivilDate zero = civilDate(0);
   shown_ = previous_ = {zero.year, zero.month, zero.day};
   firstCell_ = calendar::firstCell(shown_.year, shown_.month, startOfWeek_);
-  colors_.setOnChange([this] { redraw(0); });
+  colors_.setOnChange([this] { redraw(RedrawPart::Everything); });
 }
 
-void CalendarModel::redraw(int part) {
+void CalendarModel::redraw(RedrawPart part) {
   if (listener_)
     listener_->redraw(part);
 }
@@ -33,7 +33,7 @@ void CalendarModel::setDate(double value) {
   if (date == 0) {
     // The month stays on show; only the selection loses its frame.
     date_ = 0;
-    redraw(5);
+    redraw(RedrawPart::DayGridTitleAndHeader);
     return;
   }
   if (!isShowableDate(date))
@@ -44,7 +44,7 @@ void CalendarModel::setDate(double value) {
   hoverCell_ = 0;
   if (monthDiffers())
     layOutMonth();
-  redraw(5);
+  redraw(RedrawPart::DayGridTitleAndHeader);
 }
 
 void CalendarModel::rememberPrevious() {
@@ -74,7 +74,7 @@ void CalendarModel::layOutMonth() {
   const int till = from + daysInShownMonth() - 1;
   if (differs && listener_)
     listener_->beforeNewMonth(from, till);
-  redraw(3);
+  redraw(RedrawPart::DayGridAndTitle);
   if (differs && listener_)
     listener_->afterNewMonth(from, till);
 }
@@ -83,28 +83,28 @@ void CalendarModel::setOnlyMonth(bool on) {
   if (onlyMonth_ == on)
     return;
   onlyMonth_ = on;
-  redraw(0); // the layout switches the week numbers and the today button off
+  redraw(RedrawPart::Everything); // the layout switches the week numbers and the today button off
 }
 
 void CalendarModel::setOnlyValidDates(bool on) {
   if (onlyValidDates_ == on)
     return;
   onlyValidDates_ = on;
-  redraw(2);
+  redraw(RedrawPart::DayGrid);
 }
 
 void CalendarModel::setShowWeekNumbers(bool on) {
   if (showNumWeek_ == on)
     return;
   showNumWeek_ = on;
-  redraw(0);
+  redraw(RedrawPart::Everything);
 }
 
 void CalendarModel::setShowToday(bool on) {
   if (showToday_ == on)
     return;
   showToday_ = on;
-  redraw(2);
+  redraw(RedrawPart::DayGrid);
 }
 
 void CalendarModel::setStartOfWeek(int day) {
@@ -112,21 +112,21 @@ void CalendarModel::setStartOfWeek(int day) {
     return;
   startOfWeek_ = day;
   layOutMonth();
-  redraw(0);
+  redraw(RedrawPart::Everything);
 }
 
 void CalendarModel::setStartOfWeekEnd(int day) {
   if (day < 1 || day > 7 || day == startOfWeekEnd_)
     return;
   startOfWeekEnd_ = day;
-  redraw(2);
+  redraw(RedrawPart::DayGrid);
 }
 
 void CalendarModel::setWeekEndDays(std::uint8_t days) {
   if (days == weekEndDays_)
     return;
   weekEndDays_ = days;
-  redraw(2);
+  redraw(RedrawPart::DayGrid);
 }
 
 void CalendarModel::setFirstWeekMinDays(int days) {

@@ -27,12 +27,20 @@ enum class Step {
   Today
 };
 
-// Parts of repaintPart: 0 everything, 1 the selected cell, 2 day grid and today button, 3 with the
-// title, 4 with the weekday header, 5 with both.
+// What a repaint covers; the day grid always comes with the today button.
+enum class RedrawPart {
+  Everything,
+  SelectedCell,
+  DayGrid,
+  DayGridAndTitle,
+  DayGridAndHeader, // the weekday header
+  DayGridTitleAndHeader,
+};
+
 class CalendarListener {
 public:
   virtual ~CalendarListener() = default;
-  virtual void redraw(int part) = 0;
+  virtual void redraw(RedrawPart part) = 0;
   virtual void beforeNewMonth(int fromDate, int tillDate) = 0;
   virtual void afterNewMonth(int fromDate, int tillDate) = 0;
   // The user moved the date.
@@ -130,7 +138,7 @@ private:
   struct Ymd {
     int year, month, day;
   };
-  void redraw(int part);
+  void redraw(RedrawPart part);
   void rememberPrevious();
   void showDate(int date);
   bool monthDiffers() const;

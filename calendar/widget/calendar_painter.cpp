@@ -38,23 +38,24 @@ QFont CalendarPainter::boldFont() const {
   return f;
 }
 
-void CalendarPainter::paintPart(int part) {
-  const auto in = [part](std::initializer_list<int> parts) {
+void CalendarPainter::paintPart(RedrawPart part) {
+  using enum RedrawPart;
+  const auto in = [part](std::initializer_list<RedrawPart> parts) {
     return std::find(parts.begin(), parts.end(), part) != parts.end();
   };
-  if (part == 0)
+  if (part == Everything)
     frame();
-  if (in({0, 3, 5}))
+  if (in({Everything, DayGridAndTitle, DayGridTitleAndHeader}))
     title();
-  if (in({0, 4, 5}))
+  if (in({Everything, DayGridAndHeader, DayGridTitleAndHeader}))
     weekdayHeader();
-  if (in({0, 2, 3, 4, 5}))
+  if (part != SelectedCell)
     dayGrid();
-  if (part == 0)
+  if (part == Everything)
     arrowButtons();
-  if (in({0, 2, 3, 4, 5}))
+  if (part != SelectedCell)
     todayButton();
-  if (part == 1)
+  if (part == SelectedCell)
     cellPlain(model_.selectedCell());
   cellHighlighted(model_.selectedCell(), false);
 }
@@ -174,19 +175,23 @@ void CalendarPainter::weekdayHeader() {
   const QColor color = value(model_.colors().titleColor());
   const int top = Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine;
   if (model_.showWeekNumbers())
-    text({l.m, l.T + l.m, l.m + 3 * l.u, l.m + 2 * l.T}, kWeekNumberHeader, color, top, false);
+    text({l.margin, l.titleHeight + l.margin, l.margin + 3 * l.weekUnit,
+          l.margin + 2 * l.titleHeight},
+         kWeekNumberHeader, color, top, false);
   for (int i = 1; i <= 7; ++i) {
     const int d = (model_.startOfWeek() + i + 5) % 7 + 1; // 1 = Sunday
     const QString name = QString::fromStdString(weekdays[std::size_t(d - 1)]).left(3);
     text(l.headerColumn(i), name, color, top, false);
   }
   p_.setFont(looks_.font);
-  const int y = 2 * l.T + l.m;
-  line(l.m, y - 3, looks_.width - 2 * l.m, y - 3, shadow_);
-  line(l.m, y - 2, looks_.width - 2 * l.m, y - 2, Qt::white);
+  const int y = 2 * l.titleHeight + l.margin;
+  line(l.margin, y - 3, looks_.width - 2 * l.margin, y - 3, shadow_);
+  line(l.margin, y - 2, looks_.width - 2 * l.margin, y - 2, Qt::white);
   if (model_.showWeekNumbers()) {
-    line(l.m + l.k, l.T + l.m + 2, l.m + l.k, looks_.height - 4, shadow_);
-    line(l.m + l.k + 1, l.T + l.m + 2, l.m + l.k + 1, looks_.height - 4, Qt::white);
+    line(l.margin + l.weekColumnWidth, l.titleHeight + l.margin + 2, l.margin + l.weekColumnWidth,
+         looks_.height - 4, shadow_);
+    line(l.margin + l.weekColumnWidth + 1, l.titleHeight + l.margin + 2,
+         l.margin + l.weekColumnWidth + 1, looks_.height - 4, Qt::white);
   }
 }
 
@@ -240,7 +245,7 @@ void CalendarPainter::cornerTriangle(const Rect& c) {
 void CalendarPainter::arrowButtons() {
   const Layout& l = model_.layout();
   const QColor arrow = value(model_.colors().arrowColor());
-  const int w = l.w, h = l.h;
+  const int w = l.buttonWidth, h = l.buttonHeight;
   const int qw = w / 4, qh = h / 4, hw = w / 2, hh = h / 2;
   for (const Rect* r : {&l.yearBack, &l.monthBack, &l.monthForward, &l.yearForward}) {
     fill(*r, face_);

@@ -41,7 +41,7 @@ public:
                   ZodiacLine& zodiac);
 
   // The pieces of a repaintPart part, then the selected cell in its selected look.
-  void paintPart(int part);
+  void paintPart(RedrawPart part);
   void paintCell(int cell, CellLook look);
 
   // Touched area in canvas coordinates.

@@ -93,14 +93,14 @@ MonthCalendar::~MonthCalendar() {
 
 void MonthCalendar::setBevelOuter(BevelCut cut) {
   bevelOuter_ = cut;
-  repaintPart(0);
+  repaintPart(RedrawPart::Everything);
 }
 
 void MonthCalendar::setBorderStyle(BorderStyle style) {
   borderStyle_ = style;
   const int b = style == BorderStyle::Single ? 1 : 0;
   setContentsMargins(b, b, b, b);
-  repaintPart(0);
+  repaintPart(RedrawPart::Everything);
   update();
 }
 
@@ -111,22 +111,22 @@ void MonthCalendar::setTabStop(bool on) {
 
 void MonthCalendar::setRegionalSettings(const RegionalSettings& regional) {
   regional_ = regional;
-  repaintPart(0);
+  repaintPart(RedrawPart::Everything);
 }
 
 void MonthCalendar::setTodayBitmap(const QImage& bitmap) {
   todayBitmap_ = bitmap;
-  repaintPart(0);
+  repaintPart(RedrawPart::Everything);
 }
 
 void MonthCalendar::addMark(int list, ColorValue color, int date, const std::string& hint) {
   model_.addMark(list, color, date, hint);
 }
 
-void MonthCalendar::repaintPart(int part) {
-  if (part < 0 || part > 5 || !created_)
+void MonthCalendar::repaintPart(RedrawPart part) {
+  if (!created_)
     return;
-  if (part == 0)
+  if (part == RedrawPart::Everything)
     relayout();
   const CalendarLooks l = looks();
   CalendarPainter painter(canvas_, model_, l, zodiac_);
@@ -217,13 +217,13 @@ void MonthCalendar::showEvent(QShowEvent* e) {
     if (date() == 0)
       setDate(clock_->now());
     created_ = true;
-    repaintPart(0);
+    repaintPart(RedrawPart::Everything);
   }
   QWidget::showEvent(e);
 }
 
 void MonthCalendar::resizeEvent(QResizeEvent* e) {
-  repaintPart(0);
+  repaintPart(RedrawPart::Everything);
   QWidget::resizeEvent(e);
 }
 
@@ -233,7 +233,7 @@ void MonthCalendar::changeEvent(QEvent* e) {
   case QEvent::PaletteChange:
   case QEvent::EnabledChange:
   case QEvent::StyleChange:
-    repaintPart(0);
+    repaintPart(RedrawPart::Everything);
     break;
   default:
     break;
@@ -242,12 +242,12 @@ void MonthCalendar::changeEvent(QEvent* e) {
 }
 
 void MonthCalendar::focusInEvent(QFocusEvent* e) {
-  repaintPart(1);
+  repaintPart(RedrawPart::SelectedCell);
   QWidget::focusInEvent(e);
 }
 
 void MonthCalendar::focusOutEvent(QFocusEvent* e) {
-  repaintPart(1);
+  repaintPart(RedrawPart::SelectedCell);
   QWidget::focusOutEvent(e);
   emit focusLost(this);
 }
@@ -310,7 +310,7 @@ bool MonthCalendar::handleKey(int key) {
   if (hovered != 0 && hovered != model_.selectedCell())
     paintCell(hovered, CellLook::Plain);
   model_.setHoverCell(0);
-  repaintPart(1);
+  repaintPart(RedrawPart::SelectedCell);
   return known;
 }
 

@@ -74,12 +74,13 @@ public:
 
   // --- operations
   // List 0 colours the day (colour -1 = validColor, -2 = HolidayColor), list 1 gives it a
-  // corner triangle. Repaints nothing: call it from newMonthComing or call repaintPart(0) after.
+  // corner triangle. Repaints nothing: call it from newMonthComing or call
+  // repaintPart(RedrawPart::Everything) after.
   void addMark(int list, ColorValue color, int date, const std::string& hint);
   void clearMarks() { model_.clearMarks(); }
   // 0 everything, 1 the selected cell, 2 day grid and today button, 3 with the title, 4 with
   // the weekday header, 5 with both; then always the selected cell. Other parts do nothing.
-  void repaintPart(int part);
+  void repaintPart(RedrawPart part);
   // Year of the date selected before the last change of date; 1899 after the cleared date.
   int previousYear() const { return model_.previousYear(); }
 
@@ -125,7 +126,7 @@ protected:
 
 private:
   // CalendarListener
-  void redraw(int part) override { repaintPart(part); }
+  void redraw(RedrawPart part) override { repaintPart(part); }
   void beforeNewMonth(int fromDate, int tillDate) override;
   void afterNewMonth(int fromDate, int tillDate) override;
   void dateChanged() override;

@@ -23,11 +23,11 @@ Layout mainWindowLayout(bool showNumWeek = true) {
 
 TEST(CalendarLayout, MainWindowGeometry) {
   const Layout l = mainWindowLayout();
-  EXPECT_EQ(l.T, 17);
-  EXPECT_EQ(l.u, 7);
-  EXPECT_EQ(l.w, 16);
-  EXPECT_EQ(l.h, 16);
-  EXPECT_EQ(l.k, 21);
+  EXPECT_EQ(l.titleHeight, 17);
+  EXPECT_EQ(l.weekUnit, 7);
+  EXPECT_EQ(l.buttonWidth, 16);
+  EXPECT_EQ(l.buttonHeight, 16);
+  EXPECT_EQ(l.weekColumnWidth, 21);
   EXPECT_EQ(l.title, (Rect{39, 3, 143, 17}));
   EXPECT_EQ(l.grid, (Rect{27, 37, 176, 139}));
   EXPECT_EQ(l.today, (Rect{134, 122, 160, 138}));
@@ -47,7 +47,7 @@ TEST(CalendarLayout, MainWindowGeometry) {
 TEST(CalendarLayout, WithoutWeekNumbersTheGridStartsAtTwoMargins) {
   const Layout l = mainWindowLayout(false);
   EXPECT_EQ(l.grid.left, 6);
-  EXPECT_EQ(l.w, 182 / 7 - 6);
+  EXPECT_EQ(l.buttonWidth, 182 / 7 - 6);
 }
 
 TEST(CalendarLayout, UnitRoundsHalvesToEven) {
@@ -55,11 +55,11 @@ TEST(CalendarLayout, UnitRoundsHalvesToEven) {
   in.width = 182;
   in.height = 142;
   in.dotsPerInchX = 105; // 7.5
-  EXPECT_EQ(computeLayout(in).u, 8);
+  EXPECT_EQ(computeLayout(in).weekUnit, 8);
   in.dotsPerInchX = 91; // 6.5
-  EXPECT_EQ(computeLayout(in).u, 6);
+  EXPECT_EQ(computeLayout(in).weekUnit, 6);
   in.dotsPerInchX = 120; // 8.57
-  EXPECT_EQ(computeLayout(in).u, 9);
+  EXPECT_EQ(computeLayout(in).weekUnit, 9);
 }
 
 TEST(CalendarLayout, CellAtAndCellRectAgree) {

@@ -16,7 +16,9 @@ namespace {
 struct Recorder : CalendarListener {
   std::vector<std::string> log;
   const CalendarModel* model = nullptr;
-  void redraw(int part) override { log.push_back("redraw " + std::to_string(part)); }
+  void redraw(RedrawPart part) override {
+    log.push_back("redraw " + std::to_string(static_cast<int>(part)));
+  }
   void beforeNewMonth(int from, int till) override {
     log.push_back("before " + text(from) + ".." + text(till) + " shown " +
                   std::to_string(model->year()) + " previous " +

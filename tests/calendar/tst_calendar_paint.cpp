@@ -71,7 +71,7 @@ private slots:
     c->setDate(dayNumber(2024, 12, 3));
     QVERIFY(c.show());
     c->addMark(1, 12345, dayNumber(2024, 12, 10), "Anna");
-    c->repaintPart(0);
+    c->repaintPart(calendar::RedrawPart::Everything);
     const Rect cell = c.cellOf(dayNumber(2024, 12, 10));
     const int x1 = cell.right - cell.width() / 7;
     const int y0 = cell.top + cell.height() / 7;
@@ -104,10 +104,12 @@ private slots:
     // February 2021 fills four rows: no week number in rows 5 and 6.
     QCOMPARE(countColor(c->canvas(), l.weekNumberRect(5), title), 0);
     QCOMPARE(countColor(c->canvas(), l.weekNumberRect(6), title), 0);
-    QCOMPARE(c->canvas().pixel(l.m + l.k, 60), shadow.rgb());
-    QCOMPARE(c->canvas().pixel(l.m + l.k + 1, 60), qRgb(255, 255, 255));
-    QVERIFY(countColor(c->canvas(), {l.m, l.T + l.m, l.m + 3 * l.u, l.m + 2 * l.T}, title) >
-            5); // the week-number header
+    QCOMPARE(c->canvas().pixel(l.margin + l.weekColumnWidth, 60), shadow.rgb());
+    QCOMPARE(c->canvas().pixel(l.margin + l.weekColumnWidth + 1, 60), qRgb(255, 255, 255));
+    QVERIFY(countColor(c->canvas(),
+                       {l.margin, l.titleHeight + l.margin, l.margin + 3 * l.weekUnit,
+                        l.margin + 2 * l.titleHeight},
+                       title) > 5); // the week-number header
 
     c->setShowWeekNumbers(false);
     const Layout& plain = c->model().layout();

@@ -192,7 +192,7 @@ TEST(DataFiles, ThePrivateFileReadIsTheNewestOfItsLocations) {
     place(p.context.profilePrivateFile, c.profile, "profile");
     place(p.context.programFolderPrivateFile, c.program, "program");
     place(p.context.windowsFolderPrivateFile, c.system, "system");
-    p.files.readFile(2);
+    p.files.readFile(DataFile::Private);
     const auto read = entriesOf(p.table, "P");
     EXPECT_EQ(read, *c.read ? std::vector<std::string>{c.read} : std::vector<std::string>{});
     EXPECT_EQ(p.settings.keepInProfile, c.inProfile);
@@ -206,7 +206,7 @@ TEST(DataFiles, LocationRulesBowToTheFileAndToAMissingProfile) {
     // The profile file's own line decides in the end.
     TestProgram p(folder);
     folder.write(p.context.profilePrivateFile, "[Festorin-Option]\r\nProfile1=0\r\n");
-    p.files.readFile(2);
+    p.files.readFile(DataFile::Private);
     EXPECT_EQ(p.settings.keepInProfile, 0);
   }
   {
@@ -218,7 +218,7 @@ TEST(DataFiles, LocationRulesBowToTheFileAndToAMissingProfile) {
                  "[Festorin-Liste]\r\nsystem\t\t01.01.2000\r\n");
     folder.write(p.context.programFolderPrivateFile, "[Festorin-Option]\r\nProfile1=1\r\n");
     setFileTime(p.context.programFolderPrivateFile, std::chrono::system_clock::now() - 1h);
-    p.files.readFile(2);
+    p.files.readFile(DataFile::Private);
     EXPECT_TRUE(entriesOf(p.table, "P").empty());
     EXPECT_EQ(p.settings.keepInProfile, 1);
     EXPECT_EQ(p.files.privateFile(), p.context.programFolderPrivateFile);
@@ -246,7 +246,7 @@ TEST(DataFiles, StartGapAndMissedDays) {
     p.clock.set(now);
     folder.write(p.context.programFolderPrivateFile, "");
     setFileTime(p.context.programFolderPrivateFile, fileTimeAt(c.written));
-    p.files.readFile(2);
+    p.files.readFile(DataFile::Private);
     EXPECT_NEAR(p.files.startGap(), c.startGap, 1e-6);
     EXPECT_NEAR(p.files.missedDays(), c.missedDays, 1e-6);
   }
@@ -258,13 +258,13 @@ TEST(DataFiles, ChangingProfile1MovesThePrivateFile) {
   p.readBoth();
   p.table.appendEntry(person("Anna", "P"));
   p.settings.keepInProfile = 1;
-  p.files.writeDataFiles(0);
+  p.files.writeDataFiles(SaveScope::PrivateFile);
   EXPECT_FALSE(exists(p.context.programFolderPrivateFile));
   EXPECT_NE(folder.read(p.context.profilePrivateFile).find("Anna\tMuster\t01.02.1990\r\n"),
             std::string::npos);
 
   p.settings.keepInProfile = 0;
-  p.files.writeDataFiles(0);
+  p.files.writeDataFiles(SaveScope::PrivateFile);
   EXPECT_FALSE(exists(p.context.profilePrivateFile));
   EXPECT_NE(folder.read(p.context.programFolderPrivateFile).find("Anna\tMuster"),
             std::string::npos);
@@ -370,7 +370,7 @@ TEST(DataFiles, ReadOnlyLeavesNoTrace) {
     EXPECT_EQ(entriesOf(p.table, "F").size(), 30u);
     EXPECT_EQ(p.files.startGap(), 0);
     EXPECT_FALSE(p.files.groupFileStamp());
-    EXPECT_THROW(p.files.writeDataFiles(0), std::logic_error);
+    EXPECT_THROW(p.files.writeDataFiles(SaveScope::PrivateFile), std::logic_error);
     EXPECT_EQ(folder.names(), before);
   }
   TestProgram writer(folder);
@@ -423,8 +423,9 @@ TEST(DataFiles, FailuresToOpenEndWithTheirMessageAndWriteNothing) {
     p.context.executablePath = program;
     const auto before = folder.names();
     const std::string groupFile = parentFolder(program) + "/" + c.file;
-    const std::string message = c.asNobody ? failureAsNobody([&] { p.files.readFile(1); })
-                                           : failureOf([&] { p.files.readFile(1); });
+    const std::string message = c.asNobody
+                                    ? failureAsNobody([&] { p.files.readFile(DataFile::Group); })
+                                    : failureOf([&] { p.files.readFile(DataFile::Group); });
     EXPECT_EQ(message, c.access ? accessFailure(groupFile, 5) : writeFailure(groupFile));
     EXPECT_EQ(folder.names(), before);
   }
@@ -482,9 +483,9 @@ TEST(DataFiles, TheGroupFileDoesNotMoveTheRowsOfALargePrivateFile) {
                    "\r\n[Festorin-Option]\r\nVorausTage=30\r\n");
   folder.write(p.context.groupFile(), lines("Bernd", 3000, ";Hans\r\n[Festorin-Liste]\r\n") +
                                           "\r\n[Feiertage]\r\nNeujahr\t\t01.01.0004\r\n");
-  p.files.readFile(2);
+  p.files.readFile(DataFile::Private);
   const Row* firstRow = &p.table.visible().row(1);
-  p.files.readFile(1);
+  p.files.readFile(DataFile::Group);
   EXPECT_EQ(&p.table.visible().row(1), firstRow);
   EXPECT_EQ(p.table.visibleEntryCount(), 6001);
   EXPECT_EQ(p.table.visible().cell(ColFirstName, 3001), "Bernd");
@@ -536,7 +537,7 @@ TEST(DataFiles, APrivateFileOthersMayHavePlantedIsNeitherReadNorChanged) {
     p.files.stampPrivateFile();
     p.table.clear();
     festorin::test::fill(p.table, {person("saved", "P")});
-    EXPECT_EQ(p.files.writeDataFiles(0), "");
+    EXPECT_EQ(p.files.writeDataFiles(SaveScope::PrivateFile), "");
     EXPECT_EQ(folder.read(planted), plantedText);
     EXPECT_EQ(stampOf(planted), now - 1h);
     struct stat st {};

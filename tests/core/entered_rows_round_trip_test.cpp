@@ -62,7 +62,7 @@ TEST(EnteredRowsRoundTrip, RowsWithoutDateAndControlCharactersSurviveASave) {
   EXPECT_EQ(entriesOf(table, "G", ColDate),
             (std::vector<std::string>{"", "", "", "01.02.1970", "", "03.04.1971"}));
 
-  first.files.writeDataFiles(1);
+  first.files.writeDataFiles(SaveScope::BothFiles);
   EXPECT_EQ(folder.read("festori0.INI").find('\x1A'), std::string::npos);
 
   TestProgram second(folder);

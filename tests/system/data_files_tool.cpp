@@ -63,8 +63,8 @@ int main(int argc, char** argv) {
 
   DataFiles files(table, settings, dateFormat, context, clock, countMessages);
   try {
-    files.readFile(2);
-    files.readFile(1);
+    files.readFile(DataFile::Private);
+    files.readFile(DataFile::Group);
     const int added = std::atoi(argv[3]);
     const int already = count(table, "G");
     for (int i = 0; i < added; ++i) {

@@ -29,7 +29,7 @@ std::vector<Mark> someMarks() {
 
 template <typename Calendar> void addMarks(Calendar& c, const std::vector<Mark>& marks) {
   for (std::size_t i = 0; i < marks.size(); ++i)
-    c.addMark(int(i % 2), marks[i].color, marks[i].date, marks[i].hint);
+    c.addMark(static_cast<MarkKind>(i % 2), marks[i].color, marks[i].date, marks[i].hint);
 }
 
 // What painting the grid and hovering asks of the model.
@@ -65,7 +65,8 @@ void RemarkingTenThousandMarks(benchmark::State& state) {
   for (auto _ : state) {
     model.clearMarks();
     addMarks(model, marks);
-    benchmark::DoNotOptimize(model.marks(0).find(marks[0].date) + model.marks(1).find(0));
+    benchmark::DoNotOptimize(model.marks(MarkKind::Colour).find(marks[0].date) +
+                             model.marks(MarkKind::Corner).find(0));
   }
 }
 BENCHMARK(RemarkingTenThousandMarks)->Unit(benchmark::kMillisecond);

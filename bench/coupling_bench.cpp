@@ -118,8 +118,8 @@ void ShowingAMonthInTheCalendar(benchmark::State& state) {
   int i = 0;
   for (auto _ : state)
     coupling.showDateInCalendar(monthDate(i++) + 9);
-  state.counters["marks"] =
-      double(calendar->model().marks(0).size() + calendar->model().marks(1).size());
+  state.counters["marks"] = double(calendar->model().marks(MarkKind::Colour).size() +
+                                   calendar->model().marks(MarkKind::Corner).size());
   grid->setTable(nullptr);
 }
 BENCHMARK(ShowingAMonthInTheCalendar)->Unit(benchmark::kMillisecond);

@@ -44,7 +44,7 @@ private:
     const int day = twoDigits(date.substr(0, 2));
     if (day < 1 || day > days_)
       return;
-    result_.marks.push_back({markHolidays_ ? kCornerMarkList : kColorMarkList, kPersonMarkColor,
+    result_.marks.push_back({markHolidays_ ? MarkKind::Corner : MarkKind::Colour, kPersonMarkColor,
                              dayNumber(year_, month_, day),
                              row[ColFirstName] + " " + row[ColName]});
   }
@@ -59,7 +59,7 @@ private:
       return;
     insertHoliday(falls.day, row[ColFirstName]);
     if (markHolidays_)
-      result_.marks.push_back({kColorMarkList, holidayMarkColor(row[ColEvent], kHolidayMarkColor),
+      result_.marks.push_back({MarkKind::Colour, holidayMarkColor(row[ColEvent], kHolidayMarkColor),
                                dayNumber(year_, month_, falls.day), row[ColFirstName]});
   }
 

@@ -2,6 +2,8 @@
 // What the main window gives the calendar whenever it lays out a month: the marks of persons'
 // dates and of holidays, and the month's holidays as the list under the calendar.
 
+#include "core/mark_kind.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,15 +14,12 @@ class DateFormat;
 class EntryTable;
 struct Settings;
 
-// The calendar's two mark lists.
-inline constexpr int kColorMarkList = 0;
-inline constexpr int kCornerMarkList = 1;
 // Mark colours the calendar replaces by its own: the persons' colour and the holiday colour.
 inline constexpr std::int32_t kPersonMarkColor = -1;
 inline constexpr std::int32_t kHolidayMarkColor = -2;
 
 struct CalendarMark {
-  int list = kColorMarkList;
+  MarkKind list = MarkKind::Colour;
   std::int32_t color = kPersonMarkColor;
   int date = 0; // day number
   std::string hint;

@@ -138,14 +138,14 @@ void CalendarModel::setHolidayColor(ColorValue c) {
   holidayColor_ = c;
 }
 
-void CalendarModel::addMark(int list, ColorValue color, int date, std::string hint) {
-  if (list == 0 || list == 1)
-    marks_[list].add({date, color, std::move(hint)});
+void CalendarModel::addMark(MarkKind list, ColorValue color, int date, std::string hint) {
+  if (list == MarkKind::Colour || list == MarkKind::Corner)
+    marks_[index(list)].add({date, color, std::move(hint)});
 }
 
 void CalendarModel::clearMarks() {
-  marks_[0].clear();
-  marks_[1].clear();
+  for (MarkList& marks : marks_)
+    marks.clear();
 }
 
 std::string CalendarModel::hintText(int date) const {
@@ -163,9 +163,9 @@ ColorValue CalendarModel::dayColor(int date) const {
   if (onlyMonth_)
     return colors_.datesColor();
   if (onlyValidDates_) {
-    const int i = marks_[0].find(date);
+    const int i = marks(MarkKind::Colour).find(date);
     if (i >= 0) {
-      const ColorValue c = marks_[0].at(i).color;
+      const ColorValue c = marks(MarkKind::Colour).at(i).color;
       return c == -2 ? holidayColor_ : c == -1 ? colors_.validColor() : c;
     }
   }

@@ -6,6 +6,7 @@
 #include "calendar/model/calendar_colors.h"
 #include "calendar/model/calendar_layout.h"
 #include "calendar/model/mark_list.h"
+#include "core/mark_kind.h"
 
 #include <cstdint>
 #include <string>
@@ -92,14 +93,14 @@ public:
   void setHolidayColor(ColorValue c);
 
   // --- marks: list 0 colours days, list 1 puts a triangle in their corner
-  void addMark(int list, ColorValue color, int date, std::string hint);
+  void addMark(MarkKind list, ColorValue color, int date, std::string hint);
   void clearMarks();
-  const MarkList& marks(int list) const { return marks_[list]; }
+  const MarkList& marks(MarkKind list) const { return marks_[index(list)]; }
   // The hint texts of a date's marks, colour list first, joined by "\r\n".
   std::string hintText(int date) const;
   // The colour value a day number is drawn in.
   ColorValue dayColor(int date) const;
-  bool hasCornerMark(int date) const { return marks_[1].find(date) >= 0; }
+  bool hasCornerMark(int date) const { return marks(MarkKind::Corner).find(date) >= 0; }
   int weekNumberOf(int date) const;
 
   // --- the displayed month
@@ -167,6 +168,7 @@ private:
   MouseButton lastMouseButton_ = MouseButton::Left;
   ColorValue holidayColor_ = rgbValue(128, 0, 255);
 
+  static std::size_t index(MarkKind list) { return static_cast<std::size_t>(list); }
   MarkList marks_[2];
   Layout layout_;
 };

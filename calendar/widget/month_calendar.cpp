@@ -119,7 +119,7 @@ void MonthCalendar::setTodayBitmap(const QImage& bitmap) {
   repaintPart(RedrawPart::Everything);
 }
 
-void MonthCalendar::addMark(int list, ColorValue color, int date, const std::string& hint) {
+void MonthCalendar::addMark(MarkKind list, ColorValue color, int date, const std::string& hint) {
   model_.addMark(list, color, date, hint);
 }
 

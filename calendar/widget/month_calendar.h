@@ -76,7 +76,7 @@ public:
   // List 0 colours the day (colour -1 = validColor, -2 = HolidayColor), list 1 gives it a
   // corner triangle. Repaints nothing: call it from newMonthComing or call
   // repaintPart(RedrawPart::Everything) after.
-  void addMark(int list, ColorValue color, int date, const std::string& hint);
+  void addMark(MarkKind list, ColorValue color, int date, const std::string& hint);
   void clearMarks() { model_.clearMarks(); }
   // 0 everything, 1 the selected cell, 2 day grid and today button, 3 with the title, 4 with
   // the weekday header, 5 with both; then always the selected cell. Other parts do nothing.

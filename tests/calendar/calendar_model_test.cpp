@@ -265,22 +265,22 @@ TEST_F(CalendarModelTest, CopyingAColourSetTakesFiveColoursAndRepaintsOnce) {
 
 TEST_F(CalendarModelTest, MarksStaySortedAndEqualDatesKeepTheirOrder) {
   const int day = dayNumber(2024, 12, 24);
-  model.addMark(1, -1, day, "Anna");
-  model.addMark(0, -2, day + 1, "Weihnachten");
-  model.addMark(0, 255, day, "Heiligabend");
-  model.addMark(1, -1, day - 3, "Bert");
-  model.addMark(1, -1, day, "Carla");
-  model.addMark(0, 99, day, "zweite Farbe");
-  model.addMark(2, -1, day, "no such list");
-  EXPECT_EQ(model.marks(1).find(day), 1);
-  EXPECT_EQ(model.marks(1).find(day + 1), -1);
-  EXPECT_EQ(model.marks(0).find(day), 0);
+  model.addMark(MarkKind::Corner, -1, day, "Anna");
+  model.addMark(MarkKind::Colour, -2, day + 1, "Weihnachten");
+  model.addMark(MarkKind::Colour, 255, day, "Heiligabend");
+  model.addMark(MarkKind::Corner, -1, day - 3, "Bert");
+  model.addMark(MarkKind::Corner, -1, day, "Carla");
+  model.addMark(MarkKind::Colour, 99, day, "zweite Farbe");
+  model.addMark(static_cast<MarkKind>(2), -1, day, "no such list");
+  EXPECT_EQ(model.marks(MarkKind::Corner).find(day), 1);
+  EXPECT_EQ(model.marks(MarkKind::Corner).find(day + 1), -1);
+  EXPECT_EQ(model.marks(MarkKind::Colour).find(day), 0);
   EXPECT_EQ(model.hintText(day), "Heiligabend\r\nzweite Farbe\r\nAnna\r\nCarla");
   EXPECT_EQ(model.hintText(day - 3), "Bert");
   EXPECT_EQ(model.hintText(day + 2), "");
   EXPECT_TRUE(recorder.log.empty()) << "adding marks repaints nothing";
   model.clearMarks();
-  EXPECT_EQ(model.marks(0).size() + model.marks(1).size(), 0);
+  EXPECT_EQ(model.marks(MarkKind::Colour).size() + model.marks(MarkKind::Corner).size(), 0);
 }
 
 TEST(MarkList, BinarySearchFindsTheFirstOfManyEqualDates) {
@@ -306,10 +306,10 @@ TEST_F(CalendarModelTest, DayColourRules) {
   const int saturday = dayNumber(2024, 12, 21);
   const int monday = dayNumber(2024, 12, 23);
   model.colors().setValidColor(rgbValue(255, 255, 0));
-  model.addMark(0, -2, saturday, "Feiertag");
-  model.addMark(0, -1, monday, "Geburtstag");
-  model.addMark(0, 77, monday, "zweite");
-  model.addMark(1, 55, monday + 1, "nur Ecke");
+  model.addMark(MarkKind::Colour, -2, saturday, "Feiertag");
+  model.addMark(MarkKind::Colour, -1, monday, "Geburtstag");
+  model.addMark(MarkKind::Colour, 77, monday, "zweite");
+  model.addMark(MarkKind::Corner, 55, monday + 1, "nur Ecke");
   EXPECT_EQ(model.dayColor(saturday), rgbValue(255, 0, 0)) << "marks show with OnlyValidDates";
   model.setOnlyValidDates(true);
   EXPECT_EQ(model.dayColor(saturday), rgbValue(128, 0, 255));

@@ -319,8 +319,8 @@ private slots:
     connect(c.calendar.get(), &MonthCalendar::newMonthComing,
             [](MonthCalendar* sender, int from, int) {
               sender->clearMarks();
-              sender->addMark(1, -1, from + 9, "Anna <Muster>");
-              sender->addMark(0, -2, from + 9, "Feiertag");
+              sender->addMark(MarkKind::Corner, -1, from + 9, "Anna <Muster>");
+              sender->addMark(MarkKind::Colour, -2, from + 9, "Feiertag");
             });
     QVERIFY(c.show());
     QTest::mouseMove(c.calendar.get(), centreOf(c.cellOf(dayNumber(2024, 12, 10))));

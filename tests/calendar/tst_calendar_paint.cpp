@@ -50,8 +50,8 @@ private slots:
     QObject::connect(c.calendar.get(), &MonthCalendar::newMonthComing,
                      [](MonthCalendar* sender, int from, int) {
                        sender->clearMarks();
-                       sender->addMark(0, -1, from + 20, "Geburtstag");
-                       sender->addMark(0, -2, from + 24, "Weihnachten");
+                       sender->addMark(MarkKind::Colour, -1, from + 20, "Geburtstag");
+                       sender->addMark(MarkKind::Colour, -2, from + 24, "Weihnachten");
                      });
     c->setOnlyValidDates(onlyValidDates);
     c->setDate(dayNumber(2024, 12, 3));
@@ -70,7 +70,7 @@ private slots:
     ShownCalendar c;
     c->setDate(dayNumber(2024, 12, 3));
     QVERIFY(c.show());
-    c->addMark(1, 12345, dayNumber(2024, 12, 10), "Anna");
+    c->addMark(MarkKind::Corner, 12345, dayNumber(2024, 12, 10), "Anna");
     c->repaintPart(calendar::RedrawPart::Everything);
     const Rect cell = c.cellOf(dayNumber(2024, 12, 10));
     const int x1 = cell.right - cell.width() / 7;

@@ -52,14 +52,14 @@ TEST_F(MonthMarksTest, DecemberOfTheDefaultHolidays) {
   // Days of observance carry the system highlight colour, public holidays the holiday colour.
   ASSERT_EQ(marks.marks.size(), 6u);
   EXPECT_EQ(marks.marks[0],
-            (CalendarMark{kColorMarkList, -2147483635, dayNumber(2001, 12, 2), "1.Advent"}));
-  EXPECT_EQ(marks.marks[3], (CalendarMark{kColorMarkList, kHolidayMarkColor,
+            (CalendarMark{MarkKind::Colour, -2147483635, dayNumber(2001, 12, 2), "1.Advent"}));
+  EXPECT_EQ(marks.marks[3], (CalendarMark{MarkKind::Colour, kHolidayMarkColor,
                                           dayNumber(2001, 12, 25), "Weihnachten"}));
 }
 
 struct MarkSettingCase {
   bool markBirthdays, markHolidays;
-  std::vector<int> personLists; // the lists the two persons go into
+  std::vector<MarkKind> personLists; // the lists the two persons go into
   std::size_t holidayMarks;
 };
 
@@ -75,7 +75,7 @@ TEST_P(MarkSettings, DecideWhichListsAreFilled) {
 
   const MonthMarks marks = monthMarks(table, settings, 2001, 12);
 
-  std::vector<int> personLists;
+  std::vector<MarkKind> personLists;
   std::size_t holidayMarks = 0;
   for (const CalendarMark& m : marks.marks) {
     if (m.color == kPersonMarkColor)
@@ -91,8 +91,8 @@ TEST_P(MarkSettings, DecideWhichListsAreFilled) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MarkSettings,
-    ::testing::Values(MarkSettingCase{true, true, {kCornerMarkList, kCornerMarkList}, 1},
-                      MarkSettingCase{true, false, {kColorMarkList, kColorMarkList}, 0},
+    ::testing::Values(MarkSettingCase{true, true, {MarkKind::Corner, MarkKind::Corner}, 1},
+                      MarkSettingCase{true, false, {MarkKind::Colour, MarkKind::Colour}, 0},
                       MarkSettingCase{false, true, {}, 1}, MarkSettingCase{false, false, {}, 0}));
 
 TEST_F(MonthMarksTest, PersonsOfTheMonthInTableOrderShownRowsFirst) {
@@ -104,7 +104,7 @@ TEST_F(MonthMarksTest, PersonsOfTheMonthInTableOrderShownRowsFirst) {
   const MonthMarks marks = monthMarks(table, settings, 2001, 12);
 
   ASSERT_EQ(marks.marks.size(), 3u);
-  EXPECT_EQ(marks.marks[0], (CalendarMark{kCornerMarkList, kPersonMarkColor,
+  EXPECT_EQ(marks.marks[0], (CalendarMark{MarkKind::Corner, kPersonMarkColor,
                                           dayNumber(2001, 12, 17), "Anna Berg"}));
   EXPECT_EQ(marks.marks[1].hint, "Dora ");
   EXPECT_EQ(marks.marks[1].date, dayNumber(2001, 12, 1));

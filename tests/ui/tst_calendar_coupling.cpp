@@ -171,8 +171,8 @@ private slots:
       QVERIFY2(!QRegularExpression("\\d+\\.$").match(line.trimmed()).hasMatch(), qPrintable(line));
 
     const calendar::CalendarModel& m = calendar->model();
-    QCOMPARE(m.marks(0).size(), 6);
-    QCOMPARE(m.marks(1).size(), 2);
+    QCOMPARE(m.marks(MarkKind::Colour).size(), 6);
+    QCOMPARE(m.marks(MarkKind::Corner).size(), 2);
     QCOMPARE(QString::fromStdString(m.hintText(dayNumber(2001, 12, 17))),
              QString("Anna Berg\r\nBob "));
     QCOMPARE(QString::fromStdString(m.hintText(dayNumber(2001, 12, 24))), QString("Heiligabend"));
@@ -182,15 +182,15 @@ private slots:
     settings.markBirthdays = 0;
     settings.markHolidays = 0;
     coupling->showDateInCalendar(dayNumber(2001, 12, 10));
-    QCOMPARE(calendar->model().marks(0).size(), 0);
-    QCOMPARE(calendar->model().marks(1).size(), 0);
+    QCOMPARE(calendar->model().marks(MarkKind::Colour).size(), 0);
+    QCOMPARE(calendar->model().marks(MarkKind::Corner).size(), 0);
     QVERIFY(holidayList->document()->toRawText().startsWith("2." + kNbsp + "1.Advent"));
 
     // updateCalendar rebuilds the month with the settings as they are now.
     settings.markBirthdays = 1;
     coupling->updateCalendar();
     QCOMPARE(calendar->date(), dayNumber(2001, 12, 10));
-    QCOMPARE(calendar->model().marks(0).size(), 2);
+    QCOMPARE(calendar->model().marks(MarkKind::Colour).size(), 2);
   }
 
   void aNewYearMovesTheEasterRows() {

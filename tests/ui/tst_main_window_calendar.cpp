@@ -73,7 +73,7 @@ private slots:
     form.showDateInCalendar(dayNumber(2001, 12, 10));
     QVERIFY(form.holidayList->document()->toRawText().startsWith("2." + QString(QChar(0xA0)) +
                                                                  "1.Advent;"));
-    QCOMPARE(form.calendar->model().marks(0).size(), 6);
+    QCOMPARE(form.calendar->model().marks(MarkKind::Colour).size(), 6);
     QCOMPARE(form.rememberedCalendarDate(), dayNumber(2001, 12, 10));
   }
 
@@ -117,7 +117,7 @@ private slots:
     QCOMPARE(table.visibleEntryCount(), 1);
     QCOMPARE(table.visible().cell(ColInternalDate, 1), std::string("05.03.2002"));
     QCOMPARE(form.calendar->date(), dayNumber(2002, 3, 10));
-    QCOMPARE(form.calendar->model().marks(1).size(), 1); // marked at once
+    QCOMPARE(form.calendar->model().marks(MarkKind::Corner).size(), 1); // marked at once
     QVERIFY(form.reportView->toPlainText().contains("Erika"));
   }
 };

@@ -58,8 +58,8 @@ public:
   MainWindow() {
     ui::CalendarControl& calendar = *form.calendar;
     calendar.setClock(clock);
-    calendar.addMark(0, -2, dayNumber({2025, 5, 1}), "Maifeiertag");
-    calendar.addMark(1, 0, dayNumber({2025, 5, 7}), "Anna Berg");
+    calendar.addMark(MarkKind::Colour, -2, dayNumber({2025, 5, 1}), "Maifeiertag");
+    calendar.addMark(MarkKind::Corner, 0, dayNumber({2025, 5, 7}), "Anna Berg");
 
     EntryTable& table = form.entries();
     table.appendEntry(person("Anna", "Berg", "07.05.1970", "G"));

@@ -117,16 +117,16 @@ void LinkLabel::setShowAccelChar(bool on) {
 QString LinkLabel::target() const {
   const QString text = url_.isEmpty() ? caption_ : url_;
   switch (labelType_) {
-  case ltHttp:
+  case WebLink:
     return "http://" + text;
-  case ltMail:
+  case MailLink:
     return "mailto:" + text + "?subject=" + mailSubject_;
-  case ltFtp:
+  case FtpLink:
     return "ftp://" + text;
-  case ltNews:
+  case NewsLink:
     return "news://" + text;
-  case ltNormal:
-  case ltSubSuperScript:
+  case PlainText:
+  case SubSuperScript:
     break;
   }
   return {};
@@ -159,7 +159,7 @@ void LinkLabel::changeEvent(QEvent* event) {
 }
 
 void LinkLabel::fitFont() {
-  if (autoSize_ || fitType_ == ftNormalFit)
+  if (autoSize_ || fitType_ == NoFit)
     return;
   const QFont current = font();
   if (current.pointSizeF() == fittedPointSize_ && current.pixelSize() == fittedPixelSize_ &&
@@ -170,7 +170,7 @@ void LinkLabel::fitFont() {
   const int bottom = area.y() + area.height();
   const int right = area.x() + area.width();
   QFont fitted = current;
-  if (fitType_ == ftBestFitVert) {
+  if (fitType_ == FitHeight) {
     fitted.setPixelSize(std::max(1, bottom - 2));
   } else {
     int points = 0;
@@ -179,7 +179,7 @@ void LinkLabel::fitFont() {
       const QFontMetrics metrics(fitted);
       // The height rule leaves a little room in a low label; it never goes below a readable
       // size, while the width rule still keeps the text inside.
-      const bool tallEnough = fitType_ == ftBestFitBoth && points > kSmallestReadablePointSize &&
+      const bool tallEnough = fitType_ == FitBoth && points > kSmallestReadablePointSize &&
                               metrics.height() >= bottom - 6;
       if (tallEnough || metrics.horizontalAdvance(caption_) >= right ||
           points >= kLargestFittedPointSize)
@@ -206,18 +206,18 @@ void LinkLabel::paintEvent(QPaintEvent*) {
     painter.drawText(area.translated(dx, dy), flags, caption_);
   };
   switch (style3D_) {
-  case Resit3d:
+  case Recessed:
     draw(shadeLeftTop_, 1, 1);
     draw(shadeRightBottom_, -1, -1);
     break;
-  case Raised3d:
+  case Raised:
     draw(shadeRightBottom_, 1, 1);
     draw(shadeLeftTop_, -1, -1);
     break;
-  case Shadowed3d:
+  case Shadowed:
     draw(shadeRightBottom_, hShadeOffset_, vShadeOffset_);
     break;
-  case Normal3d:
+  case Flat:
     break;
   }
   draw(isEnabled() ? fontColor() : palette().color(QPalette::Disabled, QPalette::WindowText), 0, 0);
@@ -273,7 +273,7 @@ void LinkLabel::openTarget() {
   const QString address = target();
   if (address.isEmpty())
     return;
-  if (platform::Shell::open(address) || labelType_ != ltHttp)
+  if (platform::Shell::open(address) || labelType_ != WebLink)
     return;
   for (const char* browser : kFallbackBrowsers)
     if (platform::Shell::start(browser, {address}))
@@ -285,12 +285,12 @@ void LinkLabel::openTarget() {
 void setUpHomePageLabel(LinkLabel& label, const QString& address) {
   label.setCaption("http://" + address);
   label.setUrl(address);
-  label.setLabelType(LinkLabel::ltHttp);
-  label.setStyle3D(LinkLabel::Raised3d);
+  label.setLabelType(LinkLabel::WebLink);
+  label.setStyle3D(LinkLabel::Raised);
   label.setShadeLeftTop(Qt::white);
   label.setShadeRightBottom(Qt::white);
   label.setShadeLeftTopSet(false);
-  label.setFitType(LinkLabel::ftBestFitBoth);
+  label.setFitType(LinkLabel::FitBoth);
   label.setHoverEffect(false);
   label.setHoverColor(label.palette().color(QPalette::Highlight));
   label.setTransparent(true);

@@ -13,9 +13,9 @@ namespace festorin::ui {
 class LinkLabel : public QWidget {
   Q_OBJECT
 public:
-  enum LabelType { ltNormal, ltSubSuperScript, ltHttp, ltMail, ltFtp, ltNews };
-  enum Style3D { Normal3d, Resit3d, Raised3d, Shadowed3d };
-  enum FitType { ftNormalFit, ftBestFitVert, ftBestFithorz, ftBestFitBoth };
+  enum LabelType { PlainText, SubSuperScript, WebLink, MailLink, FtpLink, NewsLink };
+  enum Style3D { Flat, Recessed, Raised, Shadowed };
+  enum FitType { NoFit, FitHeight, FitWidth, FitBoth };
 
   explicit LinkLabel(QWidget* parent = nullptr);
 
@@ -88,7 +88,7 @@ protected:
   void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-  bool isLink() const { return labelType_ >= ltHttp; }
+  bool isLink() const { return labelType_ >= WebLink; }
   int textFlags() const;
   QRect textRect() const;
   void fitFont();
@@ -98,16 +98,16 @@ private:
 
   QString caption_;
   QString url_;
-  LabelType labelType_ = ltNormal;
+  LabelType labelType_ = PlainText;
   QString mailSubject_;
-  Style3D style3D_ = Normal3d;
+  Style3D style3D_ = Flat;
   QColor shadeLeftTop_ = Qt::white;
   QColor shadeRightBottom_ = QColor(128, 128, 128);
   QColor keptShadeLeftTop_ = Qt::white;
   int hShadeOffset_ = 5;
   int vShadeOffset_ = -5;
   bool shadeLTSet_ = true;
-  FitType fitType_ = ftBestFitBoth;
+  FitType fitType_ = FitBoth;
   bool hoverEffect_ = true;
   QColor hoverColor_ = QColor(0, 128, 0);
   bool transparent_ = true;

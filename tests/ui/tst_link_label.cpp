@@ -56,35 +56,35 @@ private slots:
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("subject");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("web address") << LinkLabel::ltHttp << "http://www.x.de"
+    QTest::newRow("web address") << LinkLabel::WebLink << "http://www.x.de"
                                  << "www.x.de"
                                  << ""
                                  << "http://www.x.de";
-    QTest::newRow("caption when no address") << LinkLabel::ltHttp << "www.x.de"
+    QTest::newRow("caption when no address") << LinkLabel::WebLink << "www.x.de"
                                              << ""
                                              << ""
                                              << "http://www.x.de";
-    QTest::newRow("mail, empty subject") << LinkLabel::ltMail << "Post"
+    QTest::newRow("mail, empty subject") << LinkLabel::MailLink << "Post"
                                          << "hans@x.de"
                                          << ""
                                          << "mailto:hans@x.de?subject=";
-    QTest::newRow("mail with subject") << LinkLabel::ltMail << "Post"
+    QTest::newRow("mail with subject") << LinkLabel::MailLink << "Post"
                                        << "hans@x.de"
                                        << "Grüße"
                                        << "mailto:hans@x.de?subject=Grüße";
-    QTest::newRow("ftp") << LinkLabel::ltFtp << "ftp.x.de"
+    QTest::newRow("ftp") << LinkLabel::FtpLink << "ftp.x.de"
                          << ""
                          << ""
                          << "ftp://ftp.x.de";
-    QTest::newRow("news") << LinkLabel::ltNews << ""
+    QTest::newRow("news") << LinkLabel::NewsLink << ""
                           << "news.x.de"
                           << ""
                           << "news://news.x.de";
-    QTest::newRow("normal text") << LinkLabel::ltNormal << "www.x.de"
+    QTest::newRow("normal text") << LinkLabel::PlainText << "www.x.de"
                                  << "www.x.de"
                                  << ""
                                  << "";
-    QTest::newRow("sub- and superscript") << LinkLabel::ltSubSuperScript << "www.x.de"
+    QTest::newRow("sub- and superscript") << LinkLabel::SubSuperScript << "www.x.de"
                                           << ""
                                           << ""
                                           << "";
@@ -138,13 +138,13 @@ private slots:
     const ShellRequest first{Kind::Start, "x-www-browser", {web}};
     const ShellRequest second{Kind::Start, "firefox", {web}};
     QTest::newRow("desktop opens it")
-        << LinkLabel::ltHttp << QList<bool>{true} << Requests{open} << false;
-    QTest::newRow("second browser starts") << LinkLabel::ltHttp << QList<bool>{false, false, true}
+        << LinkLabel::WebLink << QList<bool>{true} << Requests{open} << false;
+    QTest::newRow("second browser starts") << LinkLabel::WebLink << QList<bool>{false, false, true}
                                            << Requests{open, first, second} << false;
-    QTest::newRow("no browser at all") << LinkLabel::ltHttp << QList<bool>{false, false, false}
+    QTest::newRow("no browser at all") << LinkLabel::WebLink << QList<bool>{false, false, false}
                                        << Requests{open, first, second} << true;
     QTest::newRow("mail has no fallback")
-        << LinkLabel::ltMail << QList<bool>{false}
+        << LinkLabel::MailLink << QList<bool>{false}
         << Requests{{Kind::Open, "mailto:www.x.de?subject=", {}}} << false;
   }
   void webAddressFallsBackToBrowsersThenTellsTheUser() {
@@ -172,9 +172,9 @@ private slots:
     QTest::addColumn<LinkLabel::LabelType>("type");
     QTest::addColumn<bool>("hoverEffect");
     QTest::addColumn<bool>("changes");
-    QTest::newRow("link with effect") << LinkLabel::ltHttp << true << true;
-    QTest::newRow("link without effect") << LinkLabel::ltMail << false << false;
-    QTest::newRow("plain text") << LinkLabel::ltNormal << true << false;
+    QTest::newRow("link with effect") << LinkLabel::WebLink << true << true;
+    QTest::newRow("link without effect") << LinkLabel::MailLink << false << false;
+    QTest::newRow("plain text") << LinkLabel::PlainText << true << false;
   }
   void hoverEffect() {
     QFETCH(LinkLabel::LabelType, type);
@@ -205,12 +205,12 @@ private slots:
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<bool>("leftTopShade");
     QTest::addColumn<bool>("rightBottomShade");
-    QTest::newRow("raised") << LinkLabel::Raised3d << true << true << true;
-    QTest::newRow("raised, disabled") << LinkLabel::Raised3d << false << true << true;
-    QTest::newRow("resit") << LinkLabel::Resit3d << true << true << true;
-    QTest::newRow("shadowed") << LinkLabel::Shadowed3d << true << false << true;
-    QTest::newRow("flat") << LinkLabel::Normal3d << true << false << false;
-    QTest::newRow("flat, disabled") << LinkLabel::Normal3d << false << false << false;
+    QTest::newRow("raised") << LinkLabel::Raised << true << true << true;
+    QTest::newRow("raised, disabled") << LinkLabel::Raised << false << true << true;
+    QTest::newRow("resit") << LinkLabel::Recessed << true << true << true;
+    QTest::newRow("shadowed") << LinkLabel::Shadowed << true << false << true;
+    QTest::newRow("flat") << LinkLabel::Flat << true << false << false;
+    QTest::newRow("flat, disabled") << LinkLabel::Flat << false << false << false;
   }
   void painting() {
     QFETCH(LinkLabel::Style3D, style);
@@ -219,7 +219,7 @@ private slots:
     QFETCH(bool, rightBottomShade);
     LinkLabel label;
     label.resize(200, 40);
-    label.setFitType(LinkLabel::ftNormalFit);
+    label.setFitType(LinkLabel::NoFit);
     QFont font = label.font();
     font.setPixelSize(24);
     font.setStyleStrategy(QFont::NoAntialias);
@@ -261,11 +261,11 @@ private slots:
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QString>("caption");
     QTest::newRow("home page link")
-        << int(LinkLabel::ftBestFitBoth) << QSize(151, 15) << "http://www.festorin.de";
-    QTest::newRow("height limits") << int(LinkLabel::ftBestFitBoth) << QSize(400, 40) << "ab";
-    QTest::newRow("width limits") << int(LinkLabel::ftBestFitBoth) << QSize(60, 200)
+        << int(LinkLabel::FitBoth) << QSize(151, 15) << "http://www.festorin.de";
+    QTest::newRow("height limits") << int(LinkLabel::FitBoth) << QSize(400, 40) << "ab";
+    QTest::newRow("width limits") << int(LinkLabel::FitBoth) << QSize(60, 200)
                                   << "http://www.festorin.de";
-    QTest::newRow("width only") << int(LinkLabel::ftBestFithorz) << QSize(200, 20) << "Festorin";
+    QTest::newRow("width only") << int(LinkLabel::FitWidth) << QSize(200, 20) << "Festorin";
   }
   void fontFitsTheLabel() {
     QFETCH(int, fitType);
@@ -279,8 +279,8 @@ private slots:
       QFont font = label.font();
       font.setPointSize(points);
       const QFontMetrics metrics(font);
-      const bool heightFits = fitType != LinkLabel::ftBestFitBoth || points <= 8 ||
-                              metrics.height() < size.height() - 2 - 6;
+      const bool heightFits =
+          fitType != LinkLabel::FitBoth || points <= 8 || metrics.height() < size.height() - 2 - 6;
       return heightFits && metrics.horizontalAdvance(caption) < size.width();
     };
     for (const int start : {14, 3}) {
@@ -296,13 +296,13 @@ private slots:
 
   void fittingEndsForTextThatNeverReachesTheEdge() {
     LinkLabel horizontal;
-    horizontal.setFitType(LinkLabel::ftBestFithorz);
+    horizontal.setFitType(LinkLabel::FitWidth);
     horizontal.resize(100, 20);
     horizontal.grab();
     QVERIFY(horizontal.font().pointSize() > 0);
 
     LinkLabel vertical;
-    vertical.setFitType(LinkLabel::ftBestFitVert);
+    vertical.setFitType(LinkLabel::FitHeight);
     vertical.setCaption("Festorin");
     vertical.resize(100, 30);
     vertical.grab();

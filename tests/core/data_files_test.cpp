@@ -252,7 +252,7 @@ TEST(DataFiles, StartGapAndMissedDays) {
   }
 }
 
-TEST(DataFiles, ChangingProfile1MovesThePrivateFile) {
+TEST(DataFiles, ChangingKeepInProfileMovesThePrivateFile) {
   TestFolder folder;
   TestProgram p(folder);
   p.readBoth();

@@ -52,7 +52,7 @@ public:
   // Abbrechen and Esc.
   void reject() override;
 
-  // The controls, named as on the form.
+  // The controls.
   QLabel* dateLabel;
   QLabel* yearLabel;
   QLabel* firstNameLabel;

@@ -124,9 +124,9 @@ public:
   int rememberedCalendarDate() const;
   EntryDialog* entryDialog() const;
 
-  // The window's controls and components, named as on the form.
-  QWidget* leftColumn;   // left column
-  QWidget* rightColumn;  // right column
+  // The window's controls and components.
+  QWidget* leftColumn;
+  QWidget* rightColumn;
   QWidget* topSpacer;    // spacer above the report and the table
   QWidget* bottomSpacer; // spacer under both columns
   QWidget* rightSpacer;  // spacer right of the report and the table

@@ -85,7 +85,7 @@ public:
   // another page is chosen.
   void showPage(OptionsPage page);
 
-  // --- controls, named as on the form
+  // --- controls
   QTabWidget* pages;
   QWidget* displayPage; // "Anzeige"
   QWidget* systemPage;  // "System"

@@ -1,6 +1,7 @@
 #include "core/day_number.h"
 #include "tests/core/test_date_format.h"
 #include "tests/core/test_rows.h"
+#include "tests/ui/unanswered_box_watch.h"
 #include "ui/dialogs.h"
 #include "ui/entry_table_model.h"
 #include "ui/entry_table_view.h"
@@ -98,27 +99,13 @@ std::vector<Row> persons() {
 
 class TestCellEditing : public QObject {
   Q_OBJECT
-  QTimer modalWatch;
-  bool unexpectedDialog = false;
+  festorin::test::UnansweredBoxWatch boxWatch;
 
 private slots:
-  void init() {
-    Dialogs::reset();
-    unexpectedDialog = false;
-    // A box nobody answered would wait for ever: close it and fail.
-    connect(&modalWatch, &QTimer::timeout, this, [this] {
-      if (QWidget* modal = QApplication::activeModalWidget()) {
-        unexpectedDialog = true;
-        modal->close();
-      }
-    });
-    modalWatch.start(50);
-  }
+  void init() { boxWatch.start(); }
 
   void cleanup() {
-    modalWatch.stop();
-    modalWatch.disconnect();
-    QVERIFY(!unexpectedDialog);
+    QVERIFY(!boxWatch.stop());
     QCOMPARE(Dialogs::pendingAnswers(), 0);
   }
 

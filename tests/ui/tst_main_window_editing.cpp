@@ -3,6 +3,7 @@
 // widget with the focus.
 
 #include "tests/ui/test_program_folder.h"
+#include "tests/ui/unanswered_box_watch.h"
 #include "tests/ui/window_input.h"
 #include "ui/dialogs.h"
 #include "ui/entry_table_model.h"
@@ -43,8 +44,7 @@ class TestMainWindowEditing : public QObject {
   std::unique_ptr<ProgramFolder> folder;
   std::unique_ptr<MainWindow> form;
   EntryTableView* grid = nullptr;
-  QTimer modalWatch;
-  bool unexpectedDialog = false;
+  festorin::test::UnansweredBoxWatch boxWatch;
 
   // The fixture files with Lea's entry added, on 17 December 2001; the private file may take
   // further option lines.
@@ -66,23 +66,10 @@ class TestMainWindowEditing : public QObject {
   std::string cell(int col, int row) { return form->entries().visible().cell(col, row); }
 
 private slots:
-  void init() {
-    Dialogs::reset();
-    unexpectedDialog = false;
-    // A box nobody answered would wait for ever: close it and fail.
-    connect(&modalWatch, &QTimer::timeout, this, [this] {
-      if (QWidget* modal = QApplication::activeModalWidget()) {
-        unexpectedDialog = true;
-        modal->close();
-      }
-    });
-    modalWatch.start(50);
-  }
+  void init() { boxWatch.start(); }
 
   void cleanup() {
-    modalWatch.stop();
-    modalWatch.disconnect();
-    QVERIFY(!unexpectedDialog);
+    QVERIFY(!boxWatch.stop());
     QCOMPARE(Dialogs::pendingAnswers(), 0);
     form.reset();
     folder.reset();

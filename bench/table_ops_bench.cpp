@@ -57,7 +57,11 @@ std::size_t heapInUse() {
 }
 
 void BM_Sort(benchmark::State& state) {
+  // The argument as the column, negative for descending, 0 for the month order.
   const int code = static_cast<int>(state.range(0));
+  const SortOrder order = code == 0  ? SortOrder::byMonth()
+                          : code > 0 ? SortOrder::ascending(code)
+                                     : SortOrder::descending(-code);
   EntryTable table;
   fillTable(table, typicalRows(1));
   const std::vector<Row> unsorted = table.visible().rows();
@@ -65,7 +69,7 @@ void BM_Sort(benchmark::State& state) {
     state.PauseTiming();
     table.visible().rows() = unsorted;
     state.ResumeTiming();
-    benchmark::DoNotOptimize(sortTable(table, code, {kRows / 2, kRows / 2 - 10}));
+    benchmark::DoNotOptimize(sortTable(table, order, {kRows / 2, kRows / 2 - 10}));
   }
   state.SetLabel("code " + std::to_string(code));
 }
@@ -91,7 +95,7 @@ void BM_TableMemory(benchmark::State& state) {
     auto table = std::make_unique<EntryTable>();
     fillTable(*table, rows);
     const std::size_t filled = heapInUse() - before;
-    filterAndSort(*table, ' ', 0, {1, 1});
+    filterAndSort(*table, ' ', SortOrder::byMonth(), {1, 1});
     const std::size_t viewed = heapInUse() - before;
     state.counters["MB_read"] = static_cast<double>(filled) / 1e6;
     state.counters["MB_after_view"] = static_cast<double>(viewed) / 1e6;

@@ -156,18 +156,18 @@ int filterView(EntryTable& table, char viewLetter) {
   return categoriesGiven;
 }
 
-GridPosition filterAndSort(EntryTable& table, char viewLetter, int sortCode, GridPosition before) {
+GridPosition filterAndSort(EntryTable& table, char viewLetter, SortOrder order,
+                           GridPosition before) {
   TableBatch batch(table);
   filterRows(table, viewLetter);
-  return sortTable(table, sortCode, before);
+  return sortTable(table, order, before);
 }
 
-ViewSwitch switchView(EntryTable& table, CategoryViews& views, int sortCode, int nodeIndex,
+ViewSwitch switchView(EntryTable& table, CategoryViews& views, SortOrder order, int nodeIndex,
                       ViewCell current, int topRow) {
   views.rememberedFor(views.viewLetter) = current;
   views.viewLetter = viewLetterOfNode(nodeIndex);
-  const GridPosition sorted =
-      filterAndSort(table, views.viewLetter, sortCode, {current.row, topRow});
+  const GridPosition sorted = filterAndSort(table, views.viewLetter, order, {current.row, topRow});
   ViewCell cell = views.rememberedFor(views.viewLetter);
   if (cell.row > table.newEntryRow())
     cell.row = table.newEntryRow();

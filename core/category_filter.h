@@ -36,7 +36,8 @@ int filterView(EntryTable& table, char viewLetter);
 std::vector<const Row*> viewEntries(const EntryTable& table, char viewLetter);
 
 // The filter for the view followed by the sort: the table part of refreshing the view.
-GridPosition filterAndSort(EntryTable& table, char viewLetter, int sortCode, GridPosition before);
+GridPosition filterAndSort(EntryTable& table, char viewLetter, SortOrder order,
+                           GridPosition before);
 
 // A grid cell as remembered for a view.
 struct ViewCell {
@@ -62,7 +63,7 @@ struct ViewSwitch {
 // Switching the tree to node `nodeIndex`: remembers `current` for the old view, filters and
 // sorts for the new one and returns its remembered cell, a row past the new-entry row taken
 // as the new-entry row.
-ViewSwitch switchView(EntryTable& table, CategoryViews& views, int sortCode, int nodeIndex,
+ViewSwitch switchView(EntryTable& table, CategoryViews& views, SortOrder order, int nodeIndex,
                       ViewCell current, int topRow);
 
 // The counts over both grids (whole category cells "G", "P", "F") and what the view shows.

@@ -4,8 +4,8 @@
 
 namespace festorin {
 
-std::string sortItemCaption(int column, int sortCode, std::string_view headerText) {
-  if (column == ColDate && sortCode == -ColDate)
+std::string sortItemCaption(int column, SortOrder order, std::string_view headerText) {
+  if (column == ColDate && order == SortOrder::descending(ColDate))
     return "Sortieren nach Monat";
   return "S&ortieren nach " + std::string(headerText);
 }

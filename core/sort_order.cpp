@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <numeric>
 #include <optional>
 #include <string_view>
@@ -14,8 +13,6 @@
 
 namespace festorin {
 namespace {
-
-constexpr int kMonthOrder = 0;
 
 std::string dateKey(const std::string& internalDate, bool monthFirst) {
   std::string date = utf8ToCp1252(internalDate);
@@ -34,10 +31,10 @@ std::string dateKey(const std::string& internalDate, bool monthFirst) {
 
 } // namespace
 
-std::string sortKey(const Row& row, int sortCode) {
-  const int column = std::abs(sortCode);
-  if (column == kMonthOrder || column == ColDate)
-    return dateKey(row[ColInternalDate], column == kMonthOrder);
+std::string sortKey(const Row& row, SortOrder order) {
+  const int column = order.column;
+  if (order.isByMonth() || column == ColDate)
+    return dateKey(row[ColInternalDate], order.isByMonth());
   if (column >= kColumnCount)
     return {};
   std::string key = utf8ToCp1252(row[column]);
@@ -47,28 +44,26 @@ std::string sortKey(const Row& row, int sortCode) {
   return key;
 }
 
-SortMark sortMark(int sortCode) {
-  if (sortCode == kMonthOrder)
+SortMark sortMark(SortOrder order) {
+  if (order.isByMonth())
     return {-1, true};
-  if (sortCode >= 1 && sortCode <= 10)
-    return {sortCode, true};
-  return {-sortCode, false};
+  return {order.column, order.isAscending()};
 }
 
-int nextSortCodeForHeader(int sortCode, int column) {
-  if (sortCode == -column)
-    return kMonthOrder;
-  if (sortCode == column)
-    return -column;
-  return column;
+SortOrder nextOrderForHeader(SortOrder order, int column) {
+  if (order == SortOrder::descending(column))
+    return SortOrder::byMonth();
+  if (order == SortOrder::ascending(column))
+    return SortOrder::descending(column);
+  return SortOrder::ascending(column);
 }
 
-int nextSortCodeForMenu(int sortCode, int column) {
-  if (column == ColDate && sortCode == -ColDate)
-    return kMonthOrder;
-  if (column == std::abs(sortCode))
-    return -sortCode;
-  return column;
+SortOrder nextOrderForMenu(SortOrder order, int column) {
+  if (column == ColDate && order == SortOrder::descending(ColDate))
+    return SortOrder::byMonth();
+  if (order == SortOrder::ascending(column))
+    return SortOrder::descending(column);
+  return SortOrder::ascending(column);
 }
 
 namespace {
@@ -99,19 +94,19 @@ bool isAscii(std::string_view text) {
 
 // The date key of a row for the month or date order, without building the text for the common
 // internal date of ten ASCII characters; false when the key is longer than eight bytes.
-bool dateShortKey(const Row& row, int sortCode, ShortKey& key) {
+bool dateShortKey(const Row& row, SortOrder order, ShortKey& key) {
   const std::string& date = row[ColInternalDate];
   if (date.size() == 10 && isAscii(date)) {
     // Where in "dd.MM.yyyy" the key's bytes come from: MMddyyyy or yyyyMMdd.
     static constexpr std::array<int, kShortKeyLength> kMonthFirst = {3, 4, 0, 1, 6, 7, 8, 9};
     static constexpr std::array<int, kShortKeyLength> kYearFirst = {6, 7, 8, 9, 3, 4, 0, 1};
-    const auto& from = sortCode == kMonthOrder ? kMonthFirst : kYearFirst;
+    const auto& from = order.isByMonth() ? kMonthFirst : kYearFirst;
     for (const int at : from)
       key.bytes = key.bytes << 8 | static_cast<unsigned char>(date[at]);
     key.length = kShortKeyLength;
     return true;
   }
-  const std::string text = sortKey(row, sortCode);
+  const std::string text = sortKey(row, order);
   if (text.size() > kShortKeyLength)
     return false;
   appendShortKey(key, text);
@@ -120,11 +115,11 @@ bool dateShortKey(const Row& row, int sortCode, ShortKey& key) {
 
 // The date keys of the entries, or nothing when one is too long for a number.
 std::optional<std::vector<ShortKey>> dateShortKeys(const std::vector<const Row*>& rows,
-                                                   int sortCode) {
+                                                   SortOrder order) {
   std::vector<ShortKey> keys(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
     keys[i].element = static_cast<std::uint32_t>(i);
-    if (!dateShortKey(*rows[i], sortCode, keys[i]))
+    if (!dateShortKey(*rows[i], order, keys[i]))
       return std::nullopt;
   }
   return keys;
@@ -210,15 +205,15 @@ void orderByShortKeys(std::vector<ShortKey>& keys, bool ascending, std::vector<i
       [&](int i) { return keys[i].sameKey(keys[i - 1]); }, at, where);
 }
 
-void orderByTextKeys(const std::vector<const Row*>& rows, int sortCode, std::vector<int>& at,
+void orderByTextKeys(const std::vector<const Row*>& rows, SortOrder order, std::vector<int>& at,
                      std::vector<int>& where) {
   const int n = static_cast<int>(rows.size());
   std::vector<std::string> keys(rows.size());
   for (int i = 0; i < n; ++i)
-    keys[i] = sortKey(*rows[i], sortCode);
+    keys[i] = sortKey(*rows[i], order);
   std::vector<int> byKey(static_cast<std::size_t>(n));
   std::iota(byKey.begin(), byKey.end(), 0);
-  const bool ascending = sortCode >= 0;
+  const bool ascending = order.isAscending();
   std::sort(byKey.begin(), byKey.end(),
             [&](int a, int b) { return ascending ? keys[a] < keys[b] : keys[b] < keys[a]; });
   replayExchanges(
@@ -261,31 +256,30 @@ void applyOrder(std::vector<Row>& rows, std::vector<int>& at) {
 }
 
 // Fills `at` (position -> element) and `where` (element -> position) for the rows' order.
-void order(const std::vector<const Row*>& rows, int sortCode, std::vector<int>& at,
-           std::vector<int>& where) {
-  const int column = std::abs(sortCode);
+void arrange(const std::vector<const Row*>& rows, SortOrder order, std::vector<int>& at,
+             std::vector<int>& where) {
   std::optional<std::vector<ShortKey>> shortKeys;
-  if (column == kMonthOrder || column == ColDate)
-    shortKeys = dateShortKeys(rows, sortCode);
+  if (order.isByMonth() || order.column == ColDate)
+    shortKeys = dateShortKeys(rows, order);
   if (shortKeys)
-    orderByShortKeys(*shortKeys, sortCode >= 0, at, where);
+    orderByShortKeys(*shortKeys, order.isAscending(), at, where);
   else
-    orderByTextKeys(rows, sortCode, at, where);
+    orderByTextKeys(rows, order, at, where);
 }
 
 } // namespace
 
-std::vector<const Row*> sortedRows(std::vector<const Row*> rows, int sortCode) {
+std::vector<const Row*> sortedRows(std::vector<const Row*> rows, SortOrder order) {
   std::vector<int> at;
   std::vector<int> where;
-  order(rows, sortCode, at, where);
+  arrange(rows, order, at, where);
   std::vector<const Row*> sorted(rows.size());
   for (std::size_t p = 0; p < rows.size(); ++p)
     sorted[p] = rows[static_cast<std::size_t>(at[p])];
   return sorted;
 }
 
-GridPosition sortTable(EntryTable& table, int sortCode, GridPosition before) {
+GridPosition sortTable(EntryTable& table, SortOrder order, GridPosition before) {
   TableBatch batch(table);
   std::vector<Row>& rows = table.visible().rows();
   const int n = table.visibleEntryCount();
@@ -296,7 +290,7 @@ GridPosition sortTable(EntryTable& table, int sortCode, GridPosition before) {
     entries[static_cast<std::size_t>(i)] = &rows[static_cast<std::size_t>(i) + 1];
   std::vector<int> at;    // position -> element
   std::vector<int> where; // element -> position
-  order(entries, sortCode, at, where);
+  arrange(entries, order, at, where);
   applyOrder(rows, at);
   table.numberRows();
 

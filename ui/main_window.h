@@ -18,6 +18,7 @@
 #include "core/grid_hints.h"
 #include "core/regional_settings.h"
 #include "core/settings.h"
+#include "core/sort_order.h"
 #include "core/start_context.h"
 #include "ui/calendar_control.h"
 #include "ui/options_dialog.h"
@@ -88,7 +89,7 @@ public:
   DateFormat& dateFormat() { return dateFormat_; }
   // ' ' all persons' entries, 'G', 'P' or 'F': the view chosen in the tree.
   char viewLetter() const { return views_.viewLetter; }
-  int sortCode() const { return sortCode_; }
+  SortOrder sortOrder() const { return sortOrder_; }
   // The report is shown (evaluation mode), else the table (edit mode).
   bool evaluationMode() const;
 
@@ -104,7 +105,7 @@ public:
   // Counts of the tree, width of the marker column and the print item.
   void showCounts();
   // Sorts the visible table with the code, keeping the current entry current.
-  void sortTable(int sortCode);
+  void sortTable(SortOrder order);
   // The report for the report date into reportView.
   void showReport();
   // Shown dates from the internal dates, and the tree's hint naming the data files.
@@ -272,7 +273,7 @@ private:
   void showEvaluationMode();
   void categoryChanged(QTreeWidgetItem* current);
   void loadTreeImages();
-  void applySortMark(int sortCode);
+  void applySortMark(SortOrder order);
   void applyReadSettings();
   void applyCalendarColours();
   int reportDate() const;
@@ -310,7 +311,7 @@ private:
   std::unique_ptr<DataFiles> dataFiles_;
   PostStartCommand* postStart_;
   CategoryViews views_;
-  int sortCode_ = 0;
+  SortOrder sortOrder_;
   // The report's look-back, at least the days missed since the last start.
   double missedDays_ = 0;
   GridHintMemory hintMemory_;

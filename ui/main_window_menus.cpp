@@ -149,15 +149,15 @@ void MainWindow::prepareCellMenu() {
   const GridRect selected = entryView->selection();
   const Grid& grid = entries_.visible();
   const int column = std::clamp(selected.left, 0, EntryTableView::kColCount - 1);
-  cellSortAction->setText(qText(sortItemCaption(column, sortCode_, grid.cell(column, 0))));
+  cellSortAction->setText(qText(sortItemCaption(column, sortOrder_, grid.cell(column, 0))));
   if (selected.top >= 0 && selected.top < grid.rowCount())
     cellDeleteRowAction->setText(qText(deleteRowItemCaption(grid.cell(ColFirstName, selected.top),
                                                             grid.cell(ColName, selected.top))));
 }
 
 void MainWindow::sortByCurrentColumn() {
-  sortCode_ = nextSortCodeForMenu(sortCode_, entryView->selection().left);
-  sortTable(sortCode_);
+  sortOrder_ = nextOrderForMenu(sortOrder_, entryView->selection().left);
+  sortTable(sortOrder_);
 }
 
 void MainWindow::saveFromMenu() {

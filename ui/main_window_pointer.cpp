@@ -96,8 +96,8 @@ void MainWindow::tableMouseReleased() {
   const int col = entryView->pressedColumn();
   const int row = entryView->pressedRow();
   if (row == 0 && col > 0 && entryView->headerClicked()) {
-    sortCode_ = nextSortCodeForHeader(sortCode_, col);
-    sortTable(sortCode_);
+    sortOrder_ = nextOrderForHeader(sortOrder_, col);
+    sortTable(sortOrder_);
   }
   if (row == 0 && col == 0 && entries_.markerShown())
     saveAll();

@@ -36,7 +36,7 @@ MainWindow::StartOutcome MainWindow::start(const StartSetup& setup) {
   for (QLabel* picture : {pictureButton, editPressedPicture, exitPressedPicture})
     makeTransparent(picture);
   startContext_ = makeStartContext(setup.inputs); // sets the command-allowed flag
-  sortCode_ = 0;
+  sortOrder_ = SortOrder::byMonth();
   dataFiles_ =
       std::make_unique<DataFiles>(entries_, settings_, dateFormat_, startContext_, clock_,
                                   [this](Severity severity, const std::string& text) {

@@ -61,7 +61,7 @@ void MainWindow::showEditMode() {
   for (QLabel* picture : {pictureButton, editPressedPicture, exitPressedPicture})
     picture->hide();
   festorin::filterView(entries_, viewLetter());
-  sortTable(sortCode_);
+  sortTable(sortOrder_);
   enterMenuStates(true);
   entryView->show();
   entryView->setFocus();
@@ -102,9 +102,9 @@ void MainWindow::categoryChanged(QTreeWidgetItem* current) {
     return;
   }
   const ViewSwitch switched =
-      switchView(entries_, views_, sortCode_, nodeIndex(categoryTree, current),
+      switchView(entries_, views_, sortOrder_, nodeIndex(categoryTree, current),
                  {std::max(cell.col, 1), std::max(cell.row, 1)}, entryView->topRow());
-  applySortMark(sortCode_);
+  applySortMark(sortOrder_);
   entryView->setTopRow(switched.topRow);
   entryView->setCurrentCell(switched.cell.column, switched.cell.row);
   rememberCurrentCell();
@@ -116,10 +116,10 @@ void MainWindow::refreshWindow() {
   closeCellEditor();
   // While the report is shown the table keeps all persons' entries for it.
   festorin::filterView(entries_, evaluationMode() ? ' ' : viewLetter());
-  sortTable(sortCode_); // with the table shown, the calendar follows the current row
+  sortTable(sortOrder_); // with the table shown, the calendar follows the current row
 }
 
-void MainWindow::sortTable(int sortCode) {
+void MainWindow::sortTable(SortOrder order) {
   closeCellEditor();
   const GridCell cell = entryView->currentCell();
   // The sort moves the current row, it does not leave it: a date still to be corrected keeps
@@ -128,8 +128,8 @@ void MainWindow::sortTable(int sortCode) {
                              !showsStoredDate(entries_.visible().row(cell.row), dateFormat_);
   const std::string keptDateAtEntry = dateAtEntry_;
   const GridPosition sorted =
-      festorin::sortTable(entries_, sortCode, {std::max(cell.row, 1), entryView->topRow()});
-  applySortMark(sortCode);
+      festorin::sortTable(entries_, order, {std::max(cell.row, 1), entryView->topRow()});
+  applySortMark(order);
   entryView->setCurrentCell(std::max(cell.col, 1), sorted.row);
   entryView->setTopRow(sorted.topRow);
   if (!entryView->isHidden())
@@ -139,8 +139,8 @@ void MainWindow::sortTable(int sortCode) {
     dateAtEntry_ = keptDateAtEntry;
 }
 
-void MainWindow::applySortMark(int sortCode) {
-  const SortMark mark = sortMark(sortCode);
+void MainWindow::applySortMark(SortOrder order) {
+  const SortMark mark = sortMark(order);
   entryView->setSortMark(mark.column, mark.ascending);
 }
 

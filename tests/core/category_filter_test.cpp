@@ -183,7 +183,7 @@ TEST(FilterView, ViewsHearOneReset) {
   fillMixed(table);
   festorin::test::CountingObserver observer;
   table.setObserver(&observer);
-  filterAndSort(table, 'F', 1, {1, 1});
+  filterAndSort(table, 'F', SortOrder::ascending(1), {1, 1});
   EXPECT_EQ(observer.resetsStarted, 1);
   EXPECT_EQ(observer.resetsFinished, 1);
   EXPECT_EQ(observer.cells + observer.rowCounts, 0);
@@ -191,25 +191,26 @@ TEST(FilterView, ViewsHearOneReset) {
 }
 
 TEST(SwitchView, RestoresTheCellOfEachView) {
+  constexpr SortOrder byFirstName = SortOrder::ascending(ColFirstName);
   EntryTable table;
   fillMixed(table);
   CategoryViews views;
   views.rememberedFor(' ') = {1, 3};
-  switchView(table, views, 1, 0, {1, 3}, 1);
+  switchView(table, views, byFirstName, 0, {1, 3}, 1);
 
-  ViewSwitch moved = switchView(table, views, 1, 1, {1, 3}, 1); // to Gruppe
+  ViewSwitch moved = switchView(table, views, byFirstName, 1, {1, 3}, 1); // to Gruppe
   EXPECT_EQ(views.viewLetter, 'G');
   EXPECT_EQ(moved.cell, (ViewCell{1, 1}));
-  moved = switchView(table, views, 1, 2, {5, 2}, 1); // Gruppe's cursor on Gerd, to Privat
+  moved = switchView(table, views, byFirstName, 2, {5, 2}, 1); // Gruppe's cursor on Gerd, to Privat
   EXPECT_EQ(views.viewLetter, 'P');
   EXPECT_EQ(moved.cell, (ViewCell{1, 1}));
-  moved = switchView(table, views, 1, 1, {2, 1}, 1); // back to Gruppe
+  moved = switchView(table, views, byFirstName, 1, {2, 1}, 1); // back to Gruppe
   EXPECT_EQ(moved.cell, (ViewCell{5, 2}));
   EXPECT_EQ(table.visible().cell(ColFirstName, moved.cell.row), "Gerd");
 
   // A remembered row the view no longer has becomes its new-entry row.
   views.rememberedFor('F') = {2, 9};
-  moved = switchView(table, views, 1, 3, {1, 1}, 1);
+  moved = switchView(table, views, byFirstName, 3, {1, 1}, 1);
   EXPECT_EQ(moved.cell, (ViewCell{2, table.newEntryRow()}));
   EXPECT_EQ(views.rememberedFor('G'), (ViewCell{1, 1}));
 }

@@ -8,11 +8,28 @@
 #include <random>
 
 using namespace festorin;
+
+namespace festorin {
+// For failure messages: "month", or the column with its direction, "+2" or "-2".
+std::ostream& operator<<(std::ostream& out, SortOrder order) {
+  if (order.isByMonth())
+    return out << "month";
+  return out << (order.isAscending() ? '+' : '-') << order.column;
+}
+} // namespace festorin
 using festorin::test::entry;
 using festorin::test::fill;
 using festorin::test::shownColumn;
 
 namespace {
+
+constexpr SortOrder byMonth = SortOrder::byMonth();
+constexpr SortOrder up(int column) {
+  return SortOrder::ascending(column);
+}
+constexpr SortOrder down(int column) {
+  return SortOrder::descending(column);
+}
 
 Row dated(std::string first, std::string internalDate) {
   return entry(std::move(first), "G", std::move(internalDate));
@@ -21,16 +38,16 @@ Row dated(std::string first, std::string internalDate) {
 // The exchange sort the order is defined by, kept literally: for each position the first row
 // with the smallest (largest) key among the rest is exchanged into it, the tracked row
 // following its entry. Keys travel with their rows, as reading them afresh gives the same.
-int referenceSort(EntryTable& table, int code, int tracked) {
+int referenceSort(EntryTable& table, SortOrder order, int tracked) {
   std::vector<Row>& rows = table.visible().rows();
   const int n = table.visibleEntryCount();
   std::vector<std::string> keys(static_cast<std::size_t>(n + 1));
   for (int r = 1; r <= n; ++r)
-    keys[r] = sortKey(rows[r], code);
+    keys[r] = sortKey(rows[r], order);
   for (int p = 1; p <= n - 1; ++p) {
     int bestRow = p;
     for (int q = p + 1; q <= n; ++q) {
-      if (code >= 0 ? keys[q] < keys[bestRow] : keys[q] > keys[bestRow])
+      if (order.isAscending() ? keys[q] < keys[bestRow] : keys[q] > keys[bestRow])
         bestRow = q;
     }
     if (bestRow != p) {
@@ -73,7 +90,7 @@ void fillRandom(EntryTable& table, int size, unsigned seed, int idColumn) {
 
 struct SortCase {
   std::vector<Row> rows;
-  int code;
+  SortOrder order;
   std::vector<std::string> expected;
 };
 
@@ -85,42 +102,42 @@ TEST(SortKey, ColumnsAndDates) {
     row[ColInfo] = "x\xE2\x82\xAC"; // the euro sign is byte 0x80 in Windows-1252
     return row;
   }();
-  EXPECT_EQ(sortKey(r, 1), "ANNA \xC4RGER");
-  EXPECT_EQ(sortKey(r, -2), "ZORA-B");
-  EXPECT_EQ(sortKey(r, 4), "P");
-  EXPECT_EQ(sortKey(r, 6), "X\x80");
-  EXPECT_EQ(sortKey(r, 0), "12241960");
-  EXPECT_EQ(sortKey(r, 3), "19601224");
-  EXPECT_EQ(sortKey(r, -3), "19601224");
-  EXPECT_EQ(sortKey(dated("a", "1.2.1990"), 0), "1.2.1990"); // too short to be a date
-  EXPECT_EQ(sortKey(dated("a", ""), 3), "");
+  EXPECT_EQ(sortKey(r, up(1)), "ANNA \xC4RGER");
+  EXPECT_EQ(sortKey(r, down(2)), "ZORA-B");
+  EXPECT_EQ(sortKey(r, up(4)), "P");
+  EXPECT_EQ(sortKey(r, up(6)), "X\x80");
+  EXPECT_EQ(sortKey(r, byMonth), "12241960");
+  EXPECT_EQ(sortKey(r, up(3)), "19601224");
+  EXPECT_EQ(sortKey(r, down(3)), "19601224");
+  EXPECT_EQ(sortKey(dated("a", "1.2.1990"), byMonth), "1.2.1990"); // too short to be a date
+  EXPECT_EQ(sortKey(dated("a", ""), up(3)), "");
 }
 
 TEST(SortTable, OrdersAsTheExchangeSortDoes) {
   const std::vector<SortCase> cases = {
       // B1 and B2 tie: position 1 takes A from position 3, so B1 passes B2.
       {{entry("B1", "G", "", "B"), entry("B2", "G", "", "B"), entry("A", "G", "", "A")},
-       2,
+       up(2),
        {"A", "B2", "B1"}},
       {{dated("Zora", ""), dated("Ärger", ""), dated("anna", ""), dated("Anna", "")},
-       1,
+       up(1),
        {"anna", "Anna", "Zora", "Ärger"}},
       {{dated("25.12.1930", "25.12.1930"), dated("24.12.1960", "24.12.1960"),
         dated("jedes Jahr", "24.12.0004"), dated("ohne", "")},
-       0,
+       byMonth,
        {"ohne", "jedes Jahr", "24.12.1960", "25.12.1930"}},
       {{dated("1960", "24.12.1960"), dated("ohne", ""), dated("jedes Jahr", "01.01.0004")},
-       3,
+       up(3),
        {"ohne", "jedes Jahr", "1960"}},
       {{dated("ohne", ""), dated("1960", "24.12.1960"), dated("jedes Jahr", "01.01.0004")},
-       -3,
+       down(3),
        {"1960", "jedes Jahr", "ohne"}},
   };
   for (const SortCase& c : cases) {
     EntryTable table;
     fill(table, c.rows);
-    sortTable(table, c.code, {1, 1});
-    EXPECT_EQ(shownColumn(table), c.expected) << "code " << c.code;
+    sortTable(table, c.order, {1, 1});
+    EXPECT_EQ(shownColumn(table), c.expected) << "order " << c.order;
   }
 }
 
@@ -129,7 +146,7 @@ TEST(SortTable, SmallTablesKeepTheirRowsAndAreNumbered) {
     EntryTable table;
     if (size == 1)
       table.appendEntry(dated("Anna", "01.02.1970")); // not numbered yet
-    sortTable(table, 0, {1, 1});
+    sortTable(table, byMonth, {1, 1});
     ASSERT_EQ(table.visibleEntryCount(), size);
     if (size == 1) {
       EXPECT_EQ(table.visible().cell(ColMarker, 1), "1");
@@ -143,26 +160,28 @@ TEST(SortTable, SmallTablesKeepTheirRowsAndAreNumbered) {
 TEST(SortTable, MatchesTheExchangeSortOnRandomTables) {
   struct Run {
     std::vector<int> sizes;
-    std::vector<int> codes;
+    std::vector<SortOrder> orders;
     std::vector<unsigned> seeds;
   };
   const std::vector<Run> runs = {
-      {{2, 3, 5, 17, 200, 1000}, {0, 1, -1, 2, -2, 3, -3, 4, 5, -6}, {1, 2, 3, 4}},
-      {{3000, 4000}, {0, -2, 3}, {7}},
+      {{2, 3, 5, 17, 200, 1000},
+       {byMonth, up(1), down(1), up(2), down(2), up(3), down(3), up(4), up(5), down(6)},
+       {1, 2, 3, 4}},
+      {{3000, 4000}, {byMonth, down(2), up(3)}, {7}},
   };
   for (const Run& run : runs) {
     for (int size : run.sizes) {
-      for (int code : run.codes) {
+      for (SortOrder order : run.orders) {
         for (unsigned seed : run.seeds) {
           SCOPED_TRACE(testing::Message()
-                       << "size " << size << " code " << code << " seed " << seed);
-          const int idColumn = std::abs(code) == ColInfo ? ColEvent : ColInfo;
+                       << "size " << size << " order " << order << " seed " << seed);
+          const int idColumn = order.column == ColInfo ? ColEvent : ColInfo;
           EntryTable fast, reference;
           fillRandom(fast, size, seed, idColumn);
           fillRandom(reference, size, seed, idColumn);
           const int current = 1 + static_cast<int>(seed * 7919u % static_cast<unsigned>(size));
-          const GridPosition after = sortTable(fast, code, {current, 1});
-          const int expectedRow = referenceSort(reference, code, current);
+          const GridPosition after = sortTable(fast, order, {current, 1});
+          const int expectedRow = referenceSort(reference, order, current);
           ASSERT_EQ(fast.visible().rows(), reference.visible().rows());
           EXPECT_EQ(after.row, expectedRow);
         }
@@ -182,10 +201,10 @@ TEST(SortTable, DateOrdersMatchTheExchangeSortForUnusualDateTexts) {
   std::vector<std::string> withLongKeys = shortKeys;
   withLongKeys.insert(withLongKeys.end(), {"1.12.1991", "ää.1.1990", "1.12.1990"});
   for (const std::vector<std::string>& pool : {shortKeys, withLongKeys}) {
-    for (const int code : {0, 3, -3}) {
+    for (const SortOrder order : {byMonth, up(3), down(3)}) {
       for (const unsigned seed : {1u, 2u, 3u}) {
         SCOPED_TRACE(testing::Message()
-                     << "pool " << pool.size() << " code " << code << " seed " << seed);
+                     << "pool " << pool.size() << " order " << order << " seed " << seed);
         std::mt19937 random(seed);
         std::vector<Row> rows;
         for (int i = 0; i < 300; ++i)
@@ -193,8 +212,8 @@ TEST(SortTable, DateOrdersMatchTheExchangeSortForUnusualDateTexts) {
         EntryTable fast, reference;
         fill(fast, rows);
         fill(reference, rows);
-        const GridPosition after = sortTable(fast, code, {150, 140});
-        const int expectedRow = referenceSort(reference, code, 150);
+        const GridPosition after = sortTable(fast, order, {150, 140});
+        const int expectedRow = referenceSort(reference, order, 150);
         ASSERT_EQ(fast.visible().rows(), reference.visible().rows());
         EXPECT_EQ(after.row, expectedRow);
       }
@@ -207,19 +226,19 @@ TEST(SortTable, KeepsTheCurrentEntryAtItsHeight) {
   fill(table, {dated("D", "04.01.2000"), dated("C", "03.01.2000"), dated("B", "02.01.2000"),
                dated("A", "01.01.2000"), dated("E", "05.01.2000")});
   // C is current in row 2, one row below the top row.
-  GridPosition after = sortTable(table, 0, {2, 1});
+  GridPosition after = sortTable(table, byMonth, {2, 1});
   EXPECT_EQ(table.visible().cell(ColFirstName, after.row), "C");
   EXPECT_EQ(after.row, 3);
   EXPECT_EQ(after.topRow, 2);
 
   // D moves to row 4; three rows above the top row is beyond the first row.
-  after = sortTable(table, -1, {4, 1});
+  after = sortTable(table, down(1), {4, 1});
   EXPECT_EQ(table.visible().cell(ColFirstName, after.row), "D");
   EXPECT_EQ(after.row, 2);
   EXPECT_EQ(after.topRow, 1);
 
   // The new-entry row stays current.
-  after = sortTable(table, 1, {6, 4});
+  after = sortTable(table, up(1), {6, 4});
   EXPECT_EQ(after.row, 6);
   EXPECT_EQ(after.topRow, 4);
 }
@@ -229,7 +248,7 @@ TEST(SortTable, ViewsHearOneReset) {
   fill(table, {dated("B", ""), dated("A", "")});
   festorin::test::CountingObserver observer;
   table.setObserver(&observer);
-  sortTable(table, 1, {1, 1});
+  sortTable(table, up(1), {1, 1});
   EXPECT_EQ(observer.resetsStarted, 1);
   EXPECT_EQ(observer.resetsFinished, 1);
   EXPECT_EQ(observer.cells + observer.rowCounts, 0);
@@ -237,38 +256,40 @@ TEST(SortTable, ViewsHearOneReset) {
   EXPECT_EQ(shownColumn(table), (std::vector<std::string>{"A", "B"}));
 }
 
-TEST(SortCode, HeaderAndMenuCycles) {
-  auto cycle = [](int (*next)(int, int), int column) {
-    std::vector<int> codes;
-    int code = 0;
+TEST(SortOrder, HeaderAndMenuCycles) {
+  using Orders = std::vector<SortOrder>;
+  auto cycle = [](SortOrder (*next)(SortOrder, int), int column) {
+    Orders orders;
+    SortOrder order = byMonth;
     for (int i = 0; i < 4; ++i)
-      codes.push_back(code = next(code, column));
-    return codes;
+      orders.push_back(order = next(order, column));
+    return orders;
   };
-  EXPECT_EQ(cycle(nextSortCodeForHeader, 2), (std::vector<int>{2, -2, 0, 2}));
-  EXPECT_EQ(cycle(nextSortCodeForHeader, 3), (std::vector<int>{3, -3, 0, 3}));
-  EXPECT_EQ(cycle(nextSortCodeForMenu, 2), (std::vector<int>{2, -2, 2, -2}));
-  EXPECT_EQ(cycle(nextSortCodeForMenu, 3), (std::vector<int>{3, -3, 0, 3}));
+  EXPECT_EQ(cycle(nextOrderForHeader, 2), (Orders{up(2), down(2), byMonth, up(2)}));
+  EXPECT_EQ(cycle(nextOrderForHeader, 3), (Orders{up(3), down(3), byMonth, up(3)}));
+  EXPECT_EQ(cycle(nextOrderForMenu, 2), (Orders{up(2), down(2), up(2), down(2)}));
+  EXPECT_EQ(cycle(nextOrderForMenu, 3), (Orders{up(3), down(3), byMonth, up(3)}));
   // Another column starts ascending, whatever the current order.
-  EXPECT_EQ(nextSortCodeForHeader(-2, 5), 5);
-  EXPECT_EQ(nextSortCodeForMenu(-2, 5), 5);
+  EXPECT_EQ(nextOrderForHeader(down(2), 5), up(5));
+  EXPECT_EQ(nextOrderForMenu(down(2), 5), up(5));
 }
 
-TEST(SortCode, Mark) {
-  EXPECT_EQ(sortMark(0).column, -1);
-  EXPECT_EQ(sortMark(4).column, 4);
-  EXPECT_TRUE(sortMark(4).ascending);
-  EXPECT_EQ(sortMark(-4).column, 4);
-  EXPECT_FALSE(sortMark(-4).ascending);
+TEST(SortOrder, Mark) {
+  EXPECT_EQ(sortMark(byMonth).column, -1);
+  EXPECT_EQ(sortMark(up(4)).column, 4);
+  EXPECT_TRUE(sortMark(up(4)).ascending);
+  EXPECT_EQ(sortMark(down(4)).column, 4);
+  EXPECT_FALSE(sortMark(down(4)).ascending);
 }
 
 // The order without moving rows is the one the view's filter and sort leave in the grid, ties
 // included, also with parked rows coming back and rows without a category.
 TEST(SortedRows, AreTheRowsFilterAndSortLeaveInTheGrid) {
   for (const int size : {0, 1, 17, 1000}) {
-    for (const int code : {0, 2, -3}) {
+    for (const SortOrder order : {byMonth, up(2), down(3)}) {
       for (const unsigned seed : {1u, 2u}) {
-        SCOPED_TRACE(testing::Message() << "size " << size << " code " << code << " seed " << seed);
+        SCOPED_TRACE(testing::Message()
+                     << "size " << size << " order " << order << " seed " << seed);
         auto build = [&](EntryTable& table) {
           fillRandom(table, size, seed, ColInfo);
           filterView(table, 'G'); // P rows parked, to come back before the shown ones
@@ -279,9 +300,9 @@ TEST(SortedRows, AreTheRowsFilterAndSortLeaveInTheGrid) {
         EntryTable table, filtered;
         build(table);
         build(filtered);
-        filterAndSort(filtered, ' ', code, {1, 1});
+        filterAndSort(filtered, ' ', order, {1, 1});
         std::vector<std::string> ids;
-        for (const Row* row : sortedRows(viewEntries(table, ' '), code))
+        for (const Row* row : sortedRows(viewEntries(table, ' '), order))
           ids.push_back((*row)[ColInfo]);
         EXPECT_EQ(ids, shownColumn(filtered, ColInfo));
       }

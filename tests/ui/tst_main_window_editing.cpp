@@ -140,7 +140,7 @@ private slots:
       const int name = header->sectionViewportPosition(festorin::ColName - 1) +
                        header->sectionSize(festorin::ColName - 1) / 2;
       festorin::test::clickAt(header->viewport(), {name, header->height() / 2});
-      QTRY_COMPARE(form->sortCode(), festorin::ColName);
+      QTRY_COMPARE(form->sortOrder(), festorin::SortOrder::ascending(festorin::ColName));
     }
     const int anna = rowOf("Anna");
     QCOMPARE(grid->currentCell().row, anna);
@@ -249,7 +249,7 @@ private slots:
                   "          64\r\n"));
     QCOMPARE(grid->colWidth(ColFirstName), 150);
     const QStringList order = shownColumn(*form);
-    const int sortCode = form->sortCode();
+    const festorin::SortOrder sortOrder = form->sortOrder();
     QHeaderView* header = grid->horizontalHeader();
     const int border = header->sectionViewportPosition(ColFirstName - 1) + 150;
 
@@ -259,7 +259,7 @@ private slots:
     const int widest = grid->fontMetrics().horizontalAdvance("Vorname");
     QVERIFY(grid->colWidth(ColFirstName) < 150);
     QVERIFY(grid->colWidth(ColFirstName) >= widest + 5);
-    QCOMPARE(form->sortCode(), sortCode);
+    QCOMPARE(form->sortOrder(), sortOrder);
     QCOMPARE(shownColumn(*form), order);
     QCOMPARE(grid->sortColumn(), -1);
   }

@@ -115,7 +115,7 @@ private slots:
     form->entryView->setCurrentCell(2, 4); // Dora
     clickHeader(form->entryView, 1);
     QCOMPARE(shownColumn(*form), (QStringList{"Anna", "Bernd", "Clara", "Dora"}));
-    QCOMPARE(form->sortCode(), 1);
+    QCOMPARE(form->sortOrder(), festorin::SortOrder::ascending(1));
     QVERIFY(form->entryView->sortColumn() == 1 && form->entryView->sortAscending());
     QCOMPARE(form->entryView->currentCell(), (festorin::ui::GridCell{2, 4})); // still Dora
     QVERIFY(!form->entryView->headerClicked());
@@ -127,29 +127,34 @@ private slots:
 
     clickHeader(form->entryView, 1);
     QCOMPARE(shownColumn(*form), (QStringList{"Clara", "Anna", "Bernd", "Dora"}));
-    QCOMPARE(form->sortCode(), 0);
+    QCOMPARE(form->sortOrder(), festorin::SortOrder::byMonth());
     QCOMPARE(form->entryView->sortColumn(), -1);
     QCOMPARE(shownColumn(*form, festorin::ColMarker), (QStringList{"1", "2", "3", "4"}));
   }
 
   void thePopupItemAlternatesExceptOnTheDate_data() {
     QTest::addColumn<int>("column");
-    QTest::addColumn<QList<int>>("codes");
-    QTest::newRow("name") << 2 << QList<int>{2, -2, 2};
-    QTest::newRow("date") << 3 << QList<int>{3, -3, 0};
+    QTest::addColumn<QList<festorin::SortOrder>>("orders");
+    using festorin::SortOrder;
+    QTest::newRow("name") << 2
+                          << QList<SortOrder>{SortOrder::ascending(2), SortOrder::descending(2),
+                                              SortOrder::ascending(2)};
+    QTest::newRow("date") << 3
+                          << QList<SortOrder>{SortOrder::ascending(3), SortOrder::descending(3),
+                                              SortOrder::byMonth()};
   }
 
   void thePopupItemAlternatesExceptOnTheDate() {
     QFETCH(int, column);
-    QFETCH(QList<int>, codes);
+    QFETCH(QList<festorin::SortOrder>, orders);
     QTest::keyClick(form, Qt::Key_F4);
-    QList<int> seen;
-    for (int i = 0; i < codes.size(); ++i) {
+    QList<festorin::SortOrder> seen;
+    for (int i = 0; i < orders.size(); ++i) {
       form->entryView->setCurrentCell(column, 1);
       form->cellSortAction->trigger();
-      seen << form->sortCode();
+      seen << form->sortOrder();
     }
-    QCOMPARE(seen, codes);
+    QCOMPARE(seen, orders);
   }
 
   void theTreeChoosesTheCategoryAndRemembersTheCell() {

@@ -99,7 +99,7 @@ public:
   // --- operations others call
   // Switches between report and table, both ways.
   void toggleEditMode();
-  // Filter for the view letter and sort with the sort code; the tree's view change and a
+  // Filter for the view letter and sort in the sort order; the tree's view change and a
   // reload after a save conflict.
   void refreshWindow();
   // Counts of the tree, width of the marker column and the print item.

@@ -33,7 +33,8 @@ struct Editing {
         form.entries().appendEntry(largeTableEntry(i));
       form.entries().numberRows();
     }
-    form.linkEditing({&format, &clock, [] { return 'G'; }, [](int) {}, [](int) {}, [] {}, [] {}});
+    form.linkEditing({&format, &clock, [] { return CategoryView::Group; }, [](int) {}, [](int) {},
+                      [] {}, [] {}});
     form.reportView->hide();
     form.entryView->show();
     form.show();

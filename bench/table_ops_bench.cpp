@@ -78,7 +78,8 @@ BENCHMARK(BM_Sort)->Arg(0)->Arg(1)->Arg(-2)->Arg(3)->Unit(benchmark::kMillisecon
 void BM_Filter(benchmark::State& state) {
   EntryTable table;
   fillTable(table, typicalRows(2));
-  const char views[] = {' ', 'F', 'G', 'P'};
+  const CategoryView views[] = {CategoryView::All, CategoryView::Holidays, CategoryView::Group,
+                                CategoryView::Private};
   std::size_t next = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(filterView(table, views[next]));
@@ -95,7 +96,7 @@ void BM_TableMemory(benchmark::State& state) {
     auto table = std::make_unique<EntryTable>();
     fillTable(*table, rows);
     const std::size_t filled = heapInUse() - before;
-    filterAndSort(*table, ' ', SortOrder::byMonth(), {1, 1});
+    filterAndSort(*table, CategoryView::All, SortOrder::byMonth(), {1, 1});
     const std::size_t viewed = heapInUse() - before;
     state.counters["MB_read"] = static_cast<double>(filled) / 1e6;
     state.counters["MB_after_view"] = static_cast<double>(viewed) / 1e6;

@@ -52,7 +52,7 @@ void fill(EntryTable& table, int count) {
   for (const Row& r : groupEntries(count))
     table.appendEntry(r);
   table.numberRows();
-  setHeaderTexts(table, 'G');
+  setHeaderTexts(table, CategoryView::Group);
 }
 
 void BM_CopyText10000(benchmark::State& state) {
@@ -73,7 +73,7 @@ void BM_PasteText10000(benchmark::State& state) {
     state.PauseTiming();
     auto table = std::make_unique<EntryTable>();
     state.ResumeTiming();
-    benchmark::DoNotOptimize(pasteRecords(*table, text, 'P', dates.format));
+    benchmark::DoNotOptimize(pasteRecords(*table, text, CategoryView::Private, dates.format));
     state.PauseTiming();
     table.reset();
     state.ResumeTiming();
@@ -98,9 +98,9 @@ void BM_ImportText100000(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto table = std::make_unique<EntryTable>();
-    setHeaderTexts(*table, 'G');
+    setHeaderTexts(*table, CategoryView::Group);
     state.ResumeTiming();
-    benchmark::DoNotOptimize(importText(*table, file, 'G', dates.format));
+    benchmark::DoNotOptimize(importText(*table, file, CategoryView::Group, dates.format));
     state.PauseTiming();
     table.reset();
     state.ResumeTiming();
@@ -113,7 +113,7 @@ struct Window {
   test::EditWindow window;
   explicit Window(int entries) {
     fill(window.table(), entries);
-    window.showView('G');
+    window.showView(CategoryView::Group);
     QApplication::processEvents();
   }
 };

@@ -6,38 +6,39 @@
 
 namespace festorin {
 
-char viewLetterOfNode(int nodeIndex) {
+CategoryView viewOfNode(int nodeIndex) {
   switch (nodeIndex) {
   case 1:
-    return 'G';
+    return CategoryView::Group;
   case 2:
-    return 'P';
+    return CategoryView::Private;
   case 3:
-    return 'F';
+    return CategoryView::Holidays;
   default:
-    return ' ';
+    return CategoryView::All;
   }
 }
 
-int nodeOfViewLetter(char viewLetter) {
-  switch (viewLetter) {
-  case 'G':
+int nodeOfView(CategoryView view) {
+  switch (view) {
+  case CategoryView::Group:
     return 1;
-  case 'P':
+  case CategoryView::Private:
     return 2;
-  case 'F':
+  case CategoryView::Holidays:
     return 3;
-  default:
-    return 0;
+  case CategoryView::All:
+    break;
   }
+  return 0;
 }
 
-std::string defaultCategory(char viewLetter) {
-  return nodeOfViewLetter(viewLetter) == 0 ? "P" : std::string(1, viewLetter);
+std::string defaultCategory(CategoryView view) {
+  return nodeOfView(view) == 0 ? "P" : categoryText(view);
 }
 
-std::string_view headerText(int column, char viewLetter) {
-  const bool holidays = viewLetter == 'F';
+std::string_view headerText(int column, CategoryView view) {
+  const bool holidays = view == CategoryView::Holidays;
   switch (column) {
   case ColFirstName:
     return holidays ? "Feiertag" : "Vorname";
@@ -56,16 +57,16 @@ std::string_view headerText(int column, char viewLetter) {
   }
 }
 
-void setHeaderTexts(EntryTable& table, char viewLetter) {
+void setHeaderTexts(EntryTable& table, CategoryView view) {
   for (int c = ColFirstName; c <= ColInfo; ++c)
-    table.visible().setCell(c, 0, std::string(headerText(c, viewLetter)));
+    table.visible().setCell(c, 0, std::string(headerText(c, view)));
 }
 
 namespace {
 
 // The categories a view shows: "G" and "P" show in the view Alles, so does "PG".
-std::string shownCategories(char viewLetter) {
-  return nodeOfViewLetter(viewLetter) == 0 ? "PG" : std::string(1, viewLetter);
+std::string shownCategories(CategoryView view) {
+  return nodeOfView(view) == 0 ? "PG" : categoryText(view);
 }
 
 // A row without a category takes the view's default category, which the view shows.
@@ -74,10 +75,10 @@ bool showsIn(const std::string& category, const std::string& shown) {
 }
 
 // The filter without numbering column 0, which the sort that follows numbers anyway.
-int filterRows(EntryTable& table, char viewLetter) {
-  setHeaderTexts(table, viewLetter);
-  const std::string match = shownCategories(viewLetter);
-  const std::string fallback = defaultCategory(viewLetter);
+int filterRows(EntryTable& table, CategoryView view) {
+  setHeaderTexts(table, view);
+  const std::string match = shownCategories(view);
+  const std::string fallback = defaultCategory(view);
 
   std::vector<Row>& shown = table.visible().rows();
   std::vector<Row>& parked = table.parked().rows();
@@ -135,8 +136,8 @@ int filterRows(EntryTable& table, char viewLetter) {
 
 } // namespace
 
-std::vector<const Row*> viewEntries(const EntryTable& table, char viewLetter) {
-  const std::string match = shownCategories(viewLetter);
+std::vector<const Row*> viewEntries(const EntryTable& table, CategoryView view) {
+  const std::string match = shownCategories(view);
   std::vector<const Row*> entries;
   const std::vector<Row>& parked = table.parked().rows();
   for (std::size_t r = 0; r + 1 < parked.size(); ++r)
@@ -149,26 +150,26 @@ std::vector<const Row*> viewEntries(const EntryTable& table, char viewLetter) {
   return entries;
 }
 
-int filterView(EntryTable& table, char viewLetter) {
+int filterView(EntryTable& table, CategoryView view) {
   TableBatch batch(table);
-  const int categoriesGiven = filterRows(table, viewLetter);
+  const int categoriesGiven = filterRows(table, view);
   table.numberRows();
   return categoriesGiven;
 }
 
-GridPosition filterAndSort(EntryTable& table, char viewLetter, SortOrder order,
+GridPosition filterAndSort(EntryTable& table, CategoryView view, SortOrder order,
                            GridPosition before) {
   TableBatch batch(table);
-  filterRows(table, viewLetter);
+  filterRows(table, view);
   return sortTable(table, order, before);
 }
 
 ViewSwitch switchView(EntryTable& table, CategoryViews& views, SortOrder order, int nodeIndex,
                       ViewCell current, int topRow) {
-  views.rememberedFor(views.viewLetter) = current;
-  views.viewLetter = viewLetterOfNode(nodeIndex);
-  const GridPosition sorted = filterAndSort(table, views.viewLetter, order, {current.row, topRow});
-  ViewCell cell = views.rememberedFor(views.viewLetter);
+  views.rememberedFor(views.shown) = current;
+  views.shown = viewOfNode(nodeIndex);
+  const GridPosition sorted = filterAndSort(table, views.shown, order, {current.row, topRow});
+  ViewCell cell = views.rememberedFor(views.shown);
   if (cell.row > table.newEntryRow())
     cell.row = table.newEntryRow();
   return {cell, sorted.topRow};

@@ -2,6 +2,7 @@
 // The category views of the table: which rows the visible grid shows, the parked rest, the
 // headers of the holiday view, the cell remembered per view and the counts of the tree.
 
+#include "core/category_view.h"
 #include "core/entry_table.h"
 #include "core/sort_order.h"
 
@@ -12,31 +13,30 @@
 
 namespace festorin {
 
-// View letters: ' ' all persons' entries (G and P), 'G' group, 'P' private, 'F' holidays.
 inline constexpr int kViewCount = 4;
-// The view of tree node 0 to 3, and back; unknown nodes and letters give the view Alles.
-char viewLetterOfNode(int nodeIndex);
-int nodeOfViewLetter(char viewLetter);
+// The view of tree node 0 to 3, and back; unknown nodes give the view Alles.
+CategoryView viewOfNode(int nodeIndex);
+int nodeOfView(CategoryView view);
 
-// The category a new entry gets in a view: the view letter, "P" in the view Alles.
-std::string defaultCategory(char viewLetter);
+// The category a new entry gets in a view: the view's letter, "P" in the view Alles.
+std::string defaultCategory(CategoryView view);
 
 // Header texts of columns 1 to 6 for a view; the holiday view names its own columns 1, 2, 5.
-std::string_view headerText(int column, char viewLetter);
-void setHeaderTexts(EntryTable& table, char viewLetter);
+std::string_view headerText(int column, CategoryView view);
+void setHeaderTexts(EntryTable& table, CategoryView view);
 
 // Rebuilds the visible grid for the view: the matching rows, parked ones first in their parked
 // order, then those that were visible; every other row is parked in its order. Sets the headers
 // and numbers column 0; the order is left to Sort. A row without a category takes the default
 // category of the view so it is neither lost nor hidden; returns how many rows got one.
-int filterView(EntryTable& table, char viewLetter);
+int filterView(EntryTable& table, CategoryView view);
 
 // The entries Filter would show for the view, in the order it would show them, without moving
 // any; an entry without a category counts as one of the view's default category.
-std::vector<const Row*> viewEntries(const EntryTable& table, char viewLetter);
+std::vector<const Row*> viewEntries(const EntryTable& table, CategoryView view);
 
 // The filter for the view followed by the sort: the table part of refreshing the view.
-GridPosition filterAndSort(EntryTable& table, char viewLetter, SortOrder order,
+GridPosition filterAndSort(EntryTable& table, CategoryView view, SortOrder order,
                            GridPosition before);
 
 // A grid cell as remembered for a view.
@@ -46,12 +46,12 @@ struct ViewCell {
   bool operator==(const ViewCell&) const = default;
 };
 
-// The current view letter and the cell remembered for each of the four views.
+// The view shown and the cell remembered for each of the four views.
 struct CategoryViews {
-  char viewLetter = ' ';
+  CategoryView shown = CategoryView::All;
   std::array<ViewCell, kViewCount> remembered{};
 
-  ViewCell& rememberedFor(char letter) { return remembered[nodeOfViewLetter(letter)]; }
+  ViewCell& rememberedFor(CategoryView view) { return remembered[nodeOfView(view)]; }
 };
 
 // Where the view switch leaves the grid: the cell to make current and the first visible row.

@@ -27,14 +27,14 @@ bool hasName(const Row& row) {
   return !row[ColFirstName].empty() || !row[ColName].empty();
 }
 
-std::optional<std::string> typedCategory(std::string_view text, char viewLetter) {
+std::optional<std::string> typedCategory(std::string_view text, CategoryView view) {
   if (text.empty() || text == " ")
     return std::nullopt;
   char first = text.front();
   if (first >= 'a' && first <= 'z')
     first = static_cast<char>(first - 'a' + 'A');
   const std::string letter(1, first);
-  return isCategoryLetter(letter) ? letter : defaultCategory(viewLetter);
+  return isCategoryLetter(letter) ? letter : defaultCategory(view);
 }
 
 std::string toggledCategory(std::string_view category) {
@@ -62,13 +62,13 @@ std::optional<int> commitTypedDate(Grid& grid, int row, const DateFormat& format
   }
 }
 
-bool promoteNewEntryRow(EntryTable& table, int row, char viewLetter) {
+bool promoteNewEntryRow(EntryTable& table, int row, CategoryView view) {
   Grid& grid = table.visible();
   const Row& cells = grid.row(row);
   if (!isNewEntryRow(cells) || !isTenCharacters(cells[ColInternalDate]) || !hasName(cells))
     return false;
   if (!isCategoryLetter(cells[ColCategory]))
-    grid.setCell(ColCategory, row, defaultCategory(viewLetter));
+    grid.setCell(ColCategory, row, defaultCategory(view));
   grid.setCell(ColMarker, row, std::to_string(row));
   grid.setRowCount(grid.rowCount() + 1);
   grid.setCell(ColMarker, grid.rowCount() - 1, "*");

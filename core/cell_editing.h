@@ -3,6 +3,7 @@
 // date a typed text gives, when the new-entry row becomes an entry, which refusal keeps the
 // cursor in a row, Esc's undo of the row's date, and deleting a row.
 
+#include "core/category_view.h"
 #include "core/entry_table.h"
 
 #include <optional>
@@ -21,7 +22,7 @@ bool hasName(const Row& row);
 // The category cell for a typed text: its first letter in upper case when that is F, G or P,
 // else the view's default category. Nothing for a blank (the editor's empty position), which
 // leaves the cell alone.
-std::optional<std::string> typedCategory(std::string_view text, char viewLetter);
+std::optional<std::string> typedCategory(std::string_view text, CategoryView view);
 
 // Space on the category column: "P" for "G", else "G".
 std::string toggledCategory(std::string_view category);
@@ -36,7 +37,7 @@ std::optional<int> commitTypedDate(Grid& grid, int row, const DateFormat& format
 // A complete new-entry row (a name and a ten-character date) becomes an entry: a category other
 // than F, G and P becomes the view's default, column 0 its number, a new new-entry row follows
 // and the table is modified. Returns whether the row was promoted.
-bool promoteNewEntryRow(EntryTable& table, int row, char viewLetter);
+bool promoteNewEntryRow(EntryTable& table, int row, CategoryView view);
 
 inline constexpr std::string_view kCorrectDateMessage = "Bitte zuerst das Datum korrigieren!";
 inline constexpr std::string_view kCorrectRuleMessage = "Bitte zuerst die Formel korrigieren!";

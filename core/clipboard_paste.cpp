@@ -24,12 +24,13 @@ struct Record {
 };
 
 // The records of the text up to the first that fails its checks.
-std::vector<Record> parseRecords(std::string_view text, char viewLetter, const DateFormat& format) {
+std::vector<Record> parseRecords(std::string_view text, CategoryView view,
+                                 const DateFormat& format) {
   std::vector<Record> records;
   // A leading empty line is a record of empty fields; empty lines after a record are skipped.
   if (!text.empty() && (text[0] == '\r' || text[0] == '\n'))
     records.emplace_back();
-  const bool holidays = viewLetter == 'F';
+  const bool holidays = view == CategoryView::Holidays;
   DataFileLines lines(text);
   std::string_view line;
   while (lines.next(line)) {
@@ -60,20 +61,20 @@ std::vector<Record> parseRecords(std::string_view text, char viewLetter, const D
 
 } // namespace
 
-std::string pastedCategory(char viewLetter) {
-  return nodeOfViewLetter(viewLetter) == 0 ? "G" : std::string(1, viewLetter);
+std::string pastedCategory(CategoryView view) {
+  return nodeOfView(view) == 0 ? "G" : categoryText(view);
 }
 
-int countPasteRecords(std::string_view text, char viewLetter, const DateFormat& format) {
-  return static_cast<int>(parseRecords(text, viewLetter, format).size());
+int countPasteRecords(std::string_view text, CategoryView view, const DateFormat& format) {
+  return static_cast<int>(parseRecords(text, view, format).size());
 }
 
-PastedRows pasteRecords(EntryTable& table, std::string_view text, char viewLetter,
+PastedRows pasteRecords(EntryTable& table, std::string_view text, CategoryView view,
                         const DateFormat& format) {
   if (text.empty())
     return {};
-  const std::vector<Record> records = parseRecords(text, viewLetter, format);
-  const std::string category = pastedCategory(viewLetter);
+  const std::vector<Record> records = parseRecords(text, view, format);
+  const std::string category = pastedCategory(view);
   PastedRows pasted{static_cast<int>(records.size()), table.newEntryRow(), 0};
   {
     TableBatch batch(table); // the grid is redrawn once

@@ -30,7 +30,7 @@ std::string importTextAsUtf8(std::string_view fileBytes) {
   return cp1252ToUtf8(fileBytes);
 }
 
-ImportResult importText(EntryTable& table, std::string_view fileBytes, char viewLetter,
+ImportResult importText(EntryTable& table, std::string_view fileBytes, CategoryView view,
                         const DateFormat& format) {
   const std::string text = importTextAsUtf8(fileBytes);
   DataFileLines lines(text);
@@ -50,7 +50,7 @@ ImportResult importText(EntryTable& table, std::string_view fileBytes, char view
     }
   }
 
-  const std::string category = defaultCategory(viewLetter);
+  const std::string category = defaultCategory(view);
   std::vector<Row> imported;
   std::string_view line;
   for (int number = 2; lines.next(line); ++number) {

@@ -3,6 +3,7 @@
 // columns, each further line becomes an entry of the view's category at the end of the table.
 // Nothing is imported when a line fails.
 
+#include "core/category_view.h"
 #include "core/date_format.h"
 #include "core/entry_table.h"
 
@@ -25,7 +26,7 @@ struct ImportResult {
 // Appends the file's lines to the visible grid for the view (category "G" in the view Gruppe,
 // "F" in Feiertage, "P" otherwise), numbers them, makes the row after them the new-entry row
 // and marks the table modified. On an error the table stays as it was.
-ImportResult importText(EntryTable& table, std::string_view fileBytes, char viewLetter,
+ImportResult importText(EntryTable& table, std::string_view fileBytes, CategoryView view,
                         const DateFormat& format);
 
 } // namespace festorin

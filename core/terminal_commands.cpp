@@ -74,7 +74,7 @@ int runDataCommand(const CommandLine& line, const StartInputs& inputs,
     // The entries of the view Alles in month order, as a start shows them; a report needs their
     // order only, not a grid rearranged to show it.
     const std::vector<const Row*> entries =
-        sortedRows(viewEntries(table, ' '), SortOrder::byMonth());
+        sortedRows(viewEntries(table, CategoryView::All), SortOrder::byMonth());
     const int date = line.date ? dayNumber(*line.date) : clock.today();
     double lookBack = files.missedDays();
     for (const ReportLine& reportLine : reportLines(entries, date, settings, format, lookBack))

@@ -91,8 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The system's two-digit year, whose dates must come back in their own century too.
   if (data[0] & 8)
     format.applyUserDateFormat("");
-  static const char kViews[] = {' ', 'G', 'P', 'F'};
-  const char view = kViews[data[0] % 4];
+  const CategoryView view = viewOfNode(data[0] % 4);
   const bool paste = data[0] & 4;
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 

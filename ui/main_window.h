@@ -87,8 +87,8 @@ public:
   // --- the program's state
   EntryTable& entries() { return entries_; }
   DateFormat& dateFormat() { return dateFormat_; }
-  // ' ' all persons' entries, 'G', 'P' or 'F': the view chosen in the tree.
-  char viewLetter() const { return views_.viewLetter; }
+  // The view chosen in the tree.
+  CategoryView shownView() const { return views_.shown; }
   SortOrder sortOrder() const { return sortOrder_; }
   // The report is shown (evaluation mode), else the table (edit mode).
   bool evaluationMode() const;
@@ -99,7 +99,7 @@ public:
   // --- operations others call
   // Switches between report and table, both ways.
   void toggleEditMode();
-  // Filter for the view letter and sort in the sort order; the tree's view change and a
+  // Filter for the view shown and sort in the sort order; the tree's view change and a
   // reload after a save conflict.
   void refreshWindow();
   // Counts of the tree, width of the marker column and the print item.
@@ -200,7 +200,7 @@ public:
   struct EditingLinks {
     const DateFormat* dateFormat = nullptr;      // typed dates are read and shown in it
     const Clock* clock = nullptr;                // today, for the calendar
-    std::function<char()> viewLetter;            // the category view shown: ' ', 'G', 'P' or 'F'
+    std::function<CategoryView()> shownView;     // the category view shown
     std::function<void(int)> showDateInCalendar; // the calendar shows a day number
     std::function<void(int)> showRowInCalendar;  // the calendar shows the date of a grid row
     std::function<void()> showCounts;            // the counts are refreshed

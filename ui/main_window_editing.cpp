@@ -29,7 +29,7 @@ constexpr const char* kCategoryMask = ">A;_";
 } // namespace
 
 void MainWindow::linkEditing(EditingLinks links) {
-  Q_ASSERT(links.dateFormat && links.clock && links.viewLetter && links.showDateInCalendar &&
+  Q_ASSERT(links.dateFormat && links.clock && links.shownView && links.showDateInCalendar &&
            links.showRowInCalendar && links.showCounts && links.cutSelectedRows);
   const bool first = cellEditor_ == nullptr;
   editLinks_ = std::move(links);
@@ -62,7 +62,7 @@ void MainWindow::setModified(bool committed) {
 }
 
 void MainWindow::promoteNewEntryRow(int row) {
-  festorin::promoteNewEntryRow(entries_, row, editLinks_.viewLetter());
+  festorin::promoteNewEntryRow(entries_, row, editLinks_.shownView());
   editLinks_.showCounts();
 }
 
@@ -97,7 +97,7 @@ void MainWindow::cellTextEdited(int col, int row, bool editorOpen) {
   if (grid.cell(col, row) != cellTextAtEntry_)
     setModified(false);
   if (col == ColCategory) {
-    if (auto category = typedCategory(grid.cell(col, row), editLinks_.viewLetter()))
+    if (auto category = typedCategory(grid.cell(col, row), editLinks_.shownView()))
       grid.setCell(col, row, std::move(*category));
     else if (!editorOpen)
       grid.setCell(col, row, cellTextAtEntry_); // a row never keeps a blank category

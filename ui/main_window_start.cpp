@@ -60,7 +60,7 @@ MainWindow::StartOutcome MainWindow::start(const StartSetup& setup) {
   QFont dayListFont = holidayList->font();
   dayListFont.setPixelSize(entryView->font().pixelSize());
   holidayList->setFont(dayListFont);
-  setHeaderTexts(entries_, ' ');
+  setHeaderTexts(entries_, CategoryView::All);
   entryView->setColWidth(0, 30);
   if (settings_.stayOnTop)
     setStayOnTop(true);
@@ -115,7 +115,7 @@ void MainWindow::placeWindow() {
 
 void MainWindow::setInitialRow() {
   const int row = initialRow(entries_, dateToInternal(clock_.today()));
-  views_.rememberedFor(' ').row = row;
+  views_.rememberedFor(CategoryView::All).row = row;
   entryView->setCurrentCell(1, row);
   entryView->setTopRow(initialTopRow(row, fullyVisibleRows()));
   rememberCurrentCell();

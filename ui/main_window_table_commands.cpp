@@ -18,7 +18,7 @@ class MainWindowTableHost : public QObject, public TableHost {
 public:
   explicit MainWindowTableHost(MainWindow& window) : QObject(&window), window_(window) {}
 
-  char viewLetter() const override { return window_.viewLetter(); }
+  CategoryView shownView() const override { return window_.shownView(); }
   const DateFormat& dateFormat() const override { return window_.dateFormat(); }
   void commitValues() override { window_.commitValues(); }
   void showCounts() override { window_.showCounts(); }
@@ -45,7 +45,7 @@ void MainWindow::createTableCommands() {
   for (QAction* item : {pasteAction, rowPasteAction})
     connect(item, &QAction::triggered, clipboard_, &TableClipboard::paste);
 
-  linkEditing({&dateFormat_, &clock_, [this] { return viewLetter(); },
+  linkEditing({&dateFormat_, &clock_, [this] { return shownView(); },
                [this](int day) { showDateInCalendar(day); },
                [this](int row) { showRowInCalendar(row); }, [this] { showCounts(); },
                [this] { clipboard_->cutRows(); }});

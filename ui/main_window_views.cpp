@@ -60,7 +60,7 @@ void MainWindow::showEditMode() {
   categoryTree->expandAll();
   for (QLabel* picture : {pictureButton, editPressedPicture, exitPressedPicture})
     picture->hide();
-  festorin::filterView(entries_, viewLetter());
+  festorin::filterView(entries_, shownView());
   sortTable(sortOrder_);
   enterMenuStates(true);
   entryView->show();
@@ -78,8 +78,8 @@ void MainWindow::showEvaluationMode() {
   categoryTree->hide();
   entryView->hide();
   enterMenuStates(false);
-  // The report sees every group and private entry; the view letter stays for the table.
-  festorin::filterView(entries_, ' ');
+  // The report sees every group and private entry; the view chosen stays for the table.
+  festorin::filterView(entries_, CategoryView::All);
   showDateInCalendar(clock_.today());
   updateCalendar();
   showReport();
@@ -96,7 +96,7 @@ void MainWindow::categoryChanged(QTreeWidgetItem* current) {
   if (cell.row >= 1 && refuseLeavingRow(entryView->selection().top)) {
     QTimer::singleShot(0, this, [this] {
       const QSignalBlocker quiet(categoryTree);
-      categoryTree->setCurrentItem(treeNode(categoryTree, nodeOfViewLetter(viewLetter())));
+      categoryTree->setCurrentItem(treeNode(categoryTree, nodeOfView(shownView())));
       entryView->setFocus(); // the date is corrected there
     });
     return;
@@ -115,7 +115,7 @@ void MainWindow::categoryChanged(QTreeWidgetItem* current) {
 void MainWindow::refreshWindow() {
   closeCellEditor();
   // While the report is shown the table keeps all persons' entries for it.
-  festorin::filterView(entries_, evaluationMode() ? ' ' : viewLetter());
+  festorin::filterView(entries_, evaluationMode() ? CategoryView::All : shownView());
   sortTable(sortOrder_); // with the table shown, the calendar follows the current row
 }
 

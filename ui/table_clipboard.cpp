@@ -57,10 +57,10 @@ int TableClipboard::pasteText(bool countOnly) {
   if (text.empty())
     return 0;
   if (countOnly)
-    return countPasteRecords(text, host_.viewLetter(), host_.dateFormat());
+    return countPasteRecords(text, host_.shownView(), host_.dateFormat());
 
   const PastedRows pasted =
-      pasteRecords(*grid_.table(), text, host_.viewLetter(), host_.dateFormat());
+      pasteRecords(*grid_.table(), text, host_.shownView(), host_.dateFormat());
   if (pasted.count > 0) {
     grid_.setMode(EntryTableView::Mode::Row);
     grid_.setCurrentCell(1, pasted.last);

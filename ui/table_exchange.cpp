@@ -63,7 +63,7 @@ void TableExchange::importFrom(const QString& fileName) {
   const GridCell current = grid_.currentCell();
   const ImportResult result =
       importText(*grid_.table(), std::string_view(bytes.constData(), bytes.size()),
-                 host_.viewLetter(), host_.dateFormat());
+                 host_.shownView(), host_.dateFormat());
   const QString shownName = QDir::toNativeSeparators(fileName);
   if (!result.ok) {
     Dialogs::message(

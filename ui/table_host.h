@@ -11,8 +11,8 @@ class TableHost {
 public:
   virtual ~TableHost() = default;
 
-  // The view letter: ' ' all persons' entries, 'G', 'P' or 'F'.
-  virtual char viewLetter() const = 0;
+  // The category view shown.
+  virtual CategoryView shownView() const = 0;
   virtual const DateFormat& dateFormat() const = 0;
 
   // A pending change becomes modified, the calendar follows the current row, counts refresh.

@@ -16,7 +16,7 @@ using Names = std::vector<std::string>;
 namespace {
 
 // The filter step by step with a free-slot mark, kept literally to compare the orders with.
-void referenceFilter(EntryTable& table, char letter) {
+void referenceFilter(EntryTable& table, CategoryView view) {
   Grid& shown = table.visible();
   Grid& parked = table.parked();
   const int firstFree = parked.rowCount() - 1;
@@ -25,7 +25,7 @@ void referenceFilter(EntryTable& table, char letter) {
   for (int i = 0; i < moving; ++i)
     for (int c = ColFirstName; c < kColumnCount; ++c)
       parked.setCell(c, firstFree + i, shown.cell(c, 1 + i));
-  const std::string match = letter == ' ' ? "PG" : std::string(1, letter);
+  const std::string match = view == CategoryView::All ? "PG" : categoryText(view);
   int next = 1;
   for (int r = 0; r <= parked.rowCount() - 2; ++r) {
     const std::string category = parked.cell(ColCategory, r);
@@ -70,22 +70,22 @@ void fillMixed(EntryTable& table) {
 TEST(FilterView, ViewsShowTheirCategoriesAndParkTheRestInOrder) {
   EntryTable table;
   fillMixed(table);
-  filterView(table, ' ');
+  filterView(table, CategoryView::All);
   EXPECT_EQ(shownColumn(table), (Names{"Paul", "Gerd", "Petra", "Gabi"}));
   EXPECT_EQ(parkedColumn(table), (Names{"Ostern", "Neujahr"}));
 
   // Parked rows come first, then those that were shown.
-  filterView(table, 'G');
+  filterView(table, CategoryView::Group);
   EXPECT_EQ(shownColumn(table), (Names{"Gerd", "Gabi"}));
   EXPECT_EQ(parkedColumn(table), (Names{"Ostern", "Neujahr", "Paul", "Petra"}));
-  filterView(table, 'P');
+  filterView(table, CategoryView::Private);
   EXPECT_EQ(shownColumn(table), (Names{"Paul", "Petra"}));
   EXPECT_EQ(parkedColumn(table), (Names{"Ostern", "Neujahr", "Gerd", "Gabi"}));
-  filterView(table, 'G');
+  filterView(table, CategoryView::Group);
   EXPECT_EQ(shownColumn(table), (Names{"Gerd", "Gabi"}));
   EXPECT_EQ(parkedColumn(table), (Names{"Ostern", "Neujahr", "Paul", "Petra"}));
 
-  filterView(table, 'F');
+  filterView(table, CategoryView::Holidays);
   EXPECT_EQ(shownColumn(table), (Names{"Ostern", "Neujahr"}));
   EXPECT_EQ(shownColumn(table, ColMarker), (Names{"1", "2"}));
   EXPECT_EQ(table.visible().cell(ColMarker, table.newEntryRow()), "*");
@@ -98,14 +98,14 @@ TEST(FilterView, ViewsShowTheirCategoriesAndParkTheRestInOrder) {
 TEST(FilterView, HeadersFollowTheView) {
   EntryTable table;
   fill(table, {entry("Anna", "G")});
-  filterView(table, 'F'); // no holidays: only the new-entry row
+  filterView(table, CategoryView::Holidays); // no holidays: only the new-entry row
   EXPECT_EQ(table.visibleEntryCount(), 0);
   EXPECT_EQ(table.visible().cell(ColFirstName, 1), "");
   Names headers;
   for (int c = ColFirstName; c <= ColInfo; ++c)
     headers.push_back(table.visible().cell(c, 0));
   EXPECT_EQ(headers, (Names{"Feiertag", "Formel", "Datum", "Aktiv", "Farbe", "Info"}));
-  filterView(table, 'P');
+  filterView(table, CategoryView::Private);
   EXPECT_EQ(table.visible().cell(ColFirstName, 0), "Vorname");
   EXPECT_EQ(table.visible().cell(ColName, 0), "Name");
   EXPECT_EQ(table.visible().cell(ColEvent, 0), "Ereignis");
@@ -116,7 +116,7 @@ TEST(FilterView, KeepsTheModifiedMarkerAndTheNewEntryRowEmpty) {
   fillMixed(table);
   table.setModify(true);
   table.visible().setCell(ColFirstName, table.newEntryRow(), "halb getippt");
-  filterView(table, 'F');
+  filterView(table, CategoryView::Holidays);
   EXPECT_EQ(table.visible().cell(ColMarker, 0), "*");
   EXPECT_EQ(table.visible().cell(ColFirstName, table.newEntryRow()), "");
 }
@@ -124,10 +124,10 @@ TEST(FilterView, KeepsTheModifiedMarkerAndTheNewEntryRowEmpty) {
 TEST(FilterView, AChangedCategoryMovesAtTheNextViewChange) {
   EntryTable table;
   fillMixed(table);
-  filterView(table, 'G');
+  filterView(table, CategoryView::Group);
   table.visible().setCell(ColCategory, 1, "P"); // Gerd
   EXPECT_EQ(shownColumn(table), (Names{"Gerd", "Gabi"}));
-  filterView(table, 'P');
+  filterView(table, CategoryView::Private);
   EXPECT_EQ(shownColumn(table), (Names{"Paul", "Petra", "Gerd"}));
 }
 
@@ -135,13 +135,13 @@ TEST(FilterView, NoRowIsLost) {
   EntryTable table;
   fill(table, {entry("ohne", ""), entry("klein", "g"), entry("fremd", "x"), entry("Gerd", "G")});
   // A row without a category takes the view's default category and stays in sight.
-  EXPECT_EQ(filterView(table, 'G'), 1);
+  EXPECT_EQ(filterView(table, CategoryView::Group), 1);
   EXPECT_EQ(shownColumn(table), (Names{"ohne", "Gerd"}));
   EXPECT_EQ(table.visible().cell(ColCategory, 1), "G");
   // Other unknown categories wait, parked, and count nowhere.
   EXPECT_EQ(parkedColumn(table), (Names{"klein", "fremd"}));
   table.visible().setCell(ColCategory, 1, "");
-  EXPECT_EQ(filterView(table, ' '), 1);
+  EXPECT_EQ(filterView(table, CategoryView::All), 1);
   EXPECT_EQ(shownColumn(table), (Names{"ohne", "Gerd"}));
   EXPECT_EQ(table.visible().cell(ColCategory, 1), "P");
   const ViewCounts counts = viewCounts(table);
@@ -160,11 +160,11 @@ TEST(FilterView, MatchesTheSlotWalkOnRandomTables) {
       reference.appendEntry(r);
     }
     for (int step = 0; step < 12; ++step) {
-      const char letter = viewLetterOfNode(static_cast<int>(random() % 4));
-      SCOPED_TRACE(testing::Message()
-                   << "seed " << seed << " step " << step << " view '" << letter << "'");
-      filterView(fast, letter);
-      referenceFilter(reference, letter);
+      const CategoryView view = viewOfNode(static_cast<int>(random() % 4));
+      SCOPED_TRACE(testing::Message() << "seed " << seed << " step " << step << " view '"
+                                      << categoryText(view) << "'");
+      filterView(fast, view);
+      referenceFilter(reference, view);
       ASSERT_EQ(shownColumn(fast), shownColumn(reference));
       ASSERT_EQ(parkedColumn(fast), parkedColumn(reference));
       // Some rows change their category while shown.
@@ -183,7 +183,7 @@ TEST(FilterView, ViewsHearOneReset) {
   fillMixed(table);
   festorin::test::CountingObserver observer;
   table.setObserver(&observer);
-  filterAndSort(table, 'F', SortOrder::ascending(1), {1, 1});
+  filterAndSort(table, CategoryView::Holidays, SortOrder::ascending(1), {1, 1});
   EXPECT_EQ(observer.resetsStarted, 1);
   EXPECT_EQ(observer.resetsFinished, 1);
   EXPECT_EQ(observer.cells + observer.rowCounts, 0);
@@ -195,24 +195,24 @@ TEST(SwitchView, RestoresTheCellOfEachView) {
   EntryTable table;
   fillMixed(table);
   CategoryViews views;
-  views.rememberedFor(' ') = {1, 3};
+  views.rememberedFor(CategoryView::All) = {1, 3};
   switchView(table, views, byFirstName, 0, {1, 3}, 1);
 
   ViewSwitch moved = switchView(table, views, byFirstName, 1, {1, 3}, 1); // to Gruppe
-  EXPECT_EQ(views.viewLetter, 'G');
+  EXPECT_EQ(views.shown, CategoryView::Group);
   EXPECT_EQ(moved.cell, (ViewCell{1, 1}));
   moved = switchView(table, views, byFirstName, 2, {5, 2}, 1); // Gruppe's cursor on Gerd, to Privat
-  EXPECT_EQ(views.viewLetter, 'P');
+  EXPECT_EQ(views.shown, CategoryView::Private);
   EXPECT_EQ(moved.cell, (ViewCell{1, 1}));
   moved = switchView(table, views, byFirstName, 1, {2, 1}, 1); // back to Gruppe
   EXPECT_EQ(moved.cell, (ViewCell{5, 2}));
   EXPECT_EQ(table.visible().cell(ColFirstName, moved.cell.row), "Gerd");
 
   // A remembered row the view no longer has becomes its new-entry row.
-  views.rememberedFor('F') = {2, 9};
+  views.rememberedFor(CategoryView::Holidays) = {2, 9};
   moved = switchView(table, views, byFirstName, 3, {1, 1}, 1);
   EXPECT_EQ(moved.cell, (ViewCell{2, table.newEntryRow()}));
-  EXPECT_EQ(views.rememberedFor('G'), (ViewCell{1, 1}));
+  EXPECT_EQ(views.rememberedFor(CategoryView::Group), (ViewCell{1, 1}));
 }
 
 TEST(viewCounts, CountsBothGridsAndSizesTheMarkerColumn) {
@@ -224,7 +224,7 @@ TEST(viewCounts, CountsBothGridsAndSizesTheMarkerColumn) {
 
   fillMixed(table);
   table.appendEntry(entry("Gisela", "G"));
-  filterView(table, 'P');
+  filterView(table, CategoryView::Private);
   counts = viewCounts(table);
   EXPECT_EQ(counts.group, 3);
   EXPECT_EQ(counts.privateEntries, 2);
@@ -242,9 +242,9 @@ TEST(viewCounts, CountsBothGridsAndSizesTheMarkerColumn) {
 
 TEST(CategoryViews, LettersNodesAndDefaults) {
   for (int node = 0; node < kViewCount; ++node)
-    EXPECT_EQ(nodeOfViewLetter(viewLetterOfNode(node)), node);
-  EXPECT_EQ(viewLetterOfNode(2), 'P');
-  EXPECT_EQ(defaultCategory(' '), "P");
-  EXPECT_EQ(defaultCategory('G'), "G");
-  EXPECT_EQ(defaultCategory('F'), "F");
+    EXPECT_EQ(nodeOfView(viewOfNode(node)), node);
+  EXPECT_EQ(viewOfNode(2), CategoryView::Private);
+  EXPECT_EQ(defaultCategory(CategoryView::All), "P");
+  EXPECT_EQ(defaultCategory(CategoryView::Group), "G");
+  EXPECT_EQ(defaultCategory(CategoryView::Holidays), "F");
 }

@@ -30,16 +30,20 @@ struct TwoEntries : ::testing::Test {
 TEST(TypedCategory, LetterOrTheViewsDefault) {
   struct Case {
     std::string_view typed;
-    char view;
+    CategoryView view;
     std::optional<std::string> cell;
   };
   const Case cases[] = {
-      {"x", 'P', "P"},        {"f", 'P', "F"},          {"g", ' ', "G"},         {"X", ' ', "P"},
-      {"q", 'G', "G"},        {"q", 'F', "F"},          {"p", 'F', "P"},         {"Gx", 'F', "G"},
-      {"\xc3\x84", 'G', "G"}, {" ", 'G', std::nullopt}, {"", 'G', std::nullopt},
+      {"x", CategoryView::Private, "P"},       {"f", CategoryView::Private, "F"},
+      {"g", CategoryView::All, "G"},           {"X", CategoryView::All, "P"},
+      {"q", CategoryView::Group, "G"},         {"q", CategoryView::Holidays, "F"},
+      {"p", CategoryView::Holidays, "P"},      {"Gx", CategoryView::Holidays, "G"},
+      {"\xc3\x84", CategoryView::Group, "G"},  {" ", CategoryView::Group, std::nullopt},
+      {"", CategoryView::Group, std::nullopt},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(typedCategory(c.typed, c.view), c.cell) << c.typed << " in view " << c.view;
+    EXPECT_EQ(typedCategory(c.typed, c.view), c.cell)
+        << c.typed << " in view '" << categoryText(c.view) << "'";
 }
 
 TEST(ToggledCategory, GroupAndPrivateSwap) {
@@ -80,11 +84,11 @@ TEST_F(TwoEntries, EmptyDateCellIsLeftAlone) {
 
 TEST_F(TwoEntries, CompleteNewEntryRowBecomesAnEntry) {
   struct Case {
-    char view;
+    CategoryView view;
     std::string typedCategory, category;
   };
-  for (const Case& c :
-       {Case{'G', "", "G"}, Case{' ', "", "P"}, Case{'P', "x", "P"}, Case{' ', "F", "F"}}) {
+  for (const Case& c : {Case{CategoryView::Group, "", "G"}, Case{CategoryView::All, "", "P"},
+                        Case{CategoryView::Private, "x", "P"}, Case{CategoryView::All, "F", "F"}}) {
     EntryTable t;
     fill(t, {entry("Anna", "G", "17.12.1961")});
     t.visible().setCell(ColInternalDate, 2, "05.03.0004");
@@ -94,7 +98,8 @@ TEST_F(TwoEntries, CompleteNewEntryRowBecomesAnEntry) {
     EXPECT_EQ(t.state(), ModifiedState::Clean);
 
     EXPECT_TRUE(promoteNewEntryRow(t, 2, c.view));
-    EXPECT_EQ(t.visible().cell(ColCategory, 2), c.category) << "view " << c.view;
+    EXPECT_EQ(t.visible().cell(ColCategory, 2), c.category)
+        << "view '" << categoryText(c.view) << "'";
     EXPECT_EQ(t.visible().cell(ColMarker, 2), "2");
     EXPECT_EQ(t.visible().rowCount(), 4);
     EXPECT_EQ(t.visible().row(3), Row{"*"});
@@ -106,10 +111,10 @@ TEST_F(TwoEntries, CompleteNewEntryRowBecomesAnEntry) {
 TEST_F(TwoEntries, IncompleteOrDataRowsAreNotPromoted) {
   grid().setCell(ColFirstName, 3, "Otto");
   grid().setCell(ColInternalDate, 3, "5.3.2001"); // not ten characters
-  EXPECT_FALSE(promoteNewEntryRow(table, 3, 'G'));
+  EXPECT_FALSE(promoteNewEntryRow(table, 3, CategoryView::Group));
   grid().setCell(ColInternalDate, 3, "");
-  EXPECT_FALSE(promoteNewEntryRow(table, 3, 'G'));
-  EXPECT_FALSE(promoteNewEntryRow(table, 1, 'G'));
+  EXPECT_FALSE(promoteNewEntryRow(table, 3, CategoryView::Group));
+  EXPECT_FALSE(promoteNewEntryRow(table, 1, CategoryView::Group));
   EXPECT_EQ(grid().rowCount(), 4);
   EXPECT_EQ(table.state(), ModifiedState::Clean);
 }

@@ -16,10 +16,10 @@ struct PasteTest : testing::Test {
   test::GermanDates dates;
   EntryTable table;
 
-  PastedRows paste(std::string_view text, char view = 'G') {
+  PastedRows paste(std::string_view text, CategoryView view = CategoryView::Group) {
     return pasteRecords(table, text, view, dates.format);
   }
-  int count(std::string_view text, char view = 'G') {
+  int count(std::string_view text, CategoryView view = CategoryView::Group) {
     return countPasteRecords(text, view, dates.format);
   }
 };
@@ -66,7 +66,8 @@ TEST_F(PasteTest, CopiedRowsPasteIntoAnotherViewWithItsCategory) {
   test::fill(from, source);
   const std::string text = rowsAsClipboardText(from.visible(), 1, 3, dates.format);
 
-  for (const auto& [view, category] : {std::pair{'P', "P"}, std::pair{' ', "G"}}) {
+  for (const auto& [view, category] :
+       {std::pair{CategoryView::Private, "P"}, std::pair{CategoryView::All, "G"}}) {
     EntryTable to;
     test::fill(to, {person("Olaf", "Alt", "", "")});
     const PastedRows pasted = pasteRecords(to, text, view, dates.format);
@@ -78,7 +79,8 @@ TEST_F(PasteTest, CopiedRowsPasteIntoAnotherViewWithItsCategory) {
       Row expected = source[i];
       expected[ColMarker] = std::to_string(i + 2);
       expected[ColCategory] = category;
-      EXPECT_EQ(to.visible().row(i + 2), expected) << "row " << i + 2 << " view " << view;
+      EXPECT_EQ(to.visible().row(i + 2), expected)
+          << "row " << i + 2 << " view '" << categoryText(view) << "'";
     }
     EXPECT_EQ(rowsAsClipboardText(to.visible(), 2, 4, dates.format), text);
     EXPECT_EQ(to.visible().row(5), Row{"*"});
@@ -103,7 +105,7 @@ TEST_F(PasteTest, LineEndsOfEveryKindEndARecordAndEmptyLinesBetweenDoNotCount) {
   };
   for (const Case& c : cases) {
     EntryTable t;
-    const PastedRows pasted = pasteRecords(t, c.text, 'P', dates.format);
+    const PastedRows pasted = pasteRecords(t, c.text, CategoryView::Private, dates.format);
     EXPECT_EQ(shownColumn(t), c.firstNames) << testing::PrintToString(c.text);
     EXPECT_EQ(pasted.count, static_cast<int>(c.firstNames.size()));
     EXPECT_EQ(count(c.text), pasted.count) << testing::PrintToString(c.text);
@@ -140,9 +142,9 @@ TEST_F(PasteTest, AFailingRecordEndsThePasteSilentlyKeepingTheRecordsBefore) {
 
 TEST_F(PasteTest, TheHolidayViewChecksTheFormula) {
   const std::string text = "Ostermontag\to+1\t\r\nFest\t+\t\r\nNeujahr\t\t01.01.2001\r\n";
-  EXPECT_EQ(count(text, 'F'), 1);
-  EXPECT_EQ(count(text, 'G'), 3) << "other views take the name as it is";
-  paste(text, 'F');
+  EXPECT_EQ(count(text, CategoryView::Holidays), 1);
+  EXPECT_EQ(count(text, CategoryView::Group), 3) << "other views take the name as it is";
+  paste(text, CategoryView::Holidays);
   EXPECT_EQ(table.visible().row(1), (Row{"1", "Ostermontag", "o+1", "", "F", "", "", ""}));
 }
 

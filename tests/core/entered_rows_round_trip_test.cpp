@@ -48,14 +48,15 @@ TEST(EnteredRowsRoundTrip, RowsWithoutDateAndControlCharactersSurviveASave) {
   table.appendEntry(test::entry("Esc", "G", "01.02.1990", "Ohne"));
   undoRowDate(table, table.newEntryRow() - 1, "", first.dateFormat);
 
-  setHeaderTexts(table, 'G');
-  ASSERT_EQ(pasteRecords(table, "Paste\tOhne\r\nX\x1AY\tZ\x02\t1.2.1970\r\n", 'G', first.dateFormat)
+  setHeaderTexts(table, CategoryView::Group);
+  ASSERT_EQ(pasteRecords(table, "Paste\tOhne\r\nX\x1AY\tZ\x02\t1.2.1970\r\n", CategoryView::Group,
+                         first.dateFormat)
                 .count,
             2);
   ASSERT_TRUE(importText(table,
                          "Vorname\tName\tDatum\tEreignis\r\n"
                          "Import\tOhne\r\nIm\x01port\tMit\t3.4.1971\tFe\x1Bst\r\n",
-                         'G', first.dateFormat)
+                         CategoryView::Group, first.dateFormat)
                   .ok);
   EXPECT_EQ(entriesOf(table, "G", ColFirstName),
             (std::vector<std::string>{"Kurz", "Esc", "Paste", "X?Y", "Import", "Im?port"}));

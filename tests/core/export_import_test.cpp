@@ -30,14 +30,14 @@ struct ExchangeTest : testing::Test {
   test::GermanDates dates;
   EntryTable table;
 
-  ExchangeTest() { setHeaderTexts(table, ' '); }
+  ExchangeTest() { setHeaderTexts(table, CategoryView::All); }
 
   // The table shows the view with these entries.
-  void show(char view, const std::vector<Row>& rows) {
+  void show(CategoryView view, const std::vector<Row>& rows) {
     test::fill(table, rows);
     filterView(table, view);
   }
-  ImportResult import(std::string_view bytes, char view) {
+  ImportResult import(std::string_view bytes, CategoryView view) {
     return importText(table, bytes, view, dates.format);
   }
   // Every cell of the visible grid, to see that a failed import leaves it as it was.
@@ -45,9 +45,9 @@ struct ExchangeTest : testing::Test {
 };
 
 TEST_F(ExchangeTest, ExportWritesTheHeaderAndTheShownColumnsWithoutTrailingTabs) {
-  show('G', {shown("Anna", "Berg", "03.05.1970", "G", "", "03.05.1970"),
-             shown("Karl", "Stein", "17.08.", "G", "Hochzeitstag", "17.08.0004"),
-             shown("", "", "", "G"), shown("Privat", "", "", "P")});
+  show(CategoryView::Group, {shown("Anna", "Berg", "03.05.1970", "G", "", "03.05.1970"),
+                             shown("Karl", "Stein", "17.08.", "G", "Hochzeitstag", "17.08.0004"),
+                             shown("", "", "", "G"), shown("Privat", "", "", "P")});
   EXPECT_EQ(exportText(table, dates.format), "Vorname\tName\tDatum\tEreignis\r\n"
                                              "Anna\tBerg\t03.05.1970\r\n"
                                              "Karl\tStein\t17.08.\tHochzeitstag\r\n"
@@ -55,21 +55,21 @@ TEST_F(ExchangeTest, ExportWritesTheHeaderAndTheShownColumnsWithoutTrailingTabs)
 }
 
 TEST_F(ExchangeTest, ExportIsWindows1252AndKeepsEachCellInItsField) {
-  show('P', {shown("Jürgen", "Groß\tmann", "", "P", "Feier\r\nam Abend")});
+  show(CategoryView::Private, {shown("Jürgen", "Groß\tmann", "", "P", "Feier\r\nam Abend")});
   EXPECT_EQ(exportText(table, dates.format), "Vorname\tName\tDatum\tEreignis\r\n"
                                              "J\xFCrgen\tGro\xDF mann\t\tFeier  am Abend\r\n");
 }
 
 TEST_F(ExchangeTest, AnExportedViewImportsBackWithTheViewsCategory) {
-  show('G', {shown("Anna", "Berg", "03.05.1970", "G", "", "03.05.1970"),
-             shown("Karl", "Stein", "17.08.", "G", "Hochzeitstag", "17.08.0004"),
-             shown("Eva", "", "", "G")});
+  show(CategoryView::Group, {shown("Anna", "Berg", "03.05.1970", "G", "", "03.05.1970"),
+                             shown("Karl", "Stein", "17.08.", "G", "Hochzeitstag", "17.08.0004"),
+                             shown("Eva", "", "", "G")});
   const std::string file = exportText(table, dates.format);
 
   EntryTable other;
   test::fill(other, {shown("Olaf", "", "", "P")});
-  filterView(other, ' ');
-  const ImportResult result = importText(other, file, ' ', dates.format);
+  filterView(other, CategoryView::All);
+  const ImportResult result = importText(other, file, CategoryView::All, dates.format);
   ASSERT_TRUE(result.ok) << result.errorLine;
   EXPECT_EQ(result.imported, 3);
   EXPECT_EQ(shownColumn(other), (std::vector<std::string>{"Olaf", "Anna", "Karl", "Eva"}));
@@ -84,16 +84,16 @@ TEST_F(ExchangeTest, AnExportedViewImportsBackWithTheViewsCategory) {
 // another century on import; a file typed in that pattern still reads with its window.
 TEST_F(ExchangeTest, TwoDigitYearsExportAndImportWithoutChangingTheCentury) {
   dates.format.applyUserDateFormat(""); // the system's dd.MM.yy
-  show('G', {shown("Carl", "Alt", "01.02.26", "G", "", "01.02.1926"),
-             shown("Karl", "Stein", "17.08.", "G", "", "17.08.0004")});
+  show(CategoryView::Group, {shown("Carl", "Alt", "01.02.26", "G", "", "01.02.1926"),
+                             shown("Karl", "Stein", "17.08.", "G", "", "17.08.0004")});
   const std::string file = exportText(table, dates.format);
   EXPECT_EQ(file, "Vorname\tName\tDatum\tEreignis\r\n"
                   "Carl\tAlt\t01.02.1926\r\n"
                   "Karl\tStein\t17.08.\r\n");
 
   EntryTable other;
-  setHeaderTexts(other, ' ');
-  ASSERT_TRUE(importText(other, file + "Dora\t\t01.02.26\r\n", ' ', dates.format).ok);
+  setHeaderTexts(other, CategoryView::All);
+  ASSERT_TRUE(importText(other, file + "Dora\t\t01.02.26\r\n", CategoryView::All, dates.format).ok);
   EXPECT_EQ(shownColumn(other, ColDate),
             (std::vector<std::string>{"01.02.26", "17.08.", "01.02.26"}));
   EXPECT_EQ(shownColumn(other, ColInternalDate),
@@ -101,13 +101,13 @@ TEST_F(ExchangeTest, TwoDigitYearsExportAndImportWithoutChangingTheCentury) {
 }
 
 TEST_F(ExchangeTest, TheHolidayViewsExportIsRefusedInTheGroupView) {
-  show('F', {shown("Neujahr", "", "01.01.", "F", "", "01.01.0004")});
+  show(CategoryView::Holidays, {shown("Neujahr", "", "01.01.", "F", "", "01.01.0004")});
   const std::string file = exportText(table, dates.format);
   EXPECT_TRUE(file.starts_with("Feiertag\tFormel\tDatum\tFarbe\r\n"));
 
-  filterView(table, 'G');
+  filterView(table, CategoryView::Group);
   const std::vector<Row> before = snapshot();
-  const ImportResult result = import(file, 'G');
+  const ImportResult result = import(file, CategoryView::Group);
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(result.errorLine, "1 (Vorname)");
   EXPECT_EQ(snapshot(), before);
@@ -115,14 +115,16 @@ TEST_F(ExchangeTest, TheHolidayViewsExportIsRefusedInTheGroupView) {
 }
 
 TEST_F(ExchangeTest, TheHeaderIsComparedInUpperCaseAndMustBeTheFirstLine) {
-  EXPECT_TRUE(import("vorname\tNAME\tdAtUm\tEreignis\tweitere Spalte\r\nA\r\n", 'P').ok);
-  EXPECT_EQ(import("Vorname\tName\tDatum\r\n", 'P').errorLine, "1 (Ereignis)");
-  EXPECT_EQ(import("\r\nVorname\tName\tDatum\tEreignis\r\n", 'P').errorLine, "1 (Vorname)");
-  EXPECT_EQ(import("", 'P').errorLine, "1 (Vorname)");
+  EXPECT_TRUE(
+      import("vorname\tNAME\tdAtUm\tEreignis\tweitere Spalte\r\nA\r\n", CategoryView::Private).ok);
+  EXPECT_EQ(import("Vorname\tName\tDatum\r\n", CategoryView::Private).errorLine, "1 (Ereignis)");
+  EXPECT_EQ(import("\r\nVorname\tName\tDatum\tEreignis\r\n", CategoryView::Private).errorLine,
+            "1 (Vorname)");
+  EXPECT_EQ(import("", CategoryView::Private).errorLine, "1 (Vorname)");
 }
 
 TEST_F(ExchangeTest, AHeaderOnlyFileImportsNothingButMarksTheTableModified) {
-  const ImportResult result = import("Vorname\tName\tDatum\tEreignis\r\n", 'P');
+  const ImportResult result = import("Vorname\tName\tDatum\tEreignis\r\n", CategoryView::Private);
   EXPECT_TRUE(result.ok);
   EXPECT_EQ(result.imported, 0);
   EXPECT_EQ(table.visible().rowCount(), 2);
@@ -131,14 +133,14 @@ TEST_F(ExchangeTest, AHeaderOnlyFileImportsNothingButMarksTheTableModified) {
 }
 
 TEST_F(ExchangeTest, AnInvalidDateStopsTheImportNamingItsLineAndTheTableStaysAsItWas) {
-  show('P', {shown("Olaf", "", "", "P")});
+  show(CategoryView::Private, {shown("Olaf", "", "", "P")});
   const std::vector<Row> before = snapshot();
   const ImportResult result = import("Vorname\tName\tDatum\tEreignis\r\n"
                                      "Anna\tBerg\t03.05.1970\r\n"
                                      "\r\n" // empty lines are not counted
                                      "Karl\tStein\t31.02.1970\tFeier\r\n"
                                      "Eva\r\n",
-                                     'P');
+                                     CategoryView::Private);
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(result.errorLine, "3 (31.02.1970)");
   EXPECT_EQ(snapshot(), before);
@@ -154,8 +156,8 @@ TEST_F(ExchangeTest, LineEndsOfEveryKindAndCtrlZReadTheSame) {
   };
   for (const std::string& file : files) {
     EntryTable t;
-    setHeaderTexts(t, 'G');
-    const ImportResult result = importText(t, file, 'G', dates.format);
+    setHeaderTexts(t, CategoryView::Group);
+    const ImportResult result = importText(t, file, CategoryView::Group, dates.format);
     ASSERT_TRUE(result.ok) << testing::PrintToString(file) << " " << result.errorLine;
     EXPECT_EQ(result.imported, 2);
     EXPECT_EQ(t.visible().row(1),
@@ -171,13 +173,15 @@ TEST_F(ExchangeTest, Utf8AndWindows1252FilesGiveTheSameNames) {
   const std::string withMark = "\xEF\xBB\xBF" + utf8;
   for (const std::string* file : {&cp1252, &utf8, &withMark}) {
     EntryTable t;
-    setHeaderTexts(t, 'P');
-    ASSERT_TRUE(importText(t, *file, 'P', dates.format).ok);
+    setHeaderTexts(t, CategoryView::Private);
+    ASSERT_TRUE(importText(t, *file, CategoryView::Private, dates.format).ok);
     EXPECT_EQ(t.visible().row(1), (Row{"1", "Jürgen", "Groß", "", "P", "€-Feier", "", ""}));
   }
   EntryTable t;
-  setHeaderTexts(t, 'P');
-  ASSERT_TRUE(importText(t, "Vorname\tName\tDatum\tEreignis\nŁukasz\n", 'P', dates.format).ok);
+  setHeaderTexts(t, CategoryView::Private);
+  ASSERT_TRUE(
+      importText(t, "Vorname\tName\tDatum\tEreignis\nŁukasz\n", CategoryView::Private, dates.format)
+          .ok);
   EXPECT_EQ(t.visible().cell(ColFirstName, 1), "?ukasz") << "what Windows-1252 cannot hold";
 }
 
@@ -185,11 +189,13 @@ TEST_F(ExchangeTest, TheCategoryFollowsTheView) {
   const std::string file = "Vorname\tName\tDatum\tEreignis\r\nA\r\n";
   const std::string holidayFile = "Feiertag\tFormel\tDatum\tFarbe\r\nOstern\to\t\r\n";
   for (const auto& [view, category] :
-       {std::pair{' ', "P"}, std::pair{'G', "G"}, std::pair{'P', "P"}, std::pair{'F', "F"}}) {
+       {std::pair{CategoryView::All, "P"}, std::pair{CategoryView::Group, "G"},
+        std::pair{CategoryView::Private, "P"}, std::pair{CategoryView::Holidays, "F"}}) {
     EntryTable t;
     setHeaderTexts(t, view);
-    ASSERT_TRUE(importText(t, view == 'F' ? holidayFile : file, view, dates.format).ok);
-    EXPECT_EQ(t.visible().cell(ColCategory, 1), category) << "view " << view;
+    ASSERT_TRUE(
+        importText(t, view == CategoryView::Holidays ? holidayFile : file, view, dates.format).ok);
+    EXPECT_EQ(t.visible().cell(ColCategory, 1), category) << "view '" << categoryText(view) << "'";
   }
 }
 

@@ -34,7 +34,7 @@ TEST(HolidayList, InDateOrderWithTheirYearShownOrParked) {
            holiday("Danach", "+1", "31.12.0004"),
        })
     table.appendEntry(row);
-  filterView(table, ' '); // the holidays are parked, as at start
+  filterView(table, CategoryView::All); // the holidays are parked, as at start
   ASSERT_EQ(table.visibleEntryCount(), 1);
 
   EXPECT_EQ(holidayList(table, format, 2025), (std::vector<std::string>{

@@ -292,7 +292,8 @@ TEST(SortedRows, AreTheRowsFilterAndSortLeaveInTheGrid) {
                      << "size " << size << " order " << order << " seed " << seed);
         auto build = [&](EntryTable& table) {
           fillRandom(table, size, seed, ColInfo);
-          filterView(table, 'G'); // P rows parked, to come back before the shown ones
+          filterView(table,
+                     CategoryView::Group); // P rows parked, to come back before the shown ones
           Row uncategorised = entry("ohne Kategorie", "", "24.12.1960");
           uncategorised[ColInfo] = "#ohne";
           table.appendEntry(uncategorised);
@@ -300,9 +301,9 @@ TEST(SortedRows, AreTheRowsFilterAndSortLeaveInTheGrid) {
         EntryTable table, filtered;
         build(table);
         build(filtered);
-        filterAndSort(filtered, ' ', order, {1, 1});
+        filterAndSort(filtered, CategoryView::All, order, {1, 1});
         std::vector<std::string> ids;
-        for (const Row* row : sortedRows(viewEntries(table, ' '), order))
+        for (const Row* row : sortedRows(viewEntries(table, CategoryView::All), order))
           ids.push_back((*row)[ColInfo]);
         EXPECT_EQ(ids, shownColumn(filtered, ColInfo));
       }

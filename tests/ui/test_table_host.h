@@ -13,14 +13,14 @@
 namespace festorin::test {
 
 struct RecordingHost : ui::TableHost {
-  char view = 'G';
+  CategoryView view = CategoryView::Group;
   GermanDates dates;
   int commits = 0;
   int counts = 0;
   int remembered = 0;
   std::vector<int> calendarRows;
 
-  char viewLetter() const override { return view; }
+  CategoryView shownView() const override { return view; }
   const DateFormat& dateFormat() const override { return dates.format; }
   void commitValues() override { ++commits; }
   void showCounts() override { ++counts; }
@@ -40,12 +40,12 @@ struct EditWindow {
   EntryTable& table() { return form.entries(); }
   ui::EntryTableView& grid() { return *form.entryView; }
 
-  void show(char view, const std::vector<Row>& rows = {}) {
+  void show(CategoryView view, const std::vector<Row>& rows = {}) {
     for (const Row& row : rows)
       table().appendEntry(row);
     showView(view);
   }
-  void showView(char view) {
+  void showView(CategoryView view) {
     host.view = view;
     filterView(table(), view);
     grid().setCurrentCell(1, 1);

@@ -31,7 +31,8 @@ namespace {
 // The main window in edit mode over a small table, with the calendar, the counts and the
 // clipboard replaced by records of what editing asked of them.
 struct EditingWindow {
-  explicit EditingWindow(std::vector<Row> rows, char view = 'G') : view(view) {
+  explicit EditingWindow(std::vector<Row> rows, CategoryView view = CategoryView::Group)
+      : view(view) {
     EntryTable& table = form.entries();
     for (Row& r : rows) {
       r[ColDate] = dates.format.internalToDisplay(r[ColInternalDate]);
@@ -83,7 +84,7 @@ struct EditingWindow {
 
   test::GermanDates dates; // today is 15 June 2001
   MainWindow form;
-  char view;
+  CategoryView view;
   std::vector<int> calendarDays;
   std::vector<int> calendarRows;
   int counts = 0;
@@ -110,14 +111,14 @@ private slots:
   }
 
   void dateAndNamePromoteNewEntryRow_data() {
-    QTest::addColumn<char>("view");
+    QTest::addColumn<CategoryView>("view");
     QTest::addColumn<QString>("category");
-    QTest::newRow("Gruppe") << 'G' << "G";
-    QTest::newRow("Alles") << ' ' << "P";
+    QTest::newRow("Gruppe") << CategoryView::Group << "G";
+    QTest::newRow("Alles") << CategoryView::All << "P";
   }
 
   void dateAndNamePromoteNewEntryRow() {
-    QFETCH(char, view);
+    QFETCH(CategoryView, view);
     QFETCH(QString, category);
     EditingWindow w(persons(), view);
     QCOMPARE(QApplication::focusWidget(), w.form.entryView);
@@ -193,7 +194,8 @@ private slots:
   }
 
   void badRuleRefusesLeavingHolidayRow() {
-    EditingWindow w({entry("Neujahr", "F", "01.01.0004"), entry("Ostern", "F", "", "o")}, 'F');
+    EditingWindow w({entry("Neujahr", "F", "01.01.0004"), entry("Ostern", "F", "", "o")},
+                    CategoryView::Holidays);
     w.typeInto(ColName, 1, "x");
     w.key(Qt::Key_Escape);
     QCOMPARE(w.cell(ColName, 1), "");
@@ -260,7 +262,7 @@ private slots:
   void categoryColumnTakesOneLetter() {
     QFETCH(QString, typed);
     QFETCH(QString, stored);
-    EditingWindow w(persons(), 'P');
+    EditingWindow w(persons(), CategoryView::Private);
     w.typeInto(ColCategory, 1, typed);
     QCOMPARE(w.editor()->inputMask(), ">A;_");
     w.key(Qt::Key_Return);

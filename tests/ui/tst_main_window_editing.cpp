@@ -174,7 +174,7 @@ private slots:
     QTRY_COMPARE(tree->currentItem(), all);
     QVERIFY(grid->hasFocus());
     QVERIFY(tree->selectedItems() == QList<QTreeWidgetItem*>{all});
-    QCOMPARE(form->viewLetter(), ' ');
+    QCOMPARE(form->shownView(), festorin::CategoryView::All);
     QCOMPARE(rowOf("Anna"), anna);
     festorin::test::clickAt(tree->viewport(), tree->visualItemRect(all).center());
     QCOMPARE(Dialogs::shownMessages().size(), std::size_t(1));
@@ -184,7 +184,7 @@ private slots:
     QCOMPARE(cell(ColInternalDate, anna), "15.12.1961");
     QCOMPARE(cell(ColDate, anna), "15.12.1961");
     festorin::test::clickAt(tree->viewport(), tree->visualItemRect(group).center());
-    QTRY_COMPARE(form->viewLetter(), 'G');
+    QTRY_COMPARE(form->shownView(), festorin::CategoryView::Group);
     QCOMPARE(Dialogs::shownMessages().size(), std::size_t(1));
   }
 

@@ -167,7 +167,7 @@ private slots:
     QCOMPARE(shownColumn(*form), (QStringList{"Neujahr", "Heiligabend"}));
     QCOMPARE(headerTexts(*form),
              (QStringList{"Feiertag", "Formel", "Datum", "Aktiv", "Farbe", "Info"}));
-    QCOMPARE(form->viewLetter(), 'F');
+    QCOMPARE(form->shownView(), festorin::CategoryView::Holidays);
 
     selectNode(*form, 2);
     QCOMPARE(shownColumn(*form), QStringList{"Dora"});

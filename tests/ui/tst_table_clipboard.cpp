@@ -38,9 +38,9 @@ private slots:
 
   void copiedRowsPasteIntoAnotherView() {
     EditWindow w;
-    w.show('G', threeGroupEntries());
+    w.show(CategoryView::Group, threeGroupEntries());
     w.table().appendEntry(person("Petra", "Privat", "", "P"));
-    w.showView('G');
+    w.showView(CategoryView::Group);
     TableClipboard clipboard(w.grid(), w.host);
     w.selectRows(1, 3);
     clipboard.copyRows();
@@ -49,7 +49,7 @@ private slots:
                            "Eva\t\t\t\t\r\n";
     QCOMPARE(clipboardText(), copied);
 
-    w.showView('P');
+    w.showView(CategoryView::Private);
     QCOMPARE(clipboard.pasteText(true), 3);
     QCOMPARE(w.table().visibleEntryCount(), 1);
 
@@ -71,7 +71,7 @@ private slots:
 
   void aSecondLineWithABadDatePastesOneRecord() {
     EditWindow w;
-    w.show(' ');
+    w.show(CategoryView::All);
     TableClipboard clipboard(w.grid(), w.host);
     setClipboard("Anna\tBerg\t3.5.70\r\nBodo\tStein\t31.02.1970\r\nCarl\r\n");
     QCOMPARE(clipboard.pasteText(true), 1);
@@ -83,7 +83,7 @@ private slots:
 
   void unicodeTextComesAndGoes() {
     EditWindow w;
-    w.show('P');
+    w.show(CategoryView::Private);
     TableClipboard clipboard(w.grid(), w.host);
     setClipboard("Zoë\tŁukasz");
     clipboard.paste();
@@ -94,7 +94,7 @@ private slots:
 
   void cutRemovesTheSelectedRows() {
     EditWindow w;
-    w.show('G', threeGroupEntries());
+    w.show(CategoryView::Group, threeGroupEntries());
     TableClipboard clipboard(w.grid(), w.host);
     w.selectRows(2, 4); // into the new-entry row
     clipboard.cutRows();
@@ -107,7 +107,7 @@ private slots:
 
   void onlyTheNewEntryRowSelected() {
     EditWindow w;
-    w.show('G', threeGroupEntries());
+    w.show(CategoryView::Group, threeGroupEntries());
     TableClipboard clipboard(w.grid(), w.host);
     setClipboard("vorher");
     w.selectRows(4, 4);
@@ -120,12 +120,12 @@ private slots:
 
   void selectAllAndWholeRow() {
     EditWindow w;
-    w.show('G');
+    w.show(CategoryView::Group);
     TableClipboard clipboard(w.grid(), w.host);
     clipboard.selectAll();
     QCOMPARE(w.grid().mode(), EntryTableView::Mode::Cell); // nothing to select
 
-    w.show('G', threeGroupEntries());
+    w.show(CategoryView::Group, threeGroupEntries());
     w.grid().setCurrentCell(3, 2);
     clipboard.selectRows();
     QCOMPARE(w.grid().mode(), EntryTableView::Mode::Row);
@@ -136,7 +136,7 @@ private slots:
 
   void anEmptyClipboardPastesNothing() {
     EditWindow w;
-    w.show('G', threeGroupEntries());
+    w.show(CategoryView::Group, threeGroupEntries());
     TableClipboard clipboard(w.grid(), w.host);
     QCOMPARE(clipboard.pasteText(true), 0);
     QCOMPARE(clipboard.pasteText(false), 0);

@@ -56,8 +56,8 @@ private slots:
 
   void exportWritesTheViewAndCountsIt() {
     ExchangeWindow w;
-    w.show('G', {person("Anna", "Berg", "03.05.1970"),
-                 person("Jürgen", "Stein", "17.08.0004", "G", "Hochzeitstag")});
+    w.show(CategoryView::Group, {person("Anna", "Berg", "03.05.1970"),
+                                 person("Jürgen", "Stein", "17.08.0004", "G", "Hochzeitstag")});
     Dialogs::pushAnswer(w.path("gruppe.txt"));
     Dialogs::pushAnswer(QMessageBox::Ok);
     w.exchange.exportTable();
@@ -71,7 +71,7 @@ private slots:
 
   void anExportFileThatCannotBeCreated() {
     ExchangeWindow w;
-    w.show('G', {person("Anna", "Berg", "")});
+    w.show(CategoryView::Group, {person("Anna", "Berg", "")});
     const QString path = w.path("kein/Ordner.txt");
     Dialogs::pushAnswer(QMessageBox::Ok);
     w.exchange.exportTo(path);
@@ -82,12 +82,13 @@ private slots:
 
   void theHolidayViewsExportIsRefusedInTheGroupView() {
     ExchangeWindow w;
-    w.show('F', {person("Neujahr", "", "01.01.0004", "F"), person("Anna", "Berg", "")});
+    w.show(CategoryView::Holidays,
+           {person("Neujahr", "", "01.01.0004", "F"), person("Anna", "Berg", "")});
     Dialogs::pushAnswer(QMessageBox::Ok);
     w.exchange.exportTo(w.path("feiertage.txt"));
     QCOMPARE(w.lastMessage().text, QString("Es wurde ein Datensatz exportiert"));
 
-    w.showView('G');
+    w.showView(CategoryView::Group);
     const std::vector<Row> before = w.table().visible().rows();
     Dialogs::pushAnswer(w.path("feiertage.txt"));
     Dialogs::pushAnswer(QMessageBox::Ok);
@@ -110,7 +111,7 @@ private slots:
     };
     for (const QByteArray& bytes : files) {
       ExchangeWindow w;
-      w.show('G', {person("Olaf", "Alt", "01.01.1950")});
+      w.show(CategoryView::Group, {person("Olaf", "Alt", "01.01.1950")});
       w.grid().setCurrentCell(ColName, 2); // the new-entry row, which the import fills
       writeFile(w.path("liste.txt"), bytes);
       Dialogs::pushAnswer(QMessageBox::Ok);
@@ -129,7 +130,7 @@ private slots:
 
   void aHeaderOnlyFile() {
     ExchangeWindow w;
-    w.show('P');
+    w.show(CategoryView::Private);
     writeFile(w.path("leer.txt"), "VORNAME\tname\tDatum\tEreignis\r\n");
     Dialogs::pushAnswer(QMessageBox::Ok);
     w.exchange.importFrom(w.path("leer.txt"));
@@ -144,7 +145,7 @@ private slots:
                                 kGroupHeader + utf8, "\xEF\xBB\xBF" + kGroupHeader + utf8};
     for (const QByteArray& bytes : files) {
       ExchangeWindow w;
-      w.show('P');
+      w.show(CategoryView::Private);
       writeFile(w.path("namen.txt"), bytes);
       Dialogs::pushAnswer(QMessageBox::Ok);
       w.exchange.importFrom(w.path("namen.txt"));
@@ -155,7 +156,7 @@ private slots:
 
   void anInvalidDateNamesItsLine() {
     ExchangeWindow w;
-    w.show('G', {person("Olaf", "Alt", "")});
+    w.show(CategoryView::Group, {person("Olaf", "Alt", "")});
     const std::vector<Row> before = w.table().visible().rows();
     writeFile(w.path("falsch.txt"), kGroupHeader + "Anna\r\n\r\nBodo\t\t31.02.1970\r\n");
     Dialogs::pushAnswer(QMessageBox::Ok);
@@ -166,7 +167,7 @@ private slots:
 
   void cancelledDialogsAndMissingFilesDoNothing() {
     ExchangeWindow w;
-    w.show('G', {person("Anna", "Berg", "")});
+    w.show(CategoryView::Group, {person("Anna", "Berg", "")});
     Dialogs::pushAnswer(QString());
     Dialogs::pushAnswer(QString());
     w.exchange.exportTable();

@@ -31,7 +31,7 @@ struct FindWindow : EditWindow {
   TableFind find{form, grid()};
 
   FindWindow() {
-    show('G',
+    show(CategoryView::Group,
          {person("Anna", "Oberg", ""), person("Bodo", "Berg", ""), person("Carl", "Stein", "")});
   }
   void search(const QString& text, bool down = true, bool matchCase = false) {
@@ -121,7 +121,7 @@ private slots:
     std::vector<Row> rows;
     for (int i = 0; i < 200; ++i)
       rows.push_back(person(i == 150 ? "Ziel" : "Name", "", ""));
-    w.show('G', rows);
+    w.show(CategoryView::Group, rows);
     TableFind find(w.form, w.grid());
     find.findDialog->setFindText("ziel");
     find.findNext();

@@ -36,7 +36,7 @@ struct PrintWindow : EditWindow {
     std::vector<Row> rows;
     for (int i = 1; i <= entries; ++i)
       rows.push_back(person("Vorname " + std::to_string(i), "Name", "03.05.1970"));
-    show('G', rows);
+    show(CategoryView::Group, rows);
     QPrinter& printer = print.printer();
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);

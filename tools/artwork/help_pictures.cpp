@@ -63,7 +63,7 @@ public:
 
     EntryTable& table = form.entries();
     table.appendEntry(person("Anna", "Berg", "07.05.1970", "G"));
-    filterView(table, 'G');
+    filterView(table, CategoryView::Group);
     table.setModify(true); // the corner shows the marker of unsaved changes
   }
 

@@ -1,5 +1,6 @@
 #include "core/data_file_writer.h"
 
+#include "core/category_view.h"
 #include "core/cp1252.h"
 #include "core/data_file_lines.h"
 #include "core/entry_lines.h"
@@ -21,33 +22,33 @@ void appendLine(std::string& out, std::string_view utf8) {
   out += kLineEnd;
 }
 
-void appendRowIfSaved(Grid& grid, int r, char letter, std::string& out) {
+void appendRowIfSaved(Grid& grid, int r, CategoryView saved, std::string& out) {
   const std::string& category = grid.cell(ColCategory, r);
   if (!category.empty())
     grid.setCell(ColCategory, r, savedCategory(category));
-  if (category.size() != 1 || category[0] != letter ||
+  if (category != categoryText(saved) ||
       (grid.cell(ColFirstName, r).empty() && grid.cell(ColName, r).empty()))
     return;
   for (int c = ColFirstName; c <= ColInfo; ++c)
     if (std::string cell = storableCell(grid.cell(c, r)); cell != grid.cell(c, r))
       grid.setCell(c, r, std::move(cell));
-  out += entryLine(grid.row(r), letter == 'F');
+  out += entryLine(grid.row(r), saved == CategoryView::Holidays);
   out += kLineEnd;
 }
 
 // The entry lines of one category: the rows shown, in their order, then the parked rows.
-void appendEntries(EntryTable& table, char letter, std::string& out) {
+void appendEntries(EntryTable& table, CategoryView saved, std::string& out) {
   for (int r = 1; r <= table.visibleEntryCount(); ++r)
-    appendRowIfSaved(table.visible(), r, letter, out);
+    appendRowIfSaved(table.visible(), r, saved, out);
   for (int r = 0; r < table.parked().rowCount() - 1; ++r)
-    appendRowIfSaved(table.parked(), r, letter, out);
+    appendRowIfSaved(table.parked(), r, saved, out);
 }
 
-std::string beginning(EntryTable& table, const std::string& userName, char letter) {
+std::string beginning(EntryTable& table, const std::string& userName, CategoryView saved) {
   std::string out;
   appendLine(out, ";" + userName);
   appendLine(out, "[Festorin-Liste]");
-  appendEntries(table, letter, out);
+  appendEntries(table, saved, out);
   out += kLineEnd;
   return out;
 }
@@ -57,7 +58,7 @@ std::string beginning(EntryTable& table, const std::string& userName, char lette
 std::string privateFileText(EntryTable& table, const Settings& settings,
                             const DateFormat& dateFormat, const std::string& userName,
                             const std::string& executablePath) {
-  std::string out = beginning(table, userName, 'P');
+  std::string out = beginning(table, userName, CategoryView::Private);
   appendLine(out, "[Festorin-Option]");
   appendLine(out, "ProgID=Festorin1.10");
   appendLine(out, "ProgLoc=" + executablePath);
@@ -67,9 +68,9 @@ std::string privateFileText(EntryTable& table, const Settings& settings,
 }
 
 std::string groupFileText(EntryTable& table, const std::string& userName) {
-  std::string out = beginning(table, userName, 'G');
+  std::string out = beginning(table, userName, CategoryView::Group);
   appendLine(out, "[Feiertage]");
-  appendEntries(table, 'F', out);
+  appendEntries(table, CategoryView::Holidays, out);
   return out;
 }
 

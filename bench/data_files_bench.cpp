@@ -156,8 +156,8 @@ void BM_SaveGroupFile(benchmark::State& state) {
   program.files.readFile(DataFile::Private);
   program.files.readFile(DataFile::Group);
   for (auto _ : state) {
-    if (!program.files.writeDataFiles(SaveScope::BothFiles).empty())
-      state.SkipWithError("conflict");
+    if (!std::holds_alternative<Saved>(program.files.writeDataFiles(SaveScope::BothFiles)))
+      state.SkipWithError("not saved");
   }
   state.counters["file_MB"] = std::filesystem::file_size(program.context.groupFile()) / 1e6;
 }

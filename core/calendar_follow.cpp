@@ -14,11 +14,7 @@ int rowCalendarDate(const Row& row, const DateFormat& format, int today) {
   if (row[ColCategory] == "F")
     if (const auto date = evalRuleDay(row[ColName], stored, format.currentYear()))
       return *date;
-  try {
-    return format.internalToDate(stored);
-  } catch (const DateParseError&) {
-    return today;
-  }
+  return format.internalToDate(stored).value_or(today);
 }
 
 std::optional<std::string> clickedRowDate(std::string_view rowDate, int clicked) {

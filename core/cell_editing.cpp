@@ -50,16 +50,15 @@ std::optional<int> commitTypedDate(Grid& grid, int row, const DateFormat& format
     grid.setCell(ColDate, row, "");
     return std::nullopt;
   }
-  try {
-    std::string internal = format.displayToInternal(typed);
-    const int day = format.internalToDate(internal);
-    grid.setCell(ColDate, row, format.internalToDisplay(internal));
-    grid.setCell(ColInternalDate, row, std::move(internal));
-    return day;
-  } catch (const DateParseError&) {
+  std::optional<std::string> internal = format.displayToInternal(typed);
+  const std::optional<int> day = internal ? format.internalToDate(*internal) : std::nullopt;
+  if (!day) {
     grid.setCell(ColInternalDate, row, "");
     return std::nullopt;
   }
+  grid.setCell(ColDate, row, format.internalToDisplay(*internal));
+  grid.setCell(ColInternalDate, row, std::move(*internal));
+  return day;
 }
 
 bool promoteNewEntryRow(EntryTable& table, int row, CategoryView view) {
@@ -78,14 +77,11 @@ bool promoteNewEntryRow(EntryTable& table, int row, CategoryView view) {
 
 std::optional<RowRefusal> checkLeavingRow(Grid& grid, int row, const DateFormat& format) {
   if (!showsStoredDate(grid.row(row), format)) {
-    std::string internal;
-    try {
-      internal = format.displayToInternal(grid.cell(ColDate, row));
-    } catch (const DateParseError&) {
+    std::optional<std::string> internal = format.displayToInternal(grid.cell(ColDate, row));
+    if (!internal)
       return RowRefusal{kCorrectDateMessage, ColDate};
-    }
-    grid.setCell(ColDate, row, format.internalToDisplay(internal));
-    grid.setCell(ColInternalDate, row, std::move(internal));
+    grid.setCell(ColDate, row, format.internalToDisplay(*internal));
+    grid.setCell(ColInternalDate, row, std::move(*internal));
   }
   if (grid.cell(ColCategory, row) == "F" &&
       !isAcceptedRule(grid.cell(ColName, row), grid.cell(ColInternalDate, row)))
@@ -106,14 +102,11 @@ std::optional<int> undoRowDate(EntryTable& table, int row, std::string_view date
   if (grid.cell(ColInternalDate, row) != dateAtEntry && table.state() == ModifiedState::Clean)
     table.setModify(true);
   grid.setCell(ColInternalDate, row, std::string(dateAtEntry));
-  if (isTenCharacters(dateAtEntry)) {
-    try {
-      const int day = format.internalToDate(dateAtEntry);
+  if (isTenCharacters(dateAtEntry))
+    if (const std::optional<int> day = format.internalToDate(dateAtEntry)) {
       grid.setCell(ColDate, row, format.internalToDisplay(dateAtEntry));
       return day;
-    } catch (const DateParseError&) {
     }
-  }
   grid.setCell(ColDate, row, "");
   grid.setCell(ColInternalDate, row, "");
   return std::nullopt;

@@ -44,12 +44,12 @@ std::vector<Record> parseRecords(std::string_view text, CategoryView view,
         return records;
       }
       if (field == 2) {
-        try {
-          record.internalDate = format.displayToInternal(value);
-        } catch (const DateParseError&) {
+        std::optional<std::string> internal = format.displayToInternal(value);
+        if (!internal) {
           records.pop_back();
           return records;
         }
+        record.internalDate = std::move(*internal);
         value = format.internalToDisplay(record.internalDate);
       }
       if (characterCount(value) <= kLongestPastedField)

@@ -1,5 +1,7 @@
 #include "core/data_file_messages.h"
 
+#include <cstdio>
+#include <ctime>
 #include <utility>
 
 namespace festorin {
@@ -15,8 +17,19 @@ std::string lineIntro(std::string_view path, std::string_view field1, std::strin
   return text;
 }
 
-std::string failureText(DataFileFailure::Kind kind, std::string_view path, int code,
-                        Refusal refusal) {
+// The local time of day of a file time, as the long time format shows it.
+std::string timeOfDayText(FileTime time) {
+  const std::time_t seconds =
+      std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(time));
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
+  return text;
+}
+
+std::string failureText(DataFileFailure::Kind kind, DataFileFailure::Operation operation,
+                        std::string_view path, int code, Refusal refusal) {
   std::string text = "Die Datei ";
   text += path;
   if (kind == DataFileFailure::Kind::Refused)
@@ -28,7 +41,8 @@ std::string failureText(DataFileFailure::Kind kind, std::string_view path, int c
       text += "\r\n\r\n" + refusalReason(refusal);
     return text;
   }
-  return text + " konnte aufgrund eines Zugriffsfehlers (" + std::to_string(code) +
+  const int shownCode = operation == DataFileFailure::Operation::Save ? -code : code;
+  return text + " konnte aufgrund eines Zugriffsfehlers (" + std::to_string(shownCode) +
          ") nicht geöffnet werden. Vermutlich wurde ein Schreibvorgang nicht abgeschlossen, "
          "versuchen Sie es nach einer Pause bitte nochmal.";
 }
@@ -46,9 +60,10 @@ std::string invalidRuleMessage(std::string_view path, std::string_view field1,
   return lineIntro(path, field1, field2) + " ist keine gültige Formel!";
 }
 
-std::string conflictMessage(std::string_view lastSaver, std::string_view when) {
+std::string conflictMessage(const SaveConflict& conflict) {
   return "Änderungen konnten nicht gespeichert werden, statt dessen wurde die von " +
-         std::string(lastSaver) + std::string(when) + "aktualisierte Gruppendatei neu geladen!";
+         conflict.lastSaver + " " + timeOfDayText(conflict.changedAt) +
+         " Uhr aktualisierte Gruppendatei neu geladen!";
 }
 
 std::string refusalReason(Refusal refusal) {
@@ -82,8 +97,9 @@ std::string untrustedPrivateFileMessage(std::string_view path, Refusal refusal,
   return text;
 }
 
-DataFileFailure::DataFileFailure(Kind kind, std::string path, int code, Refusal refusal)
-    : std::runtime_error(failureText(kind, path, code, refusal)), kind_(kind),
-      path_(std::move(path)), code_(code), refusal_(refusal) {}
+DataFileFailure::DataFileFailure(Kind kind, Operation operation, std::string path, int code,
+                                 Refusal refusal)
+    : std::runtime_error(failureText(kind, operation, path, code, refusal)), kind_(kind),
+      operation_(operation), path_(std::move(path)), code_(code), refusal_(refusal) {}
 
 } // namespace festorin

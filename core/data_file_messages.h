@@ -1,8 +1,9 @@
 #pragma once
 // What reading and saving the data files tells the user. Messages after which work goes on go
 // to a sink the caller provides (the window shows a box, the command line prints them); a file
-// that cannot be opened or written is thrown as a DataFileFailure, which the caller shows.
+// that cannot be opened or written is a DataFileFailure, which the caller shows.
 
+#include "core/file_store.h"
 #include "core/file_trust.h"
 
 #include <functional>
@@ -21,8 +22,12 @@ std::string invalidDateMessage(std::string_view path, std::string_view field1,
 // A holiday line whose rule fails; the line is left out.
 std::string invalidRuleMessage(std::string_view path, std::string_view field1,
                                std::string_view field2);
-// A save refused because another user wrote the group file: `when` is the conflict text.
-std::string conflictMessage(std::string_view lastSaver, std::string_view when);
+// A save refused because another user wrote the group file since this program read it.
+struct SaveConflict {
+  std::string lastSaver; // as the group file's first line names them
+  FileTime changedAt;    // the group file's modification time
+};
+std::string conflictMessage(const SaveConflict& conflict);
 
 // Why a file is not used or not replaced, as a sentence for a message's second paragraph.
 std::string refusalReason(Refusal refusal);
@@ -37,26 +42,24 @@ public:
     Access,  // every attempt to open it failed
     Refused, // it is not used: no regular file, too large, or not the user's own
   };
-  // `code` is the system error code the access-failure message shows (negated for a save).
+  enum class Operation { Read, Save };
+  // `code` is the system error code; the access-failure message shows it, negated for a save.
   // A refusal's reason follows the message as a paragraph of its own.
-  DataFileFailure(Kind kind, std::string path, int code, Refusal refusal = Refusal::None);
+  DataFileFailure(Kind kind, Operation operation, std::string path, int code,
+                  Refusal refusal = Refusal::None);
 
   Kind kind() const { return kind_; }
+  Operation operation() const { return operation_; }
   const std::string& path() const { return path_; }
   int code() const { return code_; }
   Refusal refusal() const { return refusal_; }
 
 private:
   Kind kind_;
+  Operation operation_;
   std::string path_;
   int code_;
   Refusal refusal_;
-};
-
-// Reading both files anew after a save conflict failed: the table holds only part of them.
-class ReloadFailure : public DataFileFailure {
-public:
-  explicit ReloadFailure(const DataFileFailure& failure) : DataFileFailure(failure) {}
 };
 
 } // namespace festorin

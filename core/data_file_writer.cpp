@@ -22,29 +22,29 @@ void appendLine(std::string& out, std::string_view utf8) {
   out += kLineEnd;
 }
 
-void appendRowIfSaved(Grid& grid, int r, CategoryView saved, std::string& out) {
-  const std::string& category = grid.cell(ColCategory, r);
-  if (!category.empty())
-    grid.setCell(ColCategory, r, savedCategory(category));
-  if (category != categoryText(saved) ||
-      (grid.cell(ColFirstName, r).empty() && grid.cell(ColName, r).empty()))
-    return;
-  for (int c = ColFirstName; c <= ColInfo; ++c)
-    if (std::string cell = storableCell(grid.cell(c, r)); cell != grid.cell(c, r))
-      grid.setCell(c, r, std::move(cell));
-  out += entryLine(grid.row(r), saved == CategoryView::Holidays);
-  out += kLineEnd;
+bool isWritten(const Grid& grid, int r, CategoryView category) {
+  return grid.cell(ColCategory, r) == categoryText(category) &&
+         !(grid.cell(ColFirstName, r).empty() && grid.cell(ColName, r).empty());
 }
 
-// The entry lines of one category: the rows shown, in their order, then the parked rows.
-void appendEntries(EntryTable& table, CategoryView saved, std::string& out) {
+// Every row of the table, the rows shown first, in their order, then the parked rows.
+template <typename Table, typename Visit> void forEachRow(Table& table, Visit visit) {
   for (int r = 1; r <= table.visibleEntryCount(); ++r)
-    appendRowIfSaved(table.visible(), r, saved, out);
+    visit(table.visible(), r);
   for (int r = 0; r < table.parked().rowCount() - 1; ++r)
-    appendRowIfSaved(table.parked(), r, saved, out);
+    visit(table.parked(), r);
 }
 
-std::string beginning(EntryTable& table, const std::string& userName, CategoryView saved) {
+void appendEntries(const EntryTable& table, CategoryView saved, std::string& out) {
+  forEachRow(table, [&](const Grid& grid, int r) {
+    if (!isWritten(grid, r, saved))
+      return;
+    out += entryLine(grid.row(r), saved == CategoryView::Holidays);
+    out += kLineEnd;
+  });
+}
+
+std::string beginning(const EntryTable& table, const std::string& userName, CategoryView saved) {
   std::string out;
   appendLine(out, ";" + userName);
   appendLine(out, "[Festorin-Liste]");
@@ -55,7 +55,19 @@ std::string beginning(EntryTable& table, const std::string& userName, CategoryVi
 
 } // namespace
 
-std::string privateFileText(EntryTable& table, const Settings& settings,
+void bringIntoSavedForm(EntryTable& table, std::initializer_list<CategoryView> written) {
+  forEachRow(table, [&](Grid& grid, int r) {
+    if (const std::string& category = grid.cell(ColCategory, r); !category.empty())
+      grid.setCell(ColCategory, r, savedCategory(category));
+    for (const CategoryView category : written)
+      if (isWritten(grid, r, category))
+        for (int c = ColFirstName; c <= ColInfo; ++c)
+          if (std::string cell = storableCell(grid.cell(c, r)); cell != grid.cell(c, r))
+            grid.setCell(c, r, std::move(cell));
+  });
+}
+
+std::string privateFileText(const EntryTable& table, const Settings& settings,
                             const DateFormat& dateFormat, const std::string& userName,
                             const std::string& executablePath) {
   std::string out = beginning(table, userName, CategoryView::Private);
@@ -67,7 +79,7 @@ std::string privateFileText(EntryTable& table, const Settings& settings,
   return out;
 }
 
-std::string groupFileText(EntryTable& table, const std::string& userName) {
+std::string groupFileText(const EntryTable& table, const std::string& userName) {
   std::string out = beginning(table, userName, CategoryView::Group);
   appendLine(out, "[Feiertage]");
   appendEntries(table, CategoryView::Holidays, out);

@@ -8,8 +8,6 @@
 #include "core/settings.h"
 #include "core/start_context.h"
 
-#include <cstdio>
-#include <ctime>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,24 +25,14 @@ using namespace std::chrono_literals;
 
 constexpr double kOneMinute = 1.0 / (24 * 60);
 
-[[noreturn]] void fail(const std::string& path, FileStatus status, const SystemError& error,
-                       int codeSign, Refusal refusal) {
+DataFileFailure failure(const std::string& path, DataFileFailure::Operation operation,
+                        FileStatus status, const SystemError& error, Refusal refusal) {
+  using Kind = DataFileFailure::Kind;
   if (status == FileStatus::Refused)
-    throw DataFileFailure(DataFileFailure::Kind::Refused, path, error.code, refusal);
+    return DataFileFailure(Kind::Refused, operation, path, error.code, refusal);
   if (status == FileStatus::WriteFailure)
-    throw DataFileFailure(DataFileFailure::Kind::Write, path, error.code, refusal);
-  throw DataFileFailure(DataFileFailure::Kind::Access, path, codeSign * error.code);
-}
-
-// The local time of day of a file time, as the long time format shows it.
-std::string timeOfDayText(FileTime time) {
-  const std::time_t seconds =
-      std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(time));
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
-  return text;
+    return DataFileFailure(Kind::Write, operation, path, error.code, refusal);
+  return DataFileFailure(Kind::Access, operation, path, error.code);
 }
 
 bool exists(const std::string& path) {
@@ -120,7 +108,7 @@ DataFiles::Snapshot DataFiles::open(const std::string& path, Sharing sharing) co
   ReadResult read = options_.readOnly ? readDataFileIfPresent(path, options_.retry, sharing)
                                       : readDataFile(path, options_.retry, sharing);
   if (read.status != FileStatus::Ok)
-    fail(path, read.status, read.error, 1, read.refusal);
+    throw failure(path, DataFileFailure::Operation::Read, read.status, read.error, read.refusal);
   Snapshot snapshot;
   snapshot.bytes = std::move(read.bytes);
   if (!read.missing)
@@ -170,56 +158,57 @@ void DataFiles::requireWritable() const {
     throw std::logic_error("data files opened read-only are not saved");
 }
 
-void DataFiles::writePrivateFile() {
+std::optional<DataFileFailure> DataFiles::writePrivateFile() {
   const std::string path = privateFile();
   if (const auto found = distrusted_.find(path); found != distrusted_.end())
-    throw DataFileFailure(DataFileFailure::Kind::Write, path, ErrorAccessDenied, found->second);
+    return DataFileFailure(DataFileFailure::Kind::Write, DataFileFailure::Operation::Save, path,
+                           ErrorAccessDenied, found->second);
+  bringIntoSavedForm(table_, {CategoryView::Private});
   const SaveResult saved = saveDataFile(
       path,
       privateFileText(table_, settings_, dateFormat_, context_.userName, context_.executablePath),
       std::nullopt, options_.retry, Sharing::Private);
   if (saved.status != FileStatus::Ok)
-    fail(path, saved.status, saved.error, -1, saved.refusal);
+    return failure(path, DataFileFailure::Operation::Save, saved.status, saved.error,
+                   saved.refusal);
   // The file moves when keepInProfile changed: the other location goes only once this one is safe.
   const std::string& other = path == context_.profilePrivateFile ? context_.programFolderPrivateFile
                                                                  : context_.profilePrivateFile;
   if (!other.empty() && !distrusted_.count(other))
     removeDataFile(other);
+  return std::nullopt;
 }
 
-std::string DataFiles::writeDataFiles(SaveScope scope) {
+SaveReport DataFiles::writeDataFiles(SaveScope scope) {
   requireWritable();
-  writePrivateFile();
+  if (std::optional<DataFileFailure> failed = writePrivateFile())
+    return std::move(*failed);
   if (scope == SaveScope::PrivateFile)
-    return {};
+    return Saved{};
   const std::string path = context_.groupFile();
   // A group file that vanished since it was read is written anew: nothing is lost.
+  bringIntoSavedForm(table_, {CategoryView::Group, CategoryView::Holidays});
   const SaveResult saved =
       saveDataFile(path, groupFileText(table_, context_.userName), groupStamp_, options_.retry);
   if (saved.status == FileStatus::Conflict) {
     lastSaver_ = lastSaverOf(saved.currentBytes);
-    return " " + timeOfDayText(saved.stamp) + " Uhr ";
+    return SaveConflict{lastSaver_, saved.stamp};
   }
   if (saved.status != FileStatus::Ok)
-    fail(path, saved.status, saved.error, -1, saved.refusal);
+    return failure(path, DataFileFailure::Operation::Save, saved.status, saved.error,
+                   saved.refusal);
   groupStamp_ = saved.stamp;
-  return {};
+  return Saved{};
 }
 
-SaveOutcome DataFiles::saveAll() {
-  const std::string conflict = writeDataFiles(SaveScope::BothFiles);
-  SaveOutcome outcome = SaveOutcome::Saved;
-  if (!conflict.empty()) {
-    messages_(Severity::Warning, conflictMessage(lastSaver_, conflict));
-    try {
-      readFilesAnew();
-    } catch (const DataFileFailure& failure) {
-      throw ReloadFailure(failure);
-    }
-    outcome = SaveOutcome::Reloaded;
-  }
+SaveReport DataFiles::saveAll() {
+  SaveReport report = writeDataFiles(SaveScope::BothFiles);
+  if (std::holds_alternative<DataFileFailure>(report))
+    return report;
+  if (std::holds_alternative<SaveConflict>(report))
+    readFilesAnew();
   table_.clearModified();
-  return outcome;
+  return report;
 }
 
 void DataFiles::readFilesAnew() {
@@ -234,7 +223,8 @@ void DataFiles::stampPrivateFile() {
   if (distrusted_.count(path))
     return; // left as it is; saving tells why
   if (!exists(path))
-    writeDataFiles(SaveScope::PrivateFile);
+    if (std::optional<DataFileFailure> failed = writePrivateFile())
+      throw std::move(*failed);
   touchDataFile(path);
 }
 

@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <variant>
 
 namespace festorin {
 
@@ -26,12 +27,10 @@ struct DataFileOptions {
 enum class DataFile { Group, Private };
 enum class SaveScope { PrivateFile, BothFiles };
 
-enum class SaveOutcome {
-  Saved,
-  // The group file had changed: the table now holds both files as they are; the window applies
-  // its category view, sort order and counts again.
-  Reloaded,
-};
+struct Saved {};
+// What a save came to: written; refused because another user wrote the group file meanwhile;
+// or failed, with the old file as it was.
+using SaveReport = std::variant<Saved, SaveConflict, DataFileFailure>;
 
 class DataFiles {
 public:
@@ -48,16 +47,15 @@ public:
   // pattern option then show the pattern in force at the end.
   void readBothFiles();
 
-  // Writes the private file; with both files, then the group file too, unless it changed since this
-  // program read or wrote it. Returns the conflict text " hh:mm:ss Uhr " (the group file's
-  // modification time) when it changed, else empty. Throws DataFileFailure when a file cannot
-  // be written; the old file then stays as it was.
-  std::string writeDataFiles(SaveScope scope);
+  // Writes the private file; with both files, then the group file too, unless it changed since
+  // this program read or wrote it.
+  SaveReport writeDataFiles(SaveScope scope);
 
-  // The save command: after a conflict the warning is shown and both files are read anew. The
-  // table is clean afterwards. Throws DataFileFailure as writeDataFiles does, with the table as it
-  // was, or ReloadFailure when reading anew after a conflict fails.
-  SaveOutcome saveAll();
+  // The save command: after a conflict both files are read anew, and the table holds them as
+  // they are; the caller applies its category view, sort order and counts again. The table is
+  // clean afterwards, unless the save failed: then it is as it was. Throws DataFileFailure only
+  // when reading anew fails; the table then holds part of the files.
+  SaveReport saveAll();
 
   // Empties the table and reads both files again.
   void readFilesAnew();
@@ -88,7 +86,7 @@ private:
   std::optional<FileTime> privateFileStamp(const std::string& path);
   Snapshot open(const std::string& path, Sharing sharing) const;
   void takePrivateFileTime(const std::optional<FileTime>& stamp);
-  void writePrivateFile();
+  std::optional<DataFileFailure> writePrivateFile();
   void requireWritable() const;
 
   EntryTable& table_;

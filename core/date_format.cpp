@@ -43,10 +43,10 @@ std::string displayOf(std::string_view internal, const DatePattern& compiled,
   return display;
 }
 
-std::string internalOf(std::string_view display, DateOrder order, std::string_view separator,
-                       int currentYear) {
+std::optional<std::string> internalOf(std::string_view display, DateOrder order,
+                                      std::string_view separator, int currentYear) {
   if (display.empty())
-    return {};
+    return std::string();
   // Blanks around the text do not hide a separator at its end: "17. 12. " has no year.
   std::string text(display);
   bool yearless = false;
@@ -60,7 +60,7 @@ std::string internalOf(std::string_view display, DateOrder order, std::string_vi
   }
   std::optional<CivilDate> date = readDateText(text, order, separator, currentYear);
   if (!date)
-    throw DateParseError(text + " ist kein gültiges Datum!");
+    return std::nullopt;
   if (yearless)
     date->year = kYearlessYear;
   return dateToInternal(dayNumber(*date));
@@ -131,11 +131,11 @@ std::string DateFormat::internalToFullYearDisplay(std::string_view internal) con
   return displayOf(internal, fullYear_, names_);
 }
 
-std::string DateFormat::displayToInternal(std::string_view display) const {
+std::optional<std::string> DateFormat::displayToInternal(std::string_view display) const {
   return internalOf(display, order_, activeSeparator_, currentYear());
 }
 
-int DateFormat::internalToDate(std::string_view internal) const {
+std::optional<int> DateFormat::internalToDate(std::string_view internal) const {
   return festorin::internalToDate(internal, currentYear());
 }
 
@@ -171,11 +171,7 @@ bool DateFormat::checkDateFormat(std::string_view pattern, std::string_view sepa
 
   // Entries without a year must keep it that way when their shown text is read back.
   const std::string yearless = "17.12.0004";
-  try {
-    return internalOf(displayOf(yearless, compiled, names_), order, separator, year) == yearless;
-  } catch (const DateParseError&) {
-    return false;
-  }
+  return internalOf(displayOf(yearless, compiled, names_), order, separator, year) == yearless;
 }
 
 std::optional<std::string> storedUserDateFormat(const DateFormat& format) {

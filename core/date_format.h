@@ -58,10 +58,10 @@ public:
   // text that leaves the table (clipboard, export) must read back as the same date.
   std::string internalToFullYearDisplay(std::string_view internal) const;
   // Display text (as typed) to internal date text; empty for empty text. A text that begins or
-  // ends with the separator has no year. Throws DateParseError.
-  std::string displayToInternal(std::string_view display) const;
+  // ends with the separator has no year. Nothing for text that reads as no date.
+  std::optional<std::string> displayToInternal(std::string_view display) const;
   // internalToDate with the current year.
-  int internalToDate(std::string_view internal) const;
+  std::optional<int> internalToDate(std::string_view internal) const;
 
   // The first character of the pattern that is no ASCII letter or digit, else the system
   // separator.

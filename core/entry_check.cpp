@@ -77,13 +77,8 @@ EntryCheck checkEntry(std::string_view dateField, std::string_view yearField, bo
     return check;
   }
   int day, month, ignoredYear;
-  try {
-    const std::string internal = format.displayToInternal(check.dateField);
-    if (!splitInternalDate(internal, day, month, ignoredYear)) {
-      check.message = dateRefused;
-      return check;
-    }
-  } catch (const DateParseError&) {
+  const std::optional<std::string> typed = format.displayToInternal(check.dateField);
+  if (!typed || !splitInternalDate(*typed, day, month, ignoredYear)) {
     check.message = dateRefused;
     return check;
   }

@@ -60,11 +60,10 @@ std::optional<int> evalRuleDay(std::string_view rule, std::string_view reference
     base = dayNumber(year, easter.month, easter.day);
     pos = 1;
   } else {
-    try {
-      base = dateInYear(referenceDate, year);
-    } catch (const DateParseError&) {
+    const std::optional<int> reference = dateInYear(referenceDate, year);
+    if (!reference)
       return std::nullopt;
-    }
+    base = *reference;
   }
   while (pos < rule.size()) {
     const char op = rule[pos++];

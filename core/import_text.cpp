@@ -59,12 +59,12 @@ ImportResult importText(EntryTable& table, std::string_view fileBytes, CategoryV
     for (const int column : kExportColumns)
       row[column] = toStorableText(fields.next());
     row[ColCategory] = category;
-    try {
-      row[ColInternalDate] = format.displayToInternal(row[ColDate]);
-    } catch (const DateParseError&) {
+    std::optional<std::string> internal = format.displayToInternal(row[ColDate]);
+    if (!internal) {
       result.errorLine = std::to_string(number) + " (" + row[ColDate] + ")";
       return result;
     }
+    row[ColInternalDate] = std::move(*internal);
     // The shown date always follows the internal one.
     row[ColDate] = format.internalToDisplay(row[ColInternalDate]);
   }

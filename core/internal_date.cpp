@@ -73,18 +73,18 @@ bool splitInternalDate(std::string_view internal, int& day, int& month, int& yea
          parseInteger(internal.substr(second + 1), year);
 }
 
-int internalToDate(std::string_view internal, int currentYear) {
+std::optional<int> internalToDate(std::string_view internal, int currentYear) {
   int day, month, year;
   if (!splitInternalDate(internal, day, month, year))
-    throw DateParseError(std::string(internal) + " ist kein gültiges (german) Datum!");
+    return std::nullopt;
   if (year == kYearlessYear && !(day == 29 && month == 2 && !isLeapYear(currentYear)))
     year = currentYear;
   if (!isValidDate(year, month, day))
-    throw DateParseError(std::string(internal) + " ist kein gültiges (german) Datum!");
+    return std::nullopt;
   return dayNumber(year, month, day);
 }
 
-int dateInYear(std::string_view internal, int year) {
+std::optional<int> dateInYear(std::string_view internal, int year) {
   std::string_view dayAndMonth = internal.substr(0, 6);
   if (dayAndMonth == "29.02." && !isLeapYear(year))
     dayAndMonth = "28.02.";
@@ -92,8 +92,7 @@ int dateInYear(std::string_view internal, int year) {
   if (!parseInteger(dayAndMonth.substr(0, 2), day) ||
       !parseInteger(dayAndMonth.substr(std::min<std::size_t>(3, dayAndMonth.size()), 2), month) ||
       !isValidDate(year, month, day))
-    throw DateParseError(std::string(internal) + " ergibt im Jahr " + std::to_string(year) +
-                         " kein gültiges Datum!");
+    return std::nullopt;
   return dayNumber(year, month, day);
 }
 

@@ -2,17 +2,11 @@
 // The internal date text "dd.MM.yyyy" of every entry (the year "0004" marks a date that
 // recurs every year) and the conversions that need no date pattern.
 
-#include <stdexcept>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace festorin {
-
-// A date text that cannot be turned into a date; what() is the message for the user.
-class DateParseError : public std::runtime_error {
-public:
-  using std::runtime_error::runtime_error;
-};
 
 inline constexpr int kYearlessYear = 4;
 
@@ -20,12 +14,12 @@ inline constexpr int kYearlessYear = 4;
 std::string dateToInternal(int date);
 
 // "dd.MM.yyyy" to a day number. The year 4 becomes the current year, except 29 February in a
-// current year without one, which stays in the year 4. Throws DateParseError.
-int internalToDate(std::string_view internal, int currentYear);
+// current year without one, which stays in the year 4. Nothing for text that is no valid date.
+std::optional<int> internalToDate(std::string_view internal, int currentYear);
 
 // The entry's day and month placed into the year (1..9999); 29 February falls on 28 February
-// in years without one. Throws DateParseError.
-int dateInYear(std::string_view internal, int year);
+// in years without one. Nothing when that gives no valid date.
+std::optional<int> dateInYear(std::string_view internal, int year);
 
 // The pattern with a four-digit year: "yyyy" added with the separator when it has no year,
 // else its year letters widened to four.

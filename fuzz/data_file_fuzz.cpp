@@ -26,9 +26,12 @@ std::string readAndSave(std::string_view bytes, DataFileKind kind) {
   EntryTable table;
   readDataFileText(bytes, kind, "/f", {table, settings, format},
                    [](Severity, const std::string&) {});
-  return kind == DataFileKind::Group
-             ? groupFileText(table, "Hans")
-             : privateFileText(table, settings, format, "Hans", "/opt/festorin");
+  if (kind == DataFileKind::Group) {
+    bringIntoSavedForm(table, {CategoryView::Group, CategoryView::Holidays});
+    return groupFileText(table, "Hans");
+  }
+  bringIntoSavedForm(table, {CategoryView::Private});
+  return privateFileText(table, settings, format, "Hans", "/opt/festorin");
 }
 
 } // namespace

@@ -23,14 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
   format.internalToDisplay(text);
-  std::string internal;
-  try {
-    internal = format.displayToInternal(text);
-  } catch (const DateParseError&) {
+  const std::optional<std::string> read = format.displayToInternal(text);
+  if (!read || text.empty())
     return 0;
-  }
-  if (text.empty())
-    return 0;
+  const std::string& internal = *read;
   const std::string shown = format.internalToDisplay(internal);
   // Two-digit years read back only inside their window of 100 years.
   const int year = std::atoi(internal.c_str() + 6);

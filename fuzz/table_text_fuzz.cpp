@@ -47,6 +47,10 @@ Row readBackForm(Row row) {
 void checkSaved(EntryTable& table, const std::string& category, const DateFormat& format) {
   Settings settings;
   const bool privateFile = category == "P";
+  if (privateFile)
+    bringIntoSavedForm(table, {CategoryView::Private});
+  else
+    bringIntoSavedForm(table, {CategoryView::Group, CategoryView::Holidays});
   const std::string bytes = privateFile ? privateFileText(table, settings, format, "Hans", "/p")
                                         : groupFileText(table, "Hans");
   if (dataFileText(bytes).size() != bytes.size())

@@ -14,22 +14,24 @@ bool MainWindow::saveAll() {
   if (ending_)
     return false;
   closeCellEditor(); // what is typed in the editor is part of the table
-  SaveOutcome outcome;
+  SaveReport report;
   try {
-    outcome = dataFiles_->saveAll();
-  } catch (const ReloadFailure& failure) {
-    endAfterFailure(failure); // the table holds only part of the files now
-    return false;
+    report = dataFiles_->saveAll();
   } catch (const DataFileFailure& failure) {
-    // Nothing was replaced and the table is as it was: the user can remove the cause and save
-    // again, and closing still asks.
-    showDataFileMessage(false, failure.what());
+    endAfterFailure(failure); // reading anew after a conflict failed: the table is partial
     return false;
   }
-  if (outcome == SaveOutcome::Reloaded) {
+  if (const auto* failure = std::get_if<DataFileFailure>(&report)) {
+    // Nothing was replaced and the table is as it was: the user can remove the cause and save
+    // again, and closing still asks.
+    showDataFileMessage(false, failure->what());
+    return false;
+  }
+  if (const auto* conflict = std::get_if<SaveConflict>(&report)) {
     applyReadSettings();
     refreshWindow();
     showCounts();
+    showDataFileMessage(true, conflictMessage(*conflict));
   }
   if (!entryView->isHidden())
     commitValues();

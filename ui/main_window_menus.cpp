@@ -205,11 +205,10 @@ void MainWindow::showOptionsPage(OptionsPage page) {
   dataFiles_->resetMissedDays();
   if (evaluationMode())
     showReport();
-  try {
-    dataFiles_->writeDataFiles(SaveScope::PrivateFile);
-  } catch (const DataFileFailure& failure) {
+  const SaveReport report = dataFiles_->writeDataFiles(SaveScope::PrivateFile);
+  if (const auto* failure = std::get_if<DataFileFailure>(&report)) {
     // The settings are not saved yet: closing asks, and a save can try again.
-    showDataFileMessage(false, failure.what());
+    showDataFileMessage(false, failure->what());
     setModified(true);
   }
 }

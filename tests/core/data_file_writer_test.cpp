@@ -28,6 +28,15 @@ Row person(std::string first, std::string name, std::string date, std::string ca
 
 struct Saving {
   Saving() { dateFormat.initDateFormat("dd.MM.yy", "."); }
+  // As a save builds them: the table brought into saved form first.
+  std::string groupText(const std::string& user) {
+    bringIntoSavedForm(table, {CategoryView::Group, CategoryView::Holidays});
+    return groupFileText(table, user);
+  }
+  std::string privateText(const std::string& user, const std::string& executable) {
+    bringIntoSavedForm(table, {CategoryView::Private});
+    return privateFileText(table, settings, dateFormat, user, executable);
+  }
   FixedClock clock{double(dayNumber(2003, 12, 24))};
   DateFormat dateFormat{clock, germanDateNames()};
   Settings settings;
@@ -43,17 +52,15 @@ TEST(DataFileText, FirstSaveWithDefaultHolidaysAndSettings) {
   s.table.appendEntry(person("Anna", "Beispiel", "24.12.1970", "P"));
   s.table.appendEntry(person("Max", "Muster", "03.02.0004", "G"));
   addDefaultHolidays(s.table, s.dateFormat);
-  EXPECT_EQ(groupFileText(s.table, "Hans"), sourceFile("tests/data/group_first_save.ini"));
-  EXPECT_EQ(
-      privateFileText(s.table, s.settings, s.dateFormat, "Hans", "C:\\Festorin\\Festorin.exe"),
-      sourceFile("tests/data/private_first_save.ini"));
+  EXPECT_EQ(s.groupText("Hans"), sourceFile("tests/data/group_first_save.ini"));
+  EXPECT_EQ(s.privateText("Hans", "C:\\Festorin\\Festorin.exe"),
+            sourceFile("tests/data/private_first_save.ini"));
 }
 
 TEST(DataFileText, EmptyTable) {
   Saving s;
-  EXPECT_EQ(groupFileText(s.table, "Hans"), ";Hans\r\n[Festorin-Liste]\r\n\r\n[Feiertage]\r\n");
-  const std::string text =
-      privateFileText(s.table, s.settings, s.dateFormat, "Hans", "/p/festorin");
+  EXPECT_EQ(s.groupText("Hans"), ";Hans\r\n[Festorin-Liste]\r\n\r\n[Feiertage]\r\n");
+  const std::string text = s.privateText("Hans", "/p/festorin");
   EXPECT_TRUE(text.starts_with(";Hans\r\n[Festorin-Liste]\r\n\r\n[Festorin-Option]\r\n"
                                "ProgID=Festorin1.10\r\nProgLoc=/p/festorin\r\nVorausTage=30\r\n"));
 }
@@ -90,9 +97,8 @@ TEST(DataFileText, WhichRowsAreWrittenAndHow) {
     s.table.appendEntry(c.row);
     const bool holiday = std::string(c.categoryAfter) == "F";
     const std::string line = c.groupLine ? std::string(c.groupLine) + "\r\n" : "";
-    EXPECT_EQ(groupFileText(s.table, "Hans"), ";Hans\r\n[Festorin-Liste]\r\n" +
-                                                  (holiday ? "" : line) + "\r\n[Feiertage]\r\n" +
-                                                  (holiday ? line : ""));
+    EXPECT_EQ(s.groupText("Hans"), ";Hans\r\n[Festorin-Liste]\r\n" + (holiday ? "" : line) +
+                                       "\r\n[Feiertage]\r\n" + (holiday ? line : ""));
     EXPECT_EQ(s.table.visible().cell(ColCategory, 1), c.categoryAfter);
   }
 }
@@ -107,7 +113,7 @@ TEST(DataFileText, LineBreaksAndLongCellsAreMendedInTheTableToo) {
   s.table.parked().setRowCount(2);
   s.table.parked().setRow(0, person("Zoe", "", "", "p"));
 
-  const std::string text = privateFileText(s.table, s.settings, s.dateFormat, "Hans", "/p/f");
+  const std::string text = s.privateText("Hans", "/p/f");
   std::string savedCell(4000, 'x');
   savedCell[9] = ' ';
   EXPECT_TRUE(
@@ -124,7 +130,7 @@ TEST(DataFileText, LongCellsAreCutByCharacters) {
   for (int i = 0; i < 4001; ++i)
     umlauts += "ü";
   s.table.appendEntry(person(umlauts, "", "", "G"));
-  const std::string text = groupFileText(s.table, "Hans");
+  const std::string text = s.groupText("Hans");
   EXPECT_NE(text.find(std::string(4000, '\xFC') + "\t\t\r\n"), std::string::npos);
   EXPECT_EQ(text.find(std::string(4001, '\xFC')), std::string::npos);
 }
@@ -132,8 +138,7 @@ TEST(DataFileText, LongCellsAreCutByCharacters) {
 TEST(DataFileText, NamesAndOptionsStayOneLine) {
   Saving s;
   s.settings.postStartCommand = "a\r\n[Feiertage]";
-  const std::string text =
-      privateFileText(s.table, s.settings, s.dateFormat, "Hans\nX\x1A", "/p/fest\rorin\x1A");
+  const std::string text = s.privateText("Hans\nX\x1A", "/p/fest\rorin\x1A");
   EXPECT_TRUE(text.starts_with(";Hans X \r\n"));
   EXPECT_NE(text.find("\r\nProgLoc=/p/fest orin \r\n"), std::string::npos);
   EXPECT_NE(text.find("\r\nUserRun=a  [Feiertage]\r\n"), std::string::npos);

@@ -19,6 +19,7 @@ using festorin::test::entriesOf;
 using festorin::test::entry;
 using festorin::test::fileTimeAt;
 using festorin::test::Message;
+using festorin::test::outcomeOf;
 using festorin::test::setFileTime;
 using festorin::test::sourceFile;
 using festorin::test::stampOf;
@@ -52,10 +53,10 @@ std::string failureOf(const std::function<void()>& work) {
 }
 
 // Root may write anywhere, so a test of rights runs `work` in a child process that has given up
-// root's rights over files; the child sends back the failure's message.
-std::string failureAsNobody(const std::function<void()>& work) {
+// root's rights over files; the child sends back the message `work` gives.
+std::string failureAsNobody(const std::function<std::string()>& work) {
   if (::geteuid() != 0)
-    return failureOf(work);
+    return work();
   int fds[2];
   if (::pipe(fds) != 0)
     return "no pipe";
@@ -64,7 +65,7 @@ std::string failureAsNobody(const std::function<void()>& work) {
     ::close(fds[0]);
     std::string text = "could not give up the rights";
     if (dropFileRights())
-      text = failureOf(work);
+      text = work();
     const bool sent = ::write(fds[1], text.data(), text.size()) == ssize_t(text.size());
     ::_exit(sent ? 0 : 1);
   }
@@ -132,7 +133,7 @@ TEST(DataFiles, FirstStartCreatesBothFilesAndTheFirstSaveWritesThemWhole) {
   festorin::test::fill(t, rows);
   t.setModify(true);
 
-  EXPECT_EQ(p.files.saveAll(), SaveOutcome::Saved);
+  EXPECT_EQ(outcomeOf(p.files.saveAll()), "saved");
   EXPECT_EQ(folder.read(group), sourceFile("tests/data/group_first_save.ini"));
   std::string expected = sourceFile("tests/data/private_first_save.ini");
   const std::string exampleProgram = "C:\\Festorin\\Festorin.exe";
@@ -282,7 +283,7 @@ TEST(DataFiles, AConflictingSaveKeepsTheOtherUsersGroupFile) {
     erika.readBoth();
     erika.table.appendEntry(person("Von Erika", "G"));
     erika.table.setModify(true);
-    const bool saved = erika.files.saveAll() == SaveOutcome::Saved && erika.messages.empty();
+    const bool saved = outcomeOf(erika.files.saveAll()) == "saved" && erika.messages.empty();
     ::_exit(saved ? 0 : 1);
   }
   int status = -1;
@@ -295,13 +296,12 @@ TEST(DataFiles, AConflictingSaveKeepsTheOtherUsersGroupFile) {
   b.table.appendEntry(person("Privat", "P"));
   b.settings.daysAhead = 12;
   b.table.setModify(true);
-  EXPECT_EQ(b.files.saveAll(), SaveOutcome::Reloaded);
-  EXPECT_EQ(b.messages,
-            (std::vector<Message>{
-                {Severity::Warning, "Änderungen konnten nicht gespeichert werden, statt dessen "
-                                    "wurde die von Erika " +
-                                        timeOfDay(savedByA) +
-                                        " Uhr aktualisierte Gruppendatei neu geladen!"}}));
+  const SaveReport report = b.files.saveAll();
+  ASSERT_TRUE(std::holds_alternative<SaveConflict>(report)) << outcomeOf(report);
+  EXPECT_EQ(conflictMessage(std::get<SaveConflict>(report)),
+            "Änderungen konnten nicht gespeichert werden, statt dessen wurde die von Erika " +
+                timeOfDay(savedByA) + " Uhr aktualisierte Gruppendatei neu geladen!");
+  EXPECT_TRUE(b.messages.empty());
   EXPECT_EQ(stampOf(group), savedByA);
   EXPECT_EQ(folder.read(group).find("Von Hans"), std::string::npos);
   // B's table is now both files as they are: A's group list, B's own private entries.
@@ -317,7 +317,7 @@ TEST(DataFiles, AConflictingSaveKeepsTheOtherUsersGroupFile) {
   // Saving again right after: the reload took the new stamp, so there is no conflict.
   b.messages.clear();
   b.table.appendEntry(person("Zweiter", "G"));
-  EXPECT_EQ(b.files.saveAll(), SaveOutcome::Saved);
+  EXPECT_EQ(outcomeOf(b.files.saveAll()), "saved");
   EXPECT_TRUE(b.messages.empty());
   const std::string text = folder.read(group);
   EXPECT_TRUE(text.starts_with(";Hans\r\n[Festorin-Liste]\r\nVon Erika\tMuster"));
@@ -330,8 +330,7 @@ TEST(DataFiles, SavesWithinTheSameSecondAreStillSeen) {
   a.readBoth();
   b.readBoth();
   a.files.saveAll();
-  EXPECT_EQ(b.files.saveAll(), SaveOutcome::Reloaded);
-  EXPECT_EQ(b.messages.size(), 1u);
+  EXPECT_EQ(outcomeOf(b.files.saveAll()), "conflict");
 }
 
 TEST(DataFiles, AGroupFileThatVanishedIsWrittenAnew) {
@@ -340,7 +339,7 @@ TEST(DataFiles, AGroupFileThatVanishedIsWrittenAnew) {
   p.readBoth();
   std::filesystem::remove(p.context.groupFile());
   p.table.appendEntry(person("Max", "G"));
-  EXPECT_EQ(p.files.saveAll(), SaveOutcome::Saved);
+  EXPECT_EQ(outcomeOf(p.files.saveAll()), "saved");
   EXPECT_TRUE(p.messages.empty());
   EXPECT_NE(folder.read(p.context.groupFile()).find("Max\tMuster"), std::string::npos);
 }
@@ -423,9 +422,10 @@ TEST(DataFiles, FailuresToOpenEndWithTheirMessageAndWriteNothing) {
     p.context.executablePath = program;
     const auto before = folder.names();
     const std::string groupFile = parentFolder(program) + "/" + c.file;
-    const std::string message = c.asNobody
-                                    ? failureAsNobody([&] { p.files.readFile(DataFile::Group); })
-                                    : failureOf([&] { p.files.readFile(DataFile::Group); });
+    const std::string message =
+        c.asNobody
+            ? failureAsNobody([&] { return failureOf([&] { p.files.readFile(DataFile::Group); }); })
+            : failureOf([&] { p.files.readFile(DataFile::Group); });
     EXPECT_EQ(message, c.access ? accessFailure(groupFile, 5) : writeFailure(groupFile));
     EXPECT_EQ(folder.names(), before);
   }
@@ -445,14 +445,14 @@ TEST(DataFiles, FailuresToSaveEndWithTheirMessageAndKeepTheOldFile) {
 
   // A read-only group file.
   ::chmod(group.c_str(), 0444);
-  EXPECT_EQ(failureOf([&] { p.files.saveAll(); }), writeFailure(group));
+  EXPECT_EQ(outcomeOf(p.files.saveAll()), writeFailure(group));
   EXPECT_EQ(folder.read(group), saved);
   EXPECT_EQ(folder.names(), before);
   ::chmod(group.c_str(), 0666);
 
   // Another saver holds the lock for longer than all the waits.
   folder.write(group + ".lock", lockSignature(thisProcess()));
-  EXPECT_EQ(failureOf([&] { p.files.saveAll(); }), accessFailure(group, -32));
+  EXPECT_EQ(outcomeOf(p.files.saveAll()), accessFailure(group, -32));
   EXPECT_EQ(folder.read(group), saved);
   std::filesystem::remove(group + ".lock");
 
@@ -462,7 +462,7 @@ TEST(DataFiles, FailuresToSaveEndWithTheirMessageAndKeepTheOldFile) {
   ::chmod(own.c_str(), 0666);
   ::chmod(folder.root().c_str(), 0555);
   const std::string ownSaved = folder.read(own);
-  EXPECT_EQ(failureAsNobody([&] { p.files.saveAll(); }), writeFailure(own));
+  EXPECT_EQ(failureAsNobody([&] { return outcomeOf(p.files.saveAll()); }), writeFailure(own));
   EXPECT_EQ(folder.read(own), ownSaved);
   EXPECT_EQ(folder.read(group), saved);
   EXPECT_EQ(folder.names(), before);
@@ -537,7 +537,7 @@ TEST(DataFiles, APrivateFileOthersMayHavePlantedIsNeitherReadNorChanged) {
     p.files.stampPrivateFile();
     p.table.clear();
     festorin::test::fill(p.table, {person("saved", "P")});
-    EXPECT_EQ(p.files.writeDataFiles(SaveScope::PrivateFile), "");
+    EXPECT_EQ(outcomeOf(p.files.writeDataFiles(SaveScope::PrivateFile)), "saved");
     EXPECT_EQ(folder.read(planted), plantedText);
     EXPECT_EQ(stampOf(planted), now - 1h);
     struct stat st {};

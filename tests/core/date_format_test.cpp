@@ -22,14 +22,6 @@ struct FormatAt {
   DateFormat format;
 };
 
-std::string failureOf(const DateFormat& format, const std::string& display) {
-  try {
-    return "converted to " + format.displayToInternal(display);
-  } catch (const DateParseError& e) {
-    return e.what();
-  }
-}
-
 struct DisplayCase {
   const char* name;
   const char* pattern;
@@ -81,7 +73,7 @@ TEST_P(displayToInternal, GermanPatternIn2001) {
   if (*c.internal)
     EXPECT_EQ(at.format.displayToInternal(c.display), c.internal);
   else
-    EXPECT_THROW(at.format.displayToInternal(c.display), DateParseError);
+    EXPECT_EQ(at.format.displayToInternal(c.display), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,14 +95,6 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(displayToInternal, EmptyTextIsEmptyDate) {
   FormatAt at(2001);
   EXPECT_EQ(at.format.displayToInternal(""), "");
-}
-
-TEST(displayToInternal, MessageNamesTheCompletedText) {
-  FormatAt at(2001);
-  at.use("dd.MM.yyyy");
-  EXPECT_EQ(failureOf(at.format, "31.02."), "31.02.4 ist kein gültiges Datum!");
-  EXPECT_EQ(failureOf(at.format, "17.12.2001."), "17.12.2001.4 ist kein gültiges Datum!");
-  EXPECT_EQ(failureOf(at.format, "17-12-2001"), "17-12-2001 ist kein gültiges Datum!");
 }
 
 TEST(displayToInternal, OtherPatterns) {
@@ -137,9 +121,11 @@ TEST(displayToInternal, BlanksAfterTheLastSeparator) {
 
 TEST(internalToDate, UsesTheClocksYear) {
   FormatAt in2001(2001), in2004(2004);
-  EXPECT_EQ(civilDate(in2001.format.internalToDate("17.12.0004")), (CivilDate{2001, 12, 17}));
-  EXPECT_EQ(civilDate(in2004.format.internalToDate("29.02.0004")), (CivilDate{2004, 2, 29}));
-  EXPECT_THROW(in2001.format.internalToDate("17122001"), DateParseError);
+  EXPECT_EQ(civilDate(in2001.format.internalToDate("17.12.0004").value()),
+            (CivilDate{2001, 12, 17}));
+  EXPECT_EQ(civilDate(in2004.format.internalToDate("29.02.0004").value()),
+            (CivilDate{2004, 2, 29}));
+  EXPECT_EQ(in2001.format.internalToDate("17122001"), std::nullopt);
 }
 
 struct CheckCase {

@@ -40,12 +40,18 @@ Counts user(TestProgram& p) {
     p.readBoth();
     for (int k = 0; k < kEntriesEach; ++k) {
       const std::string name = p.context.userName + "-" + std::to_string(k);
+      SaveReport report;
       do {
         p.table.appendEntry(festorin::test::entry(name, "G", "01.02.1990"));
         p.table.setModify(true);
         ++counts[1];
-      } while (p.files.saveAll() != SaveOutcome::Saved);
+        report = p.files.saveAll();
+      } while (std::holds_alternative<SaveConflict>(report));
       --counts[1];
+      if (std::holds_alternative<DataFileFailure>(report)) {
+        ++counts[2];
+        return counts;
+      }
       ++counts[0];
     }
   } catch (const DataFileFailure&) {

@@ -22,16 +22,13 @@ class InternalToDateIn : public testing::TestWithParam<InternalCase> {};
 
 void expectDate(std::string_view text, int currentYear, const std::optional<CivilDate>& want) {
   SCOPED_TRACE(currentYear);
-  if (want) {
-    EXPECT_EQ(civilDate(internalToDate(text, currentYear)), *want);
+  const std::optional<int> date = internalToDate(text, currentYear);
+  if (!want) {
+    EXPECT_EQ(date, std::nullopt) << text;
     return;
   }
-  try {
-    internalToDate(text, currentYear);
-    ADD_FAILURE() << "no failure for " << text;
-  } catch (const DateParseError& e) {
-    EXPECT_EQ(e.what(), std::string(text) + " ist kein gültiges (german) Datum!");
-  }
+  ASSERT_TRUE(date) << text;
+  EXPECT_EQ(civilDate(*date), *want);
 }
 
 TEST_P(InternalToDateIn, TwoThousandOneAndFour) {
@@ -78,18 +75,18 @@ TEST(dateToInternal, RoundTripOverEveryDay) {
 }
 
 TEST(dateInYear, PlacesDayAndMonthIntoTheYear) {
-  EXPECT_EQ(civilDate(dateInYear("29.02.1980", 2001)), (CivilDate{2001, 2, 28}));
-  EXPECT_EQ(civilDate(dateInYear("29.02.1980", 2004)), (CivilDate{2004, 2, 29}));
-  EXPECT_EQ(civilDate(dateInYear("29.02.0004", 2100)), (CivilDate{2100, 2, 28}));
-  EXPECT_EQ(civilDate(dateInYear("17.12.0004", 1961)), (CivilDate{1961, 12, 17}));
-  EXPECT_EQ(civilDate(dateInYear("31.12.2001", 9999)), (CivilDate{9999, 12, 31}));
+  EXPECT_EQ(civilDate(dateInYear("29.02.1980", 2001).value()), (CivilDate{2001, 2, 28}));
+  EXPECT_EQ(civilDate(dateInYear("29.02.1980", 2004).value()), (CivilDate{2004, 2, 29}));
+  EXPECT_EQ(civilDate(dateInYear("29.02.0004", 2100).value()), (CivilDate{2100, 2, 28}));
+  EXPECT_EQ(civilDate(dateInYear("17.12.0004", 1961).value()), (CivilDate{1961, 12, 17}));
+  EXPECT_EQ(civilDate(dateInYear("31.12.2001", 9999).value()), (CivilDate{9999, 12, 31}));
 }
 
 TEST(dateInYear, FailsForNoNumberOrNoSuchDay) {
   for (const char* text : {"ab.12.2001", "17.xx.2001", "31.04.2001", "17.", "", "00.12.2001"})
-    EXPECT_THROW(dateInYear(text, 2001), DateParseError) << text;
-  EXPECT_THROW(dateInYear("17.12.2001", 0), DateParseError);
-  EXPECT_THROW(dateInYear("17.12.2001", 10000), DateParseError);
+    EXPECT_EQ(dateInYear(text, 2001), std::nullopt) << text;
+  EXPECT_EQ(dateInYear("17.12.2001", 0), std::nullopt);
+  EXPECT_EQ(dateInYear("17.12.2001", 10000), std::nullopt);
 }
 
 struct WidenCase {

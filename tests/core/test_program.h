@@ -21,9 +21,19 @@
 #include <iterator>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace festorin::test {
+
+// "saved", "conflict", or the failure's message.
+inline std::string outcomeOf(const SaveReport& report) {
+  if (std::holds_alternative<Saved>(report))
+    return "saved";
+  if (std::holds_alternative<SaveConflict>(report))
+    return "conflict";
+  return std::get<DataFileFailure>(report).what();
+}
 
 struct Message {
   Severity severity;

@@ -22,6 +22,7 @@
 #include <iterator>
 #include <string>
 #include <unistd.h>
+#include <variant>
 
 using namespace festorin;
 
@@ -32,6 +33,13 @@ int count(const EntryTable& table, const char* category) {
   for (int r = 1; r <= table.visibleEntryCount(); ++r)
     n += table.visible().cell(ColCategory, r) == category;
   return n;
+}
+
+int reportFailure(const DataFileFailure& failure) {
+  const bool write = failure.kind() == DataFileFailure::Kind::Write;
+  std::printf("%s %d\n", write ? "write-failure" : "access-failure", failure.code());
+  std::fprintf(stderr, "%s\n", failure.what());
+  return write ? 4 : 5;
 }
 
 } // namespace
@@ -77,14 +85,14 @@ int main(int argc, char** argv) {
     }
     // getppid() brackets the save in system-call traces: the scripts count calls between them.
     ::getppid();
-    const SaveOutcome outcome = files.saveAll();
+    const SaveReport report = files.saveAll();
     ::getppid();
-    std::printf(outcome == SaveOutcome::Saved ? "saved\n" : "reloaded\n");
-    return outcome == SaveOutcome::Saved ? 0 : 3;
+    if (const auto* failure = std::get_if<DataFileFailure>(&report))
+      return reportFailure(*failure);
+    const bool saved = std::holds_alternative<Saved>(report);
+    std::printf(saved ? "saved\n" : "reloaded\n");
+    return saved ? 0 : 3;
   } catch (const DataFileFailure& failure) {
-    const bool write = failure.kind() == DataFileFailure::Kind::Write;
-    std::printf("%s %d\n", write ? "write-failure" : "access-failure", failure.code());
-    std::fprintf(stderr, "%s\n", failure.what());
-    return write ? 4 : 5;
+    return reportFailure(failure);
   }
 }

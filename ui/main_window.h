@@ -169,18 +169,14 @@ public:
   QMenu* helpMenu;
   QAction* helpAction;
   QAction* aboutAction;
-  // cellMenu.
+  // cellMenu; the items but sort trigger the main menu's commands. rowMenu holds cutAction,
+  // copyAction, copyAllAction and pasteAction.
   QAction* cellEditEntryAction;
   QAction* cellNewEntryAction;
   QAction* cellSortAction;
   QAction* cellFindAction;
   QAction* cellFindNextAction;
   QAction* cellDeleteRowAction;
-  // rowMenu.
-  QAction* rowCutAction;
-  QAction* rowCopyAction;
-  QAction* rowCopyAllAction;
-  QAction* rowPasteAction;
 
 signals:
   // Every key press in the window, before the control with the focus sees it. A handler

@@ -31,10 +31,8 @@ void MainWindow::createCalendarCoupling() {
   auto* host = new MainWindowCalendarHost(*this);
   calendarCoupling_ = new CalendarCoupling({calendar, holidayList, entryView}, entries_,
                                            dateFormat_, settings_, clock_, *host, this);
-  for (QAction* item : {newEntryAction, cellNewEntryAction})
-    connect(item, &QAction::triggered, calendarCoupling_, &CalendarCoupling::newEntry);
-  for (QAction* item : {editEntryAction, cellEditEntryAction})
-    connect(item, &QAction::triggered, calendarCoupling_, &CalendarCoupling::editEntry);
+  connect(newEntryAction, &QAction::triggered, calendarCoupling_, &CalendarCoupling::newEntry);
+  connect(editEntryAction, &QAction::triggered, calendarCoupling_, &CalendarCoupling::editEntry);
 }
 
 void MainWindow::showDateInCalendar(int date) {

@@ -29,6 +29,14 @@ QAction* item(QWidget* menu, const char* name, const char* caption, QKeySequence
   return action;
 }
 
+// A popup item that names a main-menu command in its own words and triggers it. Its shortcut
+// only names the key: the command answers it.
+QAction* alias(QMenu* menu, const char* name, const char* caption, QAction* command) {
+  QAction* action = item(menu, name, caption, command->shortcut());
+  QObject::connect(action, &QAction::triggered, command, &QAction::trigger);
+  return action;
+}
+
 QMenu* submenu(QMenuBar* bar, const char* name, const char* caption) {
   QMenu* menu = bar->addMenu(QString::fromUtf8(caption));
   menu->setObjectName(name);
@@ -68,19 +76,16 @@ void MainWindow::createMenus() {
   helpAction = item(helpMenu, "helpAction", "Hilfe", Qt::Key_F1);
   aboutAction = item(helpMenu, "aboutAction", "I&nfo...");
 
-  // The popup menus' shortcuts only name the keys: their twins in the main menu answer them.
-  cellEditEntryAction = item(cellMenu, "cellEditEntryAction", "&Bearbeiten...");
-  cellNewEntryAction = item(cellMenu, "cellNewEntryAction", "&Neu...");
+  cellEditEntryAction = alias(cellMenu, "cellEditEntryAction", "&Bearbeiten...", editEntryAction);
+  cellNewEntryAction = alias(cellMenu, "cellNewEntryAction", "&Neu...", newEntryAction);
   cellSortAction = item(cellMenu, "cellSortAction", "S&ortieren");
-  cellFindAction = item(cellMenu, "cellFindAction", "&Suchen", QKeySequence("Ctrl+F"));
-  cellFindNextAction = item(cellMenu, "cellFindNextAction", "&Weitersuchen", Qt::Key_F3);
+  cellFindAction = alias(cellMenu, "cellFindAction", "&Suchen", findAction);
+  cellFindNextAction = alias(cellMenu, "cellFindNextAction", "&Weitersuchen", findNextAction);
   cellMenu->addSeparator();
-  cellDeleteRowAction = item(cellMenu, "cellDeleteRowAction", "Zeile &löschen", Qt::Key_F8);
+  cellDeleteRowAction = alias(cellMenu, "cellDeleteRowAction", "Zeile &löschen", deleteRowAction);
 
-  rowCutAction = item(rowMenu, "rowCutAction", "Aus&schneiden");
-  rowCopyAction = item(rowMenu, "rowCopyAction", "&Kopieren");
-  rowCopyAllAction = item(rowMenu, "rowCopyAllAction", "&Alles kopieren");
-  rowPasteAction = item(rowMenu, "rowPasteAction", "&Einfügen");
+  // The row menu holds the edit menu's clipboard commands themselves.
+  rowMenu->addActions({cutAction, copyAction, copyAllAction, pasteAction});
 }
 
 void MainWindow::connectMenus() {
@@ -127,22 +132,17 @@ void MainWindow::updateMenuStates() {
   const ClipboardMenuState state =
       clipboardMenuState(clipboard_->pasteText(true), entries_.visibleEntryCount(),
                          selectedRowCount(entries_, selected.top, selected.bottom));
-  // A disabled item keeps the caption it had; the row menu's twins take the main menu's.
+  // A disabled item keeps the caption it had.
   pasteAction->setEnabled(state.pasteEnabled);
-  rowPasteAction->setEnabled(state.pasteEnabled);
   if (state.pasteCaption)
     pasteAction->setText(qText(*state.pasteCaption));
-  for (QAction* action : {copyAction, rowCopyAction, cutAction, rowCutAction})
+  for (QAction* action : {copyAction, cutAction})
     action->setEnabled(state.copyEnabled);
   if (state.copyCaption)
     copyAction->setText(qText(*state.copyCaption));
   copyAllAction->setEnabled(state.copyAllEnabled);
-  rowCopyAllAction->setEnabled(state.copyAllEnabled);
   if (state.copyAllCaption)
     copyAllAction->setText(qText(*state.copyAllCaption));
-  rowPasteAction->setText(pasteAction->text());
-  rowCopyAction->setText(copyAction->text());
-  rowCopyAllAction->setText(copyAllAction->text());
 }
 
 void MainWindow::prepareCellMenu() {

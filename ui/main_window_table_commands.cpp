@@ -36,31 +36,24 @@ void MainWindow::createTableCommands() {
   clipboard_ = new TableClipboard(*entryView, *host, this);
   connect(selectRowsAction, &QAction::triggered, clipboard_, &TableClipboard::selectRows);
   connect(selectAllAction, &QAction::triggered, clipboard_, &TableClipboard::selectAll);
-  for (QAction* item : {cutAction, rowCutAction})
-    connect(item, &QAction::triggered, clipboard_, &TableClipboard::cutRows);
-  for (QAction* item : {copyAction, rowCopyAction})
-    connect(item, &QAction::triggered, clipboard_, &TableClipboard::copyRows);
-  for (QAction* item : {copyAllAction, rowCopyAllAction})
-    connect(item, &QAction::triggered, clipboard_, &TableClipboard::copyAll);
-  for (QAction* item : {pasteAction, rowPasteAction})
-    connect(item, &QAction::triggered, clipboard_, &TableClipboard::paste);
+  connect(cutAction, &QAction::triggered, clipboard_, &TableClipboard::cutRows);
+  connect(copyAction, &QAction::triggered, clipboard_, &TableClipboard::copyRows);
+  connect(copyAllAction, &QAction::triggered, clipboard_, &TableClipboard::copyAll);
+  connect(pasteAction, &QAction::triggered, clipboard_, &TableClipboard::paste);
 
   linkEditing({&dateFormat_, &clock_, [this] { return shownView(); },
                [this](int day) { showDateInCalendar(day); },
                [this](int row) { showRowInCalendar(row); }, [this] { showCounts(); },
                [this] { clipboard_->cutRows(); }});
-  for (QAction* item : {deleteRowAction, cellDeleteRowAction})
-    connect(item, &QAction::triggered, this, &MainWindow::deleteRows);
+  connect(deleteRowAction, &QAction::triggered, this, &MainWindow::deleteRows);
 
   auto* exchange = new TableExchange(*this, *entryView, *host, this);
   connect(exportAction, &QAction::triggered, exchange, &TableExchange::exportTable);
   connect(importAction, &QAction::triggered, exchange, &TableExchange::importTable);
 
   auto* find = new TableFind(*this, *entryView, this);
-  for (QAction* item : {findAction, cellFindAction})
-    connect(item, &QAction::triggered, find, &TableFind::find);
-  for (QAction* item : {findNextAction, cellFindNextAction})
-    connect(item, &QAction::triggered, find, &TableFind::findNext);
+  connect(findAction, &QAction::triggered, find, &TableFind::find);
+  connect(findNextAction, &QAction::triggered, find, &TableFind::findNext);
 
   auto* print = new TablePrint(*this, *entryView, this);
   connect(printAction, &QAction::triggered, print, &TablePrint::print);

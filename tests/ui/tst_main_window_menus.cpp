@@ -124,8 +124,6 @@ private slots:
     row("cellNewEntryAction", "&Neu...", none, none, true, true);
     row("cellFindAction", "&Suchen", QKeySequence("Ctrl+F"), QKeySequence("Ctrl+F"), true, true);
     row("cellFindNextAction", "&Weitersuchen", Qt::Key_F3, Qt::Key_F3, true, true);
-    row("rowCutAction", "Aus&schneiden", none, none, true, true);
-    row("rowPasteAction", "&Einfügen", none, none, true, true);
   }
 
   void itemsFollowTheViewMode() {
@@ -150,23 +148,22 @@ private slots:
     selectRows(2, 4);
     openEditMenu();
     QCOMPARE(form->pasteAction->text(), QString("&Einfügen (eine Zeile)"));
-    QCOMPARE(form->rowPasteAction->text(), QString("&Einfügen (eine Zeile)"));
-    QVERIFY(form->pasteAction->isEnabled() && form->rowPasteAction->isEnabled());
+    QVERIFY(form->pasteAction->isEnabled());
     QCOMPARE(form->copyAction->text(), QString("&Kopieren (3 Zeilen)"));
-    QCOMPARE(form->rowCopyAction->text(), QString("&Kopieren (3 Zeilen)"));
     QCOMPARE(form->copyAllAction->text(), QString("&Alles kopieren (4 Zeilen)"));
-    QCOMPARE(form->rowCopyAllAction->text(), QString("&Alles kopieren (4 Zeilen)"));
-    QVERIFY(form->cutAction->isEnabled() && form->rowCutAction->isEnabled());
+    QVERIFY(form->cutAction->isEnabled());
+    // The row menu shows the same items.
+    QCOMPARE(form->rowMenu->actions(), (QList<QAction*>{form->cutAction, form->copyAction,
+                                                        form->copyAllAction, form->pasteAction}));
 
     // The row menu opens with only the new-entry row selected and an empty clipboard.
     QGuiApplication::clipboard()->clear();
     selectRows(5, 5);
     emit form->rowMenu->aboutToShow();
-    QVERIFY(!form->pasteAction->isEnabled() && !form->rowPasteAction->isEnabled());
-    QCOMPARE(form->rowPasteAction->text(),
-             QString("&Einfügen (eine Zeile)")); // kept while disabled
-    QVERIFY(!form->rowCopyAction->isEnabled() && !form->rowCutAction->isEnabled());
-    QVERIFY(form->rowCopyAllAction->isEnabled());
+    QVERIFY(!form->pasteAction->isEnabled());
+    QCOMPARE(form->pasteAction->text(), QString("&Einfügen (eine Zeile)")); // kept while disabled
+    QVERIFY(!form->copyAction->isEnabled() && !form->cutAction->isEnabled());
+    QVERIFY(form->copyAllAction->isEnabled());
   }
 
   void theCellMenuNamesItsSortAndTheRowItDeletes() {

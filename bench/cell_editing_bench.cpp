@@ -4,6 +4,7 @@
 #include "bench/large_table.h"
 #include "core/clock.h"
 #include "core/date_format.h"
+#include "tests/ui/find_widget.h"
 #include "ui/entry_table_view.h"
 #include "ui/main_window.h"
 
@@ -19,6 +20,8 @@ namespace {
 
 constexpr int kEntries = festorin::bench::kLargeTableEntries;
 using festorin::bench::largeTableEntry;
+using festorin::test::widget;
+using festorin::ui::EntryTableView;
 
 // The main window in edit mode over 100,000 entries; the calendar and the counts do nothing.
 struct Editing {
@@ -35,8 +38,8 @@ struct Editing {
     }
     form.linkEditing({&format, &clock, [] { return CategoryView::Group; }, [](int) {}, [](int) {},
                       [] {}, [] {}});
-    form.reportView->hide();
-    form.entryView->show();
+    widget<QTextEdit>(form, "reportView")->hide();
+    widget<EntryTableView>(form, "entryView")->show();
     form.show();
     QApplication::processEvents();
   }
@@ -57,8 +60,9 @@ void sendKey(QWidget* target, int key, const QString& text = {}) {
 
 void BM_KeystrokeInCellEditor(benchmark::State& state) {
   Editing& e = editing();
-  e.form.entryView->setCurrentCell(ColFirstName, kEntries / 2);
-  e.form.entryView->edit(e.form.entryView->currentIndex());
+  EntryTableView* grid = widget<EntryTableView>(e.form, "entryView");
+  grid->setCurrentCell(ColFirstName, kEntries / 2);
+  grid->edit(grid->currentIndex());
   QWidget* editor = QApplication::focusWidget();
   for (auto _ : state) {
     sendKey(editor, Qt::Key_X, "x");
@@ -71,10 +75,11 @@ BENCHMARK(BM_KeystrokeInCellEditor)->Unit(benchmark::kMicrosecond);
 
 void BM_MoveToAnotherRow(benchmark::State& state) {
   Editing& e = editing();
+  EntryTableView* grid = widget<EntryTableView>(e.form, "entryView");
   int row = kEntries / 2;
   for (auto _ : state) {
     row = row == kEntries / 2 ? kEntries / 2 + 1 : kEntries / 2;
-    e.form.entryView->setCurrentCell(ColDate, row);
+    grid->setCurrentCell(ColDate, row);
     QApplication::processEvents();
   }
 }
@@ -82,7 +87,7 @@ BENCHMARK(BM_MoveToAnotherRow)->Unit(benchmark::kMicrosecond);
 
 void BM_TypeNewEntry(benchmark::State& state) {
   Editing& e = editing();
-  ui::EntryTableView& grid = *e.form.entryView;
+  EntryTableView& grid = *widget<EntryTableView>(e.form, "entryView");
   for (auto _ : state) {
     const int last = e.form.entries().newEntryRow();
     grid.setCurrentCell(ColDate, last);

@@ -3,6 +3,7 @@
 
 #include "bench/large_table.h"
 #include "core/day_number.h"
+#include "tests/ui/find_widget.h"
 #include "ui/entry_table_view.h"
 #include "ui/main_window.h"
 
@@ -18,6 +19,8 @@
 #include <memory>
 #include <string>
 
+using festorin::test::widget;
+using festorin::ui::EntryTableView;
 using festorin::ui::MainWindow;
 
 namespace {
@@ -75,18 +78,19 @@ EditWindow& editWindow() {
 }
 
 void paint(MainWindow& form) {
-  form.entryView->viewport()->repaint();
-  form.categoryTree->viewport()->repaint();
+  widget<EntryTableView>(form, "entryView")->viewport()->repaint();
+  widget<QTreeWidget>(form, "categoryTree")->viewport()->repaint();
 }
 
 // Alles to Gruppe and back: 50,000 rows leave and come back into the table each time.
 void BM_SwitchCategoryView(benchmark::State& state) {
   EditWindow& w = editWindow();
-  QTreeWidgetItem* all = w.form.categoryTree->topLevelItem(0);
+  QTreeWidget* tree = widget<QTreeWidget>(w.form, "categoryTree");
+  QTreeWidgetItem* all = tree->topLevelItem(0);
   QTreeWidgetItem* nodes[] = {all->child(0), all};
   int next = 0;
   for (auto _ : state) {
-    w.form.categoryTree->setCurrentItem(nodes[next]);
+    tree->setCurrentItem(nodes[next]);
     paint(w.form);
     next = 1 - next;
   }
@@ -98,10 +102,11 @@ BENCHMARK(BM_SwitchCategoryView)->Unit(benchmark::kMillisecond);
 void BM_SwitchToReportAndBack(benchmark::State& state) {
   EditWindow& w = editWindow();
   int lines = 0;
+  QTextEdit* report = widget<QTextEdit>(w.form, "reportView");
   for (auto _ : state) {
     w.form.toggleEditMode();
-    w.form.reportView->viewport()->repaint();
-    lines = w.form.reportView->document()->blockCount();
+    report->viewport()->repaint();
+    lines = report->document()->blockCount();
     w.form.toggleEditMode();
     paint(w.form);
   }
@@ -112,8 +117,9 @@ BENCHMARK(BM_SwitchToReportAndBack)->Unit(benchmark::kMillisecond);
 // A click in the middle of column 1's header: ascending, descending, month order in turn.
 void BM_SortByHeaderClick(benchmark::State& state) {
   EditWindow& w = editWindow();
-  w.form.categoryTree->setCurrentItem(w.form.categoryTree->topLevelItem(0)); // all 100,000 shown
-  festorin::ui::EntryTableView* grid = w.form.entryView;
+  QTreeWidget* tree = widget<QTreeWidget>(w.form, "categoryTree");
+  tree->setCurrentItem(tree->topLevelItem(0)); // all 100,000 shown
+  EntryTableView* grid = widget<EntryTableView>(w.form, "entryView");
   QWidget* header = grid->horizontalHeader()->viewport();
   const QPoint middle(grid->horizontalHeader()->sectionViewportPosition(0) + grid->colWidth(1) / 2,
                       10);

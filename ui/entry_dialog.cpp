@@ -89,53 +89,53 @@ EntryDialog::EntryDialog(EntryTable& table, const DateFormat& format, const Sett
   font.setPixelSize(11);
   setFont(font);
 
-  dateLabel = label("dateLabel", "&Datum:", {8, 12, 56, 16}, this);
-  dateEdit = edit("dateEdit", {66, 10, 72, 21}, dateLabel, this);
-  yearLabel = label("yearLabel", "&Jahr:", {146, 12, 30, 16}, this);
-  yearEdit = edit("yearEdit", {176, 10, 42, 21}, yearLabel, this);
-  firstNameLabel = label("firstNameLabel", "&Vorname:", {8, 42, 56, 16}, this);
-  firstNameEdit = edit("firstNameEdit", {66, 40, 152, 21}, firstNameLabel, this);
-  nameLabel = label("nameLabel", "&Name:", {8, 72, 56, 16}, this);
-  nameEdit = edit("nameEdit", {66, 70, 152, 21}, nameLabel, this);
+  dateLabel_ = label("dateLabel", "&Datum:", {8, 12, 56, 16}, this);
+  dateEdit_ = edit("dateEdit", {66, 10, 72, 21}, dateLabel_, this);
+  yearLabel_ = label("yearLabel", "&Jahr:", {146, 12, 30, 16}, this);
+  yearEdit_ = edit("yearEdit", {176, 10, 42, 21}, yearLabel_, this);
+  firstNameLabel_ = label("firstNameLabel", "&Vorname:", {8, 42, 56, 16}, this);
+  firstNameEdit_ = edit("firstNameEdit", {66, 40, 152, 21}, firstNameLabel_, this);
+  nameLabel_ = label("nameLabel", "&Name:", {8, 72, 56, 16}, this);
+  nameEdit_ = edit("nameEdit", {66, 70, 152, 21}, nameLabel_, this);
   // A click on this label opens the colour dialog too. Its caption gains the colon only with
   // the first change of the category.
-  eventLabel = label("eventLabel", "&Ereignis", {8, 102, 56, 16}, this);
-  eventEdit = edit("eventEdit", {66, 100, 152, 21}, eventLabel, this);
-  colourButton = button("colourButton", "", {221, 100, 22, 21}, this);
-  colourButton->setIcon(paletteIcon());
-  colourButton->setToolTip("Farbe wählen");
-  colourButton->hide();
-  infoLabel = label("infoLabel", "&Info:", {8, 132, 56, 16}, this);
-  infoEdit = edit("infoEdit", {66, 130, 152, 21}, infoLabel, this);
+  eventLabel_ = label("eventLabel", "&Ereignis", {8, 102, 56, 16}, this);
+  eventEdit_ = edit("eventEdit", {66, 100, 152, 21}, eventLabel_, this);
+  colourButton_ = button("colourButton", "", {221, 100, 22, 21}, this);
+  colourButton_->setIcon(paletteIcon());
+  colourButton_->setToolTip("Farbe wählen");
+  colourButton_->hide();
+  infoLabel_ = label("infoLabel", "&Info:", {8, 132, 56, 16}, this);
+  infoEdit_ = edit("infoEdit", {66, 130, 152, 21}, infoLabel_, this);
 
-  groupButton = radio("groupButton", "&Gruppe", 10, this);
-  privateButton = radio("privateButton", "&Privat", 34, this);
-  holidayButton = radio("holidayButton", "&Feiertag", 58, this);
-  groupButton->setChecked(true);
+  groupButton_ = radio("groupButton", "&Gruppe", 10, this);
+  privateButton_ = radio("privateButton", "&Privat", 34, this);
+  holidayButton_ = radio("holidayButton", "&Feiertag", 58, this);
+  groupButton_->setChecked(true);
 
-  okButton = button("okButton", "&OK", {226, 126, 72, 25}, this);
-  okButton->setDefault(true);
-  okButton->setEnabled(false);
-  cancelButton = button("cancelButton", "&Abbrechen", {226, 158, 72, 25}, this);
+  okButton_ = button("okButton", "&OK", {226, 126, 72, 25}, this);
+  okButton_->setDefault(true);
+  okButton_->setEnabled(false);
+  cancelButton_ = button("cancelButton", "&Abbrechen", {226, 158, 72, 25}, this);
 
-  setTabOrder(dateEdit, yearEdit);
-  setTabOrder(yearEdit, firstNameEdit);
-  setTabOrder(firstNameEdit, nameEdit);
-  setTabOrder(nameEdit, eventEdit);
-  setTabOrder(eventEdit, colourButton);
-  setTabOrder(colourButton, infoEdit);
-  setTabOrder(infoEdit, groupButton);
-  setTabOrder(groupButton, okButton);
-  setTabOrder(okButton, cancelButton);
+  setTabOrder(dateEdit_, yearEdit_);
+  setTabOrder(yearEdit_, firstNameEdit_);
+  setTabOrder(firstNameEdit_, nameEdit_);
+  setTabOrder(nameEdit_, eventEdit_);
+  setTabOrder(eventEdit_, colourButton_);
+  setTabOrder(colourButton_, infoEdit_);
+  setTabOrder(infoEdit_, groupButton_);
+  setTabOrder(groupButton_, okButton_);
+  setTabOrder(okButton_, cancelButton_);
 
-  for (QRadioButton* r : {groupButton, privateButton, holidayButton})
+  for (QRadioButton* r : {groupButton_, privateButton_, holidayButton_})
     connect(r, &QRadioButton::clicked, this, &EntryDialog::categoryClicked);
-  for (QLineEdit* e : {dateEdit, yearEdit, firstNameEdit, nameEdit})
+  for (QLineEdit* e : {dateEdit_, yearEdit_, firstNameEdit_, nameEdit_})
     connect(e, &QLineEdit::textChanged, this, &EntryDialog::fieldEdited);
-  connect(colourButton, &QPushButton::clicked, this, &EntryDialog::chooseColour);
-  eventLabel->installEventFilter(this);
-  connect(okButton, &QPushButton::clicked, this, &EntryDialog::confirm);
-  connect(cancelButton, &QPushButton::clicked, this, &EntryDialog::reject);
+  connect(colourButton_, &QPushButton::clicked, this, &EntryDialog::chooseColour);
+  eventLabel_->installEventFilter(this);
+  connect(okButton_, &QPushButton::clicked, this, &EntryDialog::confirm);
+  connect(cancelButton_, &QPushButton::clicked, this, &EntryDialog::reject);
 }
 
 void EntryDialog::showEvent(QShowEvent* event) {
@@ -156,19 +156,19 @@ void EntryDialog::fillFields() {
   std::string dateField = yearlessDisplay(calendarDay, format_);
   if (newEntryMode_) {
     setWindowTitle("neuer Termin");
-    firstNameEdit->clear();
-    nameEdit->clear();
-    infoEdit->clear();
+    firstNameEdit_->clear();
+    nameEdit_->clear();
+    infoEdit_->clear();
   } else {
     setWindowTitle("Termin bearbeiten");
-    firstNameEdit->setText(qText(grid.cell(ColFirstName, row)));
-    nameEdit->setText(qText(grid.cell(ColName, row)));
-    eventEdit->setText(qText(grid.cell(ColEvent, row)));
-    infoEdit->setText(qText(grid.cell(ColInfo, row)));
+    firstNameEdit_->setText(qText(grid.cell(ColFirstName, row)));
+    nameEdit_->setText(qText(grid.cell(ColName, row)));
+    eventEdit_->setText(qText(grid.cell(ColEvent, row)));
+    infoEdit_->setText(qText(grid.cell(ColInfo, row)));
     const std::string& category = grid.cell(ColCategory, row);
-    (category.starts_with('G')   ? groupButton
-     : category.starts_with('P') ? privateButton
-                                 : holidayButton)
+    (category.starts_with('G')   ? groupButton_
+     : category.starts_with('P') ? privateButton_
+                                 : holidayButton_)
         ->setChecked(true);
     categoryClicked();
     // The calendar shows where a rule moves a holiday this year; storing that as the
@@ -181,45 +181,45 @@ void EntryDialog::fillFields() {
         dateField = std::move(reference);
     }
   }
-  dateEdit->setText(qText(dateField));
+  dateEdit_->setText(qText(dateField));
   yearFirst_ = dateField.starts_with(format_.activeSeparator());
-  yearEdit->setText(
+  yearEdit_->setText(
       qText(yearFieldOf(newEntryMode_ ? calendarDay : grid.cell(ColInternalDate, row))));
-  yearEdit->setFocus();
-  yearEdit->selectAll();
+  yearEdit_->setFocus();
+  yearEdit_->selectAll();
 }
 
 bool EntryDialog::holidayChosen() const {
-  return holidayButton->isChecked();
+  return holidayButton_->isChecked();
 }
 
 std::string EntryDialog::categoryLetter() const {
-  return groupButton->isChecked() ? "G" : privateButton->isChecked() ? "P" : "F";
+  return groupButton_->isChecked() ? "G" : privateButton_->isChecked() ? "P" : "F";
 }
 
 void EntryDialog::categoryClicked() {
   const bool holiday = holidayChosen();
-  firstNameLabel->setText(holiday ? "Feier&tag:" : "&Vorname:");
-  nameLabel->setText(holiday ? "For&mel:" : "&Name:");
-  eventLabel->setText(holiday ? "&Color:" : "&Ereignis:");
-  colourButton->setVisible(holiday);
+  firstNameLabel_->setText(holiday ? "Feier&tag:" : "&Vorname:");
+  nameLabel_->setText(holiday ? "For&mel:" : "&Name:");
+  eventLabel_->setText(holiday ? "&Color:" : "&Ereignis:");
+  colourButton_->setVisible(holiday);
 }
 
 void EntryDialog::fieldEdited() {
-  okButton->setEnabled(!(firstNameEdit->text().isEmpty() && nameEdit->text().isEmpty()));
+  okButton_->setEnabled(!(firstNameEdit_->text().isEmpty() && nameEdit_->text().isEmpty()));
 }
 
 void EntryDialog::chooseColour() {
   if (!holidayChosen())
     return;
   const std::int32_t start =
-      parseNumber(eventEdit->text().toStdString()).value_or(settings_.holidayColour);
+      parseNumber(eventEdit_->text().toStdString()).value_or(settings_.holidayColour);
   if (const auto chosen = Dialogs::color(this, platform::colorFromValue(start, palette())))
-    eventEdit->setText(QString::number(colorValueOf(*chosen)));
+    eventEdit_->setText(QString::number(colorValueOf(*chosen)));
 }
 
 bool EntryDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == eventLabel && event->type() == QEvent::MouseButtonRelease &&
+  if (watched == eventLabel_ && event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
     chooseColour();
   return QDialog::eventFilter(watched, event);
@@ -232,14 +232,14 @@ void EntryDialog::confirm() {
 }
 
 bool EntryDialog::writeEntry() {
-  const std::string firstName = storable(firstNameEdit);
-  const std::string name = storable(nameEdit);
+  const std::string firstName = storable(firstNameEdit_);
+  const std::string name = storable(nameEdit_);
   if (firstName.empty() && name.empty())
     return false;
   const EntryCheck check =
-      checkEntry(dateEdit->text().toStdString(), yearEdit->text().toStdString(), yearFirst_,
+      checkEntry(dateEdit_->text().toStdString(), yearEdit_->text().toStdString(), yearFirst_,
                  holidayChosen() ? std::optional<std::string_view>(name) : std::nullopt, format_);
-  dateEdit->setText(qText(check.dateField));
+  dateEdit_->setText(qText(check.dateField));
   if (!check.accepted()) {
     Dialogs::message(this, MessageKind::Error, QCoreApplication::applicationName(),
                      qText(check.message));
@@ -252,8 +252,8 @@ bool EntryDialog::writeEntry() {
     host_.setCurrentRow(row);
   }
   Grid& grid = table_.visible();
-  const std::string event = storable(eventEdit);
-  const std::string info = storable(infoEdit);
+  const std::string event = storable(eventEdit_);
+  const std::string info = storable(infoEdit_);
   bool changed = grid.cell(ColFirstName, row) != firstName || grid.cell(ColName, row) != name ||
                  grid.cell(ColInternalDate, row) != check.internalDate ||
                  grid.cell(ColEvent, row) != event || grid.cell(ColInfo, row) != info;

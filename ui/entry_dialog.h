@@ -52,32 +52,32 @@ public:
   // Abbrechen and Esc.
   void reject() override;
 
-  // The controls.
-  QLabel* dateLabel;
-  QLabel* yearLabel;
-  QLabel* firstNameLabel;
-  QLabel* nameLabel;
-  QLabel* eventLabel;
-  QLabel* infoLabel;
-  QLineEdit* dateEdit;         // day and month
-  QLineEdit* yearEdit;         // year, empty for every year
-  QLineEdit* firstNameEdit;    // first name; a holiday's name
-  QLineEdit* nameEdit;         // name; a holiday's rule
-  QLineEdit* eventEdit;        // event; a holiday's colour number
-  QLineEdit* infoEdit;         // info
-  QRadioButton* groupButton;   // "&Gruppe"
-  QRadioButton* privateButton; // "&Privat"
-  QRadioButton* holidayButton; // "&Feiertag"
-  QPushButton* okButton;       // "&OK"
-  QPushButton* cancelButton;   // "&Abbrechen"
-  QPushButton* colourButton;   // the colour dialog, for holidays
-
 protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  // The controls.
+  QLabel* dateLabel_;
+  QLabel* yearLabel_;
+  QLabel* firstNameLabel_;
+  QLabel* nameLabel_;
+  QLabel* eventLabel_;
+  QLabel* infoLabel_;
+  QLineEdit* dateEdit_;         // day and month
+  QLineEdit* yearEdit_;         // year, empty for every year
+  QLineEdit* firstNameEdit_;    // first name; a holiday's name
+  QLineEdit* nameEdit_;         // name; a holiday's rule
+  QLineEdit* eventEdit_;        // event; a holiday's colour number
+  QLineEdit* infoEdit_;         // info
+  QRadioButton* groupButton_;   // "&Gruppe"
+  QRadioButton* privateButton_; // "&Privat"
+  QRadioButton* holidayButton_; // "&Feiertag"
+  QPushButton* okButton_;       // "&OK"
+  QPushButton* cancelButton_;   // "&Abbrechen"
+  QPushButton* colourButton_;   // the colour dialog, for holidays
+
   void fillFields();
   void categoryClicked();
   void fieldEdited();

@@ -90,21 +90,21 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent)
   auto* client = new QWidget(this);
   client->setObjectName("ClientArea");
   setCentralWidget(client);
-  leftColumn = panel("leftColumn", client);
-  leftColumn->setFixedWidth(197);
-  rightColumn = panel("rightColumn", client);
-  bottomSpacer = panel("bottomSpacer", client);
-  bottomSpacer->setFixedHeight(5);
+  leftColumn_ = panel("leftColumn", client);
+  leftColumn_->setFixedWidth(197);
+  rightColumn_ = panel("rightColumn", client);
+  bottomSpacer_ = panel("bottomSpacer", client);
+  bottomSpacer_->setFixedHeight(5);
   auto* columns = new QHBoxLayout;
   columns->setContentsMargins(0, 0, 0, 0);
   columns->setSpacing(0);
-  columns->addWidget(leftColumn);
-  columns->addWidget(rightColumn, 1);
+  columns->addWidget(leftColumn_);
+  columns->addWidget(rightColumn_, 1);
   auto* window = new QVBoxLayout(client);
   window->setContentsMargins(0, 0, 0, 0);
   window->setSpacing(0);
   window->addLayout(columns, 1);
-  window->addWidget(bottomSpacer);
+  window->addWidget(bottomSpacer_);
 
   createLeftColumn();
   createRightColumn();
@@ -116,112 +116,112 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent)
   createTableCommands();
   centreOnScreen();
 
-  calendar->setFocus();
+  calendar_->setFocus();
   qApp->installEventFilter(this); // key preview
 }
 
 MainWindow::~MainWindow() {
-  entryView->setTable(nullptr); // the model must not outlive the table it observes
+  entryView_->setTable(nullptr); // the model must not outlive the table it observes
 }
 
 void MainWindow::createLeftColumn() {
-  calendar = new CalendarControl(leftColumn);
-  place(calendar, "calendar", {8, 8, 182, 142});
-  calendar->setFont(fontOf("MS Sans Serif", 11));
-  calendar->setFocusPolicy(Qt::StrongFocus);
-  calendar->setBevelOuter(calendar::BevelCut::None);
-  calendar->setBorderStyle(calendar::BorderStyle::Single);
-  calendar->setShowHint(true);
-  calendar->setOnlyValidDates(true);
-  calendar->setShowWeekNumbers(true);
-  calendar->setStartOfWeek(2); // Monday
-  auto& colors = calendar->colors();
+  calendar_ = new CalendarControl(leftColumn_);
+  place(calendar_, "calendar", {8, 8, 182, 142});
+  calendar_->setFont(fontOf("MS Sans Serif", 11));
+  calendar_->setFocusPolicy(Qt::StrongFocus);
+  calendar_->setBevelOuter(calendar::BevelCut::None);
+  calendar_->setBorderStyle(calendar::BorderStyle::Single);
+  calendar_->setShowHint(true);
+  calendar_->setOnlyValidDates(true);
+  calendar_->setShowWeekNumbers(true);
+  calendar_->setStartOfWeek(2); // Monday
+  auto& colors = calendar_->colors();
   colors.setDatesColor(platform::systemColorValue(platform::MenuText));
   colors.setTitleColor(platform::systemColorValue(platform::Highlight));
   colors.setValidColor(calendar::rgbValue(255, 255, 0));
 
-  holidayList = new QTextEdit(leftColumn);
-  place(holidayList, "holidayList", {8, 152, 180, 53});
-  holidayList->setReadOnly(true);
-  holidayList->setAcceptRichText(false);
-  holidayList->setFrameShape(QFrame::NoFrame);
-  holidayList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  holidayList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  holidayList->viewport()->setCursor(Qt::ArrowCursor);
-  holidayList->setFont(fontOf("MS Sans Serif", 11));
-  setColour(holidayList, QPalette::Base, palette().color(QPalette::Button));
+  holidayList_ = new QTextEdit(leftColumn_);
+  place(holidayList_, "holidayList", {8, 152, 180, 53});
+  holidayList_->setReadOnly(true);
+  holidayList_->setAcceptRichText(false);
+  holidayList_->setFrameShape(QFrame::NoFrame);
+  holidayList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  holidayList_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  holidayList_->viewport()->setCursor(Qt::ArrowCursor);
+  holidayList_->setFont(fontOf("MS Sans Serif", 11));
+  setColour(holidayList_, QPalette::Base, palette().color(QPalette::Button));
 
-  pictureButton = picture("pictureButton", ":/pictures/image1.png", leftColumn);
-  editPressedPicture = picture("editPressedPicture", ":/pictures/image2.png", leftColumn);
-  exitPressedPicture = picture("exitPressedPicture", ":/pictures/image3.png", leftColumn);
-  editPressedPicture->hide();
-  exitPressedPicture->hide();
+  pictureButton_ = picture("pictureButton", ":/pictures/image1.png", leftColumn_);
+  editPressedPicture_ = picture("editPressedPicture", ":/pictures/image2.png", leftColumn_);
+  exitPressedPicture_ = picture("exitPressedPicture", ":/pictures/image3.png", leftColumn_);
+  editPressedPicture_->hide();
+  exitPressedPicture_->hide();
 
-  categoryTree = new QTreeWidget(leftColumn);
-  place(categoryTree, "categoryTree", {7, 216, 182, 98});
-  categoryTree->setHeaderHidden(true);
-  categoryTree->setRootIsDecorated(false); // no expand buttons
-  categoryTree->setIndentation(19);
-  categoryTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  categoryTree->setItemsExpandable(false); // never collapses
-  categoryTree->setExpandsOnDoubleClick(false);
-  setColour(categoryTree, QPalette::Base,
+  categoryTree_ = new QTreeWidget(leftColumn_);
+  place(categoryTree_, "categoryTree", {7, 216, 182, 98});
+  categoryTree_->setHeaderHidden(true);
+  categoryTree_->setRootIsDecorated(false); // no expand buttons
+  categoryTree_->setIndentation(19);
+  categoryTree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  categoryTree_->setItemsExpandable(false); // never collapses
+  categoryTree_->setExpandsOnDoubleClick(false);
+  setColour(categoryTree_, QPalette::Base,
             platform::colorFromValue(platform::systemColorValue(platform::CaptionText), palette()));
-  keepSelectionVisible(categoryTree);
-  auto* all = new QTreeWidgetItem(categoryTree, {"Alles ("});
+  keepSelectionVisible(categoryTree_);
+  auto* all = new QTreeWidgetItem(categoryTree_, {"Alles ("});
   new QTreeWidgetItem(all, {"Gruppe ("});
   new QTreeWidgetItem(all, {"Privat ("});
-  new QTreeWidgetItem(categoryTree, {"Feiertage ("});
-  categoryTree->expandAll();
-  categoryTree->hide();
+  new QTreeWidgetItem(categoryTree_, {"Feiertage ("});
+  categoryTree_->expandAll();
+  categoryTree_->hide();
 }
 
 void MainWindow::createRightColumn() {
-  topSpacer = panel("topSpacer", rightColumn);
-  topSpacer->setFixedHeight(8);
-  rightSpacer = panel("rightSpacer", rightColumn);
-  rightSpacer->setFixedWidth(5);
+  topSpacer_ = panel("topSpacer", rightColumn_);
+  topSpacer_->setFixedHeight(8);
+  rightSpacer_ = panel("rightSpacer", rightColumn_);
+  rightSpacer_->setFixedWidth(5);
 
-  reportView = new QTextEdit(rightColumn);
-  reportView->setObjectName("reportView");
-  reportView->setReadOnly(true);
-  reportView->setAcceptRichText(false);
-  reportView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  reportView->setFont(fontOf("Arial", 12));
-  setColour(reportView, QPalette::Text, Qt::black);
-  keepSelectionVisible(reportView);
-  reportView->hide();
+  reportView_ = new QTextEdit(rightColumn_);
+  reportView_->setObjectName("reportView");
+  reportView_->setReadOnly(true);
+  reportView_->setAcceptRichText(false);
+  reportView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  reportView_->setFont(fontOf("Arial", 12));
+  setColour(reportView_, QPalette::Text, Qt::black);
+  keepSelectionVisible(reportView_);
+  reportView_->hide();
 
-  entryView = new EntryTableView(rightColumn);
-  entryView->setObjectName("entryView");
-  entryView->setTable(&entries_);
-  entryView->setFont(fontOf("MS Sans Serif", 11));
-  setColour(entryView, QPalette::Text, Qt::black);
-  entryView->hide();
+  entryView_ = new EntryTableView(rightColumn_);
+  entryView_->setObjectName("entryView");
+  entryView_->setTable(&entries_);
+  entryView_->setFont(fontOf("MS Sans Serif", 11));
+  setColour(entryView_, QPalette::Text, Qt::black);
+  entryView_->hide();
 
   // The report and the table fill the same place; one of them is shown.
-  auto* layout = new QGridLayout(rightColumn);
+  auto* layout = new QGridLayout(rightColumn_);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->addWidget(topSpacer, 0, 0, 1, 2);
-  layout->addWidget(reportView, 1, 0);
-  layout->addWidget(entryView, 1, 0);
-  layout->addWidget(rightSpacer, 1, 1);
+  layout->addWidget(topSpacer_, 0, 0, 1, 2);
+  layout->addWidget(reportView_, 1, 0);
+  layout->addWidget(entryView_, 1, 0);
+  layout->addWidget(rightSpacer_, 1, 1);
   layout->setRowStretch(1, 1);
   layout->setColumnStretch(0, 1);
 }
 
 void MainWindow::createComponents() {
-  mainMenu = menuBar();
-  mainMenu->setObjectName("mainMenu");
-  cellMenu = new QMenu(this);
-  cellMenu->setObjectName("cellMenu");
-  rowMenu = new QMenu(this);
-  rowMenu->setObjectName("rowMenu");
-  entryView->setPopupMenu(cellMenu);
+  mainMenu_ = menuBar();
+  mainMenu_->setObjectName("mainMenu");
+  cellMenu_ = new QMenu(this);
+  cellMenu_->setObjectName("cellMenu");
+  rowMenu_ = new QMenu(this);
+  rowMenu_->setObjectName("rowMenu");
+  entryView_->setPopupMenu(cellMenu_);
 
   postStart_ = new PostStartCommand(settings_, this);
-  postStartTimer = postStart_->postStartTimer();
+  postStartTimer_ = postStart_->postStartTimer();
 }
 
 void MainWindow::centreOnScreen() {
@@ -243,12 +243,12 @@ void MainWindow::setStayOnTop(bool on) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == leftColumn && isMouseButtonEvent(event))
+  if (watched == leftColumn_ && isMouseButtonEvent(event))
     return pictureEvent(static_cast<QMouseEvent*>(event));
-  if (watched == categoryTree->viewport())
+  if (watched == categoryTree_->viewport())
     return treeViewportEvent(event);
-  if (watched == holidayList && event->type() == QEvent::FocusIn)
-    calendar->setFocus(); // the day list is only read
+  if (watched == holidayList_ && event->type() == QEvent::FocusIn)
+    calendar_->setFocus(); // the day list is only read
   if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
     auto* widget = static_cast<QWidget*>(watched);
     QWidget* focus = QApplication::focusWidget();

@@ -125,59 +125,6 @@ public:
   int rememberedCalendarDate() const;
   EntryDialog* entryDialog() const;
 
-  // The window's controls and components.
-  QWidget* leftColumn;
-  QWidget* rightColumn;
-  QWidget* topSpacer;    // spacer above the report and the table
-  QWidget* bottomSpacer; // spacer under both columns
-  QWidget* rightSpacer;  // spacer right of the report and the table
-  CalendarControl* calendar;
-  QTextEdit* holidayList;     // the month's holidays under the calendar
-  QLabel* pictureButton;      // the picture button: normal look
-  QLabel* editPressedPicture; // pressed look of switching to editing
-  QLabel* exitPressedPicture; // pressed look of exiting
-  QTreeWidget* categoryTree;
-  QTextEdit* reportView; // the reminder report
-  EntryTableView* entryView;
-  QMenuBar* mainMenu;
-  QMenu* cellMenu;        // for data cells
-  QMenu* rowMenu;         // for the row marker column
-  QTimer* postStartTimer; // post-start command
-
-  // Menu items of mainMenu.
-  QMenu* fileMenu;
-  QAction* saveAction;
-  QAction* printAction;
-  QAction* importAction;
-  QAction* exportAction;
-  QAction* optionsAction;
-  QAction* quitAction;
-  QMenu* editMenu;
-  QAction* newEntryAction;
-  QAction* editEntryAction;
-  QAction* deleteRowAction;
-  QAction* selectRowsAction;
-  QAction* selectAllAction;
-  QAction* cutAction;
-  QAction* copyAction;
-  QAction* copyAllAction;
-  QAction* pasteAction;
-  QAction* findAction;
-  QAction* findNextAction;
-  QAction* switchViewAction;
-  QAction* exitAction;
-  QMenu* helpMenu;
-  QAction* helpAction;
-  QAction* aboutAction;
-  // cellMenu; the items but sort trigger the main menu's commands. rowMenu holds cutAction,
-  // copyAction, copyAllAction and pasteAction.
-  QAction* cellEditEntryAction;
-  QAction* cellNewEntryAction;
-  QAction* cellSortAction;
-  QAction* cellFindAction;
-  QAction* cellFindNextAction;
-  QAction* cellDeleteRowAction;
-
 signals:
   // Every key press in the window, before the control with the focus sees it. A handler
   // that accepts the event keeps it from that control.
@@ -244,6 +191,59 @@ private:
   // ---- end of cell editing ----
 
 private:
+  // The window's controls and components.
+  QWidget* leftColumn_;
+  QWidget* rightColumn_;
+  QWidget* topSpacer_;    // spacer above the report and the table
+  QWidget* bottomSpacer_; // spacer under both columns
+  QWidget* rightSpacer_;  // spacer right of the report and the table
+  CalendarControl* calendar_;
+  QTextEdit* holidayList_;     // the month's holidays under the calendar
+  QLabel* pictureButton_;      // the picture button: normal look
+  QLabel* editPressedPicture_; // pressed look of switching to editing
+  QLabel* exitPressedPicture_; // pressed look of exiting
+  QTreeWidget* categoryTree_;
+  QTextEdit* reportView_; // the reminder report
+  EntryTableView* entryView_;
+  QMenuBar* mainMenu_;
+  QMenu* cellMenu_;        // for data cells
+  QMenu* rowMenu_;         // for the row marker column
+  QTimer* postStartTimer_; // post-start command
+
+  // Menu items of mainMenu.
+  QMenu* fileMenu_;
+  QAction* saveAction_;
+  QAction* printAction_;
+  QAction* importAction_;
+  QAction* exportAction_;
+  QAction* optionsAction_;
+  QAction* quitAction_;
+  QMenu* editMenu_;
+  QAction* newEntryAction_;
+  QAction* editEntryAction_;
+  QAction* deleteRowAction_;
+  QAction* selectRowsAction_;
+  QAction* selectAllAction_;
+  QAction* cutAction_;
+  QAction* copyAction_;
+  QAction* copyAllAction_;
+  QAction* pasteAction_;
+  QAction* findAction_;
+  QAction* findNextAction_;
+  QAction* switchViewAction_;
+  QAction* exitAction_;
+  QMenu* helpMenu_;
+  QAction* helpAction_;
+  QAction* aboutAction_;
+  // cellMenu; the items but sort trigger the main menu's commands. rowMenu holds cutAction,
+  // copyAction, copyAllAction and pasteAction.
+  QAction* cellEditEntryAction_;
+  QAction* cellNewEntryAction_;
+  QAction* cellSortAction_;
+  QAction* cellFindAction_;
+  QAction* cellFindNextAction_;
+  QAction* cellDeleteRowAction_;
+
   // Layout (main_window.cpp).
   void createLeftColumn();
   void createRightColumn();

@@ -27,12 +27,12 @@ private:
 } // namespace
 
 void MainWindow::createCalendarCoupling() {
-  calendar->setClock(clock_);
+  calendar_->setClock(clock_);
   auto* host = new MainWindowCalendarHost(*this);
-  calendarCoupling_ = new CalendarCoupling({calendar, holidayList, entryView}, entries_,
+  calendarCoupling_ = new CalendarCoupling({calendar_, holidayList_, entryView_}, entries_,
                                            dateFormat_, settings_, clock_, *host, this);
-  connect(newEntryAction, &QAction::triggered, calendarCoupling_, &CalendarCoupling::newEntry);
-  connect(editEntryAction, &QAction::triggered, calendarCoupling_, &CalendarCoupling::editEntry);
+  connect(newEntryAction_, &QAction::triggered, calendarCoupling_, &CalendarCoupling::newEntry);
+  connect(editEntryAction_, &QAction::triggered, calendarCoupling_, &CalendarCoupling::editEntry);
 }
 
 void MainWindow::showDateInCalendar(int date) {

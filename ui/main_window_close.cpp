@@ -33,7 +33,7 @@ bool MainWindow::saveAll() {
     showCounts();
     showDataFileMessage(true, conflictMessage(*conflict));
   }
-  if (!entryView->isHidden())
+  if (!entryView_->isHidden())
     commitValues();
   return true;
 }

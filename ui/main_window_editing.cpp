@@ -39,18 +39,18 @@ void MainWindow::linkEditing(EditingLinks links) {
   cellEditor_ = new CellEditDelegate(
       [this](int col, int row) { return editMask(col, row); },
       [this](int col, int row, bool editorOpen) { cellTextEdited(col, row, editorOpen); },
-      entryView);
-  entryView->setItemDelegate(cellEditor_);
+      entryView_);
+  entryView_->setItemDelegate(cellEditor_);
 
-  QItemSelectionModel* plain = entryView->selectionModel();
+  QItemSelectionModel* plain = entryView_->selectionModel();
   const QModelIndex current = plain->currentIndex();
   auto* guard = new CellMoveGuard(
-      entryView->model(),
+      entryView_->model(),
       [this](const QModelIndex& target) {
         return cellSelecting(EntryTableModel::gridColumn(target), EntryTableModel::gridRow(target));
       },
-      entryView);
-  entryView->setSelectionModel(guard);
+      entryView_);
+  entryView_->setSelectionModel(guard);
   delete plain;
   guard->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
 
@@ -68,12 +68,12 @@ void MainWindow::promoteNewEntryRow(int row) {
 
 const std::string& MainWindow::currentCellText() const {
   static const std::string none;
-  const GridCell current = entryView->currentCell();
+  const GridCell current = entryView_->currentCell();
   return current.row >= 1 ? entries_.visible().cell(current.col, current.row) : none;
 }
 
 void MainWindow::rememberCurrentCell() {
-  const GridCell current = entryView->currentCell();
+  const GridCell current = entryView_->currentCell();
   cellTextAtEntry_ = currentCellText();
   dateAtEntry_ =
       current.row >= 1 ? entries_.visible().cell(ColInternalDate, current.row) : std::string();
@@ -134,7 +134,7 @@ bool MainWindow::refuseLeavingRow(int leaving) {
     return false;
   Dialogs::message(this, MessageKind::Error, QCoreApplication::applicationName(),
                    qText(refusal->message), QMessageBox::Ok);
-  entryView->setCurrentCell(refusal->column, entryView->currentCell().row);
+  entryView_->setCurrentCell(refusal->column, entryView_->currentCell().row);
   if (cellEditorOpen())
     cellEditor_->focusEditor(); // typing goes on where it must be corrected
   return true;
@@ -145,8 +145,8 @@ bool MainWindow::cellSelecting(int col, int row) {
     return true; // the cursor moves on from a row that is deleted: nothing to check
   commitPending(entries_);
   Grid& grid = entries_.visible();
-  const GridCell current = entryView->currentCell();
-  const int leaving = entryView->selection().top; // the current row, in row mode too
+  const GridCell current = entryView_->currentCell();
+  const int leaving = entryView_->selection().top; // the current row, in row mode too
   if (current.row >= 1 && row != current.row && refuseLeavingRow(leaving))
     return false;
   closeCellEditor();
@@ -173,13 +173,13 @@ void MainWindow::showCalendarDate(std::optional<int> day) {
 
 void MainWindow::commitValues() {
   commitPending(entries_);
-  if (const int row = entryView->currentCell().row; row >= 1)
+  if (const int row = entryView_->currentCell().row; row >= 1)
     editLinks_.showRowInCalendar(row);
   editLinks_.showCounts();
 }
 
 void MainWindow::deleteRows() {
-  if (entryView->mode() == EntryTableView::Mode::Row) {
+  if (entryView_->mode() == EntryTableView::Mode::Row) {
     editLinks_.cutSelectedRows();
     commitValues();
     return;
@@ -189,7 +189,7 @@ void MainWindow::deleteRows() {
   bool deleted = false;
   {
     const QScopedValueRollback going(rowGoing_, true);
-    deleted = deleteRow(entries_, entryView->currentCell().row);
+    deleted = deleteRow(entries_, entryView_->currentCell().row);
   }
   // Esc must not bring the deleted row's text or date into the row that took its place.
   rememberCurrentCell();
@@ -203,13 +203,13 @@ void MainWindow::previewEditingKey(QKeyEvent* key) {
     return;
   }
   QWidget* focus = QApplication::focusWidget();
-  if (!focus || (focus != entryView && !entryView->isAncestorOf(focus)))
+  if (!focus || (focus != entryView_ && !entryView_->isAncestorOf(focus)))
     return;
   if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && cellEditorOpen()) {
     // Tab commits the edit and moves on as it does without an editor.
     closeCellEditor();
     QKeyEvent tab(QEvent::KeyPress, key->key(), key->modifiers());
-    QApplication::sendEvent(entryView, &tab);
+    QApplication::sendEvent(entryView_, &tab);
     key->accept();
     return;
   }
@@ -217,10 +217,10 @@ void MainWindow::previewEditingKey(QKeyEvent* key) {
 }
 
 void MainWindow::restoreCellOnEsc(QKeyEvent* key) {
-  if (!entryView->isVisible())
+  if (!entryView_->isVisible())
     return; // in evaluation mode Esc closes the window
   key->accept();
-  const int row = entryView->currentCell().row;
+  const int row = entryView_->currentCell().row;
   if (row < 1)
     return;
   if (cellEditorOpen()) {
@@ -232,15 +232,15 @@ void MainWindow::restoreCellOnEsc(QKeyEvent* key) {
 }
 
 void MainWindow::tableKeyDown(QKeyEvent* key) {
-  const GridCell current = entryView->currentCell();
-  const bool cellMode = entryView->mode() == EntryTableView::Mode::Cell;
+  const GridCell current = entryView_->currentCell();
+  const bool cellMode = entryView_->mode() == EntryTableView::Mode::Cell;
   const bool editing = cellEditorOpen();
   if (current.row < 1)
     return;
   switch (key->key()) {
   case Qt::Key_Space:
     if (editing || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier ||
-        entryView->selection().left != ColCategory)
+        entryView_->selection().left != ColCategory)
       return;
     entries_.visible().setCell(ColCategory, current.row,
                                toggledCategory(entries_.visible().cell(ColCategory, current.row)));
@@ -251,8 +251,8 @@ void MainWindow::tableKeyDown(QKeyEvent* key) {
   case Qt::Key_Right:
     if (cellMode)
       return;
-    entryView->setMode(EntryTableView::Mode::Cell);
-    entryView->setCurrentCell(key->key() == Qt::Key_Left ? ColFirstName : ColName, current.row);
+    entryView_->setMode(EntryTableView::Mode::Cell);
+    entryView_->setCurrentCell(key->key() == Qt::Key_Left ? ColFirstName : ColName, current.row);
     break;
   case Qt::Key_Delete:
     if (editing || !cellMode)
@@ -269,7 +269,7 @@ void MainWindow::tableKeyDown(QKeyEvent* key) {
     if (editing)
       continueEditingAfterEnter();
     else if (cellMode)
-      entryView->edit(entryView->currentIndex());
+      entryView_->edit(entryView_->currentIndex());
     else
       return;
     break;
@@ -280,29 +280,30 @@ void MainWindow::tableKeyDown(QKeyEvent* key) {
 }
 
 void MainWindow::deleteCellOnDel() {
-  const GridCell current = entryView->currentCell();
+  const GridCell current = entryView_->currentCell();
   setModified(false);
   entries_.visible().setCell(current.col, current.row, "");
   if (keepsRowAfterDel(entries_.visible().row(current.row)))
-    entryView->edit(entryView->currentIndex());
+    entryView_->edit(entryView_->currentIndex());
   else
     deleteRows();
 }
 
 void MainWindow::showNewEntryRow() {
   const int last = entries_.newEntryRow();
-  entryView->setCurrentCell(ColFirstName, last);
-  if (entryView->currentCell().row == last)
-    entryView->setTopRow(topRowShowingLastRow(entryView->rowCount(), entryView->visibleRowCount()));
+  entryView_->setCurrentCell(ColFirstName, last);
+  if (entryView_->currentCell().row == last)
+    entryView_->setTopRow(
+        topRowShowingLastRow(entryView_->rowCount(), entryView_->visibleRowCount()));
 }
 
 void MainWindow::continueEditingAfterEnter() {
-  const GridCell current = entryView->currentCell();
+  const GridCell current = entryView_->currentCell();
   const GridPos next = cellAfterEnter({current.col, current.row},
                                       isNewEntryRow(entries_.visible().row(current.row)));
   closeCellEditor();
-  entryView->setCurrentCell(next.column, next.row);
-  entryView->edit(entryView->currentIndex());
+  entryView_->setCurrentCell(next.column, next.row);
+  entryView_->edit(entryView_->currentIndex());
 }
 
 } // namespace festorin::ui

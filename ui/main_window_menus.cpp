@@ -47,116 +47,118 @@ QMenu* submenu(QMenuBar* bar, const char* name, const char* caption) {
 } // namespace
 
 void MainWindow::createMenus() {
-  fileMenu = submenu(mainMenu, "fileMenu", "&Datei");
-  saveAction = item(fileMenu, "saveAction", "&Speichern", QKeySequence("Ctrl+S"));
-  printAction = item(fileMenu, "printAction", "&Drucken...", {}, false);
-  importAction = item(fileMenu, "importAction", "&Importieren...", {}, false);
-  exportAction = item(fileMenu, "exportAction", "&Exportieren...", {}, false);
-  optionsAction = item(fileMenu, "optionsAction", "&Optionen...");
-  quitAction = item(fileMenu, "quitAction", "&Beenden", Qt::Key_F12);
+  fileMenu_ = submenu(mainMenu_, "fileMenu", "&Datei");
+  saveAction_ = item(fileMenu_, "saveAction", "&Speichern", QKeySequence("Ctrl+S"));
+  printAction_ = item(fileMenu_, "printAction", "&Drucken...", {}, false);
+  importAction_ = item(fileMenu_, "importAction", "&Importieren...", {}, false);
+  exportAction_ = item(fileMenu_, "exportAction", "&Exportieren...", {}, false);
+  optionsAction_ = item(fileMenu_, "optionsAction", "&Optionen...");
+  quitAction_ = item(fileMenu_, "quitAction", "&Beenden", Qt::Key_F12);
 
-  editMenu = submenu(mainMenu, "editMenu", "&Bearbeiten");
-  newEntryAction = item(editMenu, "newEntryAction", "&Neuer Eintrag...");
-  editEntryAction = item(editMenu, "editEntryAction", "Eintrag &bearbeiten...", {}, false);
-  deleteRowAction = item(editMenu, "deleteRowAction", "&Zeile löschen", Qt::Key_F8, false);
-  selectRowsAction = item(editMenu, "selectRowsAction", "&Ganze Zeile markieren", {}, false);
-  selectAllAction =
-      item(editMenu, "selectAllAction", "Alles markieren", QKeySequence("Ctrl+A"), false);
-  cutAction = item(editMenu, "cutAction", "Aus&schneiden", {}, false);
-  copyAction = item(editMenu, "copyAction", "&Kopieren", {}, false);
-  copyAllAction = item(editMenu, "copyAllAction", "&Alles kopieren", {}, false);
-  pasteAction = item(editMenu, "pasteAction", "&Einfügen", {}, false);
-  findAction = item(editMenu, "findAction", "&Suchen...", QKeySequence("Ctrl+F"), false);
-  findNextAction = item(editMenu, "findNextAction", "&Weitersuchen", Qt::Key_F3, false);
+  editMenu_ = submenu(mainMenu_, "editMenu", "&Bearbeiten");
+  newEntryAction_ = item(editMenu_, "newEntryAction", "&Neuer Eintrag...");
+  editEntryAction_ = item(editMenu_, "editEntryAction", "Eintrag &bearbeiten...", {}, false);
+  deleteRowAction_ = item(editMenu_, "deleteRowAction", "&Zeile löschen", Qt::Key_F8, false);
+  selectRowsAction_ = item(editMenu_, "selectRowsAction", "&Ganze Zeile markieren", {}, false);
+  selectAllAction_ =
+      item(editMenu_, "selectAllAction", "Alles markieren", QKeySequence("Ctrl+A"), false);
+  cutAction_ = item(editMenu_, "cutAction", "Aus&schneiden", {}, false);
+  copyAction_ = item(editMenu_, "copyAction", "&Kopieren", {}, false);
+  copyAllAction_ = item(editMenu_, "copyAllAction", "&Alles kopieren", {}, false);
+  pasteAction_ = item(editMenu_, "pasteAction", "&Einfügen", {}, false);
+  findAction_ = item(editMenu_, "findAction", "&Suchen...", QKeySequence("Ctrl+F"), false);
+  findNextAction_ = item(editMenu_, "findNextAction", "&Weitersuchen", Qt::Key_F3, false);
 
-  switchViewAction = item(mainMenu, "switchViewAction", "&Ansicht", Qt::Key_F4);
-  exitAction = item(mainMenu, "exitAction", "E&xit", QKeySequence("Ctrl+Q"));
+  switchViewAction_ = item(mainMenu_, "switchViewAction", "&Ansicht", Qt::Key_F4);
+  exitAction_ = item(mainMenu_, "exitAction", "E&xit", QKeySequence("Ctrl+Q"));
 
-  helpMenu = submenu(mainMenu, "helpMenu", "&Hilfe");
-  helpAction = item(helpMenu, "helpAction", "Hilfe", Qt::Key_F1);
-  aboutAction = item(helpMenu, "aboutAction", "I&nfo...");
+  helpMenu_ = submenu(mainMenu_, "helpMenu", "&Hilfe");
+  helpAction_ = item(helpMenu_, "helpAction", "Hilfe", Qt::Key_F1);
+  aboutAction_ = item(helpMenu_, "aboutAction", "I&nfo...");
 
-  cellEditEntryAction = alias(cellMenu, "cellEditEntryAction", "&Bearbeiten...", editEntryAction);
-  cellNewEntryAction = alias(cellMenu, "cellNewEntryAction", "&Neu...", newEntryAction);
-  cellSortAction = item(cellMenu, "cellSortAction", "S&ortieren");
-  cellFindAction = alias(cellMenu, "cellFindAction", "&Suchen", findAction);
-  cellFindNextAction = alias(cellMenu, "cellFindNextAction", "&Weitersuchen", findNextAction);
-  cellMenu->addSeparator();
-  cellDeleteRowAction = alias(cellMenu, "cellDeleteRowAction", "Zeile &löschen", deleteRowAction);
+  cellEditEntryAction_ =
+      alias(cellMenu_, "cellEditEntryAction", "&Bearbeiten...", editEntryAction_);
+  cellNewEntryAction_ = alias(cellMenu_, "cellNewEntryAction", "&Neu...", newEntryAction_);
+  cellSortAction_ = item(cellMenu_, "cellSortAction", "S&ortieren");
+  cellFindAction_ = alias(cellMenu_, "cellFindAction", "&Suchen", findAction_);
+  cellFindNextAction_ = alias(cellMenu_, "cellFindNextAction", "&Weitersuchen", findNextAction_);
+  cellMenu_->addSeparator();
+  cellDeleteRowAction_ =
+      alias(cellMenu_, "cellDeleteRowAction", "Zeile &löschen", deleteRowAction_);
 
   // The row menu holds the edit menu's clipboard commands themselves.
-  rowMenu->addActions({cutAction, copyAction, copyAllAction, pasteAction});
+  rowMenu_->addActions({cutAction_, copyAction_, copyAllAction_, pasteAction_});
 }
 
 void MainWindow::connectMenus() {
-  connect(saveAction, &QAction::triggered, this, &MainWindow::saveFromMenu);
-  connect(optionsAction, &QAction::triggered, this, &MainWindow::openOptions);
-  connect(aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
-  connect(quitAction, &QAction::triggered, this, &MainWindow::exitProgram);
-  connect(exitAction, &QAction::triggered, this, &MainWindow::exitProgram);
-  connect(switchViewAction, &QAction::triggered, this, &MainWindow::toggleEditMode);
-  connect(helpAction, &QAction::triggered, this, &MainWindow::showHelpWindow);
-  connect(cellSortAction, &QAction::triggered, this, &MainWindow::sortByCurrentColumn);
-  connect(editMenu, &QMenu::aboutToShow, this, &MainWindow::updateMenuStates);
-  connect(rowMenu, &QMenu::aboutToShow, this, &MainWindow::updateMenuStates);
-  connect(cellMenu, &QMenu::aboutToShow, this, &MainWindow::prepareCellMenu);
+  connect(saveAction_, &QAction::triggered, this, &MainWindow::saveFromMenu);
+  connect(optionsAction_, &QAction::triggered, this, &MainWindow::openOptions);
+  connect(aboutAction_, &QAction::triggered, this, &MainWindow::showAbout);
+  connect(quitAction_, &QAction::triggered, this, &MainWindow::exitProgram);
+  connect(exitAction_, &QAction::triggered, this, &MainWindow::exitProgram);
+  connect(switchViewAction_, &QAction::triggered, this, &MainWindow::toggleEditMode);
+  connect(helpAction_, &QAction::triggered, this, &MainWindow::showHelpWindow);
+  connect(cellSortAction_, &QAction::triggered, this, &MainWindow::sortByCurrentColumn);
+  connect(editMenu_, &QMenu::aboutToShow, this, &MainWindow::updateMenuStates);
+  connect(rowMenu_, &QMenu::aboutToShow, this, &MainWindow::updateMenuStates);
+  connect(cellMenu_, &QMenu::aboutToShow, this, &MainWindow::prepareCellMenu);
 }
 
 // exitAction answers Ctrl+Q; two window shortcuts on one key would block each other, so quitAction
 // only names the key while it has the same one.
 void MainWindow::setQuitShortcut(const QKeySequence& keys) {
-  quitAction->setShortcut(keys);
-  quitAction->setShortcutContext(keys == exitAction->shortcut() ? Qt::WidgetShortcut
-                                                                : Qt::WindowShortcut);
+  quitAction_->setShortcut(keys);
+  quitAction_->setShortcutContext(keys == exitAction_->shortcut() ? Qt::WidgetShortcut
+                                                                  : Qt::WindowShortcut);
 }
 
 void MainWindow::enterMenuStates(bool editMode) {
-  for (QAction* action : {printAction, importAction, exportAction})
+  for (QAction* action : {printAction_, importAction_, exportAction_})
     action->setEnabled(editMode);
   if (editMode) {
-    selectRowsAction->setShortcut(QKeySequence("Shift+Space"));
+    selectRowsAction_->setShortcut(QKeySequence("Shift+Space"));
     setQuitShortcut(QKeySequence("Ctrl+Q"));
   } else {
     setQuitShortcut(Qt::Key_Escape);
   }
   for (QAction* action :
-       {selectRowsAction, editEntryAction, deleteRowAction, selectAllAction, cutAction, copyAction,
-        copyAllAction, pasteAction, findAction, findNextAction})
+       {selectRowsAction_, editEntryAction_, deleteRowAction_, selectAllAction_, cutAction_,
+        copyAction_, copyAllAction_, pasteAction_, findAction_, findNextAction_})
     action->setEnabled(editMode);
 }
 
 void MainWindow::updateMenuStates() {
   if (evaluationMode())
     return;
-  const GridRect selected = entryView->selection();
+  const GridRect selected = entryView_->selection();
   const ClipboardMenuState state =
       clipboardMenuState(clipboard_->pasteText(true), entries_.visibleEntryCount(),
                          selectedRowCount(entries_, selected.top, selected.bottom));
   // A disabled item keeps the caption it had.
-  pasteAction->setEnabled(state.pasteEnabled);
+  pasteAction_->setEnabled(state.pasteEnabled);
   if (state.pasteCaption)
-    pasteAction->setText(qText(*state.pasteCaption));
-  for (QAction* action : {copyAction, cutAction})
+    pasteAction_->setText(qText(*state.pasteCaption));
+  for (QAction* action : {copyAction_, cutAction_})
     action->setEnabled(state.copyEnabled);
   if (state.copyCaption)
-    copyAction->setText(qText(*state.copyCaption));
-  copyAllAction->setEnabled(state.copyAllEnabled);
+    copyAction_->setText(qText(*state.copyCaption));
+  copyAllAction_->setEnabled(state.copyAllEnabled);
   if (state.copyAllCaption)
-    copyAllAction->setText(qText(*state.copyAllCaption));
+    copyAllAction_->setText(qText(*state.copyAllCaption));
 }
 
 void MainWindow::prepareCellMenu() {
-  const GridRect selected = entryView->selection();
+  const GridRect selected = entryView_->selection();
   const Grid& grid = entries_.visible();
   const int column = std::clamp(selected.left, 0, EntryTableView::kColCount - 1);
-  cellSortAction->setText(qText(sortItemCaption(column, sortOrder_, grid.cell(column, 0))));
+  cellSortAction_->setText(qText(sortItemCaption(column, sortOrder_, grid.cell(column, 0))));
   if (selected.top >= 0 && selected.top < grid.rowCount())
-    cellDeleteRowAction->setText(qText(deleteRowItemCaption(grid.cell(ColFirstName, selected.top),
-                                                            grid.cell(ColName, selected.top))));
+    cellDeleteRowAction_->setText(qText(deleteRowItemCaption(grid.cell(ColFirstName, selected.top),
+                                                             grid.cell(ColName, selected.top))));
 }
 
 void MainWindow::sortByCurrentColumn() {
-  sortOrder_ = nextOrderForMenu(sortOrder_, entryView->selection().left);
+  sortOrder_ = nextOrderForMenu(sortOrder_, entryView_->selection().left);
   sortTable(sortOrder_);
 }
 
@@ -179,10 +181,10 @@ void MainWindow::showAbout() {
 
 void MainWindow::showOptionsPage(OptionsPage page) {
   setStayOnTop(false);
-  CalendarValues weekValues{calendar->startOfWeek(), calendar->firstWeekMinDays()};
+  CalendarValues weekValues{calendar_->startOfWeek(), calendar_->firstWeekMinDays()};
   std::array<std::int32_t, 6> columnWidths{};
   for (int col = 1; col <= 6; ++col)
-    columnWidths[static_cast<std::size_t>(col - 1)] = entryView->colWidth(col);
+    columnWidths[static_cast<std::size_t>(col - 1)] = entryView_->colWidth(col);
   OptionsTarget target{settings_,
                        dateFormat_,
                        weekValues,
@@ -196,8 +198,8 @@ void MainWindow::showOptionsPage(OptionsPage page) {
                        }};
   if (!showOptions(this, page, target))
     return;
-  calendar->setStartOfWeek(weekValues.startOfWeek);
-  calendar->setFirstWeekMinDays(weekValues.firstWeekMinDays);
+  calendar_->setStartOfWeek(weekValues.startOfWeek);
+  calendar_->setFirstWeekMinDays(weekValues.firstWeekMinDays);
   applyCalendarColours();
   updateCalendar();
   convertDates();

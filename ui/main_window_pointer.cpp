@@ -14,27 +14,27 @@
 namespace festorin::ui {
 
 void MainWindow::connectControls() {
-  for (QLabel* picture : {pictureButton, editPressedPicture, exitPressedPicture})
+  for (QLabel* picture : {pictureButton_, editPressedPicture_, exitPressedPicture_})
     picture->setAttribute(Qt::WA_TransparentForMouseEvents);
   connect(
-      entryView, &EntryTableView::gridMouseMoved, this,
+      entryView_, &EntryTableView::gridMouseMoved, this,
       [this](Qt::MouseButtons, Qt::KeyboardModifiers, QPoint client) { tableMouseMoved(client); });
-  connect(entryView, &EntryTableView::gridMouseReleased, this, &MainWindow::tableMouseReleased);
-  connect(categoryTree, &QTreeWidget::currentItemChanged, this, &MainWindow::categoryChanged);
+  connect(entryView_, &EntryTableView::gridMouseReleased, this, &MainWindow::tableMouseReleased);
+  connect(categoryTree_, &QTreeWidget::currentItemChanged, this, &MainWindow::categoryChanged);
   // Collapsing is refused, so all four nodes stay in view.
-  connect(categoryTree, &QTreeWidget::itemCollapsed, categoryTree, &QTreeWidget::expandItem);
+  connect(categoryTree_, &QTreeWidget::itemCollapsed, categoryTree_, &QTreeWidget::expandItem);
 }
 
 // The pictures let the mouse through to leftColumn, which keeps the mouse while a button is held,
 // however the pictures change under it.
 bool MainWindow::pictureEvent(QMouseEvent* event) {
-  const QRect area = pictureButton->geometry();
+  const QRect area = pictureButton_->geometry();
   const QPoint pos = event->position().toPoint();
   switch (event->type()) {
   case QEvent::MouseButtonPress:
   case QEvent::MouseButtonDblClick:
-    if (!area.contains(pos) || (pictureButton->isHidden() && editPressedPicture->isHidden() &&
-                                exitPressedPicture->isHidden()))
+    if (!area.contains(pos) || (pictureButton_->isHidden() && editPressedPicture_->isHidden() &&
+                                exitPressedPicture_->isHidden()))
       return false;
     picturePressed_ = true;
     pressPicture(event->button());
@@ -51,57 +51,57 @@ bool MainWindow::pictureEvent(QMouseEvent* event) {
 }
 
 void MainWindow::pressPicture(Qt::MouseButton button) {
-  if (button == Qt::RightButton && !pictureButton->isHidden())
-    editPressedPicture->show(); // the pressed look of switching to editing
-  else if (exitPressedPicture->isHidden())
-    exitPressedPicture->show(); // the pressed look of exiting
-  pictureButton->hide();
+  if (button == Qt::RightButton && !pictureButton_->isHidden())
+    editPressedPicture_->show(); // the pressed look of switching to editing
+  else if (exitPressedPicture_->isHidden())
+    exitPressedPicture_->show(); // the pressed look of exiting
+  pictureButton_->hide();
 }
 
 void MainWindow::releasePicture(Qt::MouseButton button, QPoint pos) {
-  const bool inside = pos.x() >= 0 && pos.x() <= editPressedPicture->width() && pos.y() >= 0 &&
-                      pos.y() <= editPressedPicture->height();
+  const bool inside = pos.x() >= 0 && pos.x() <= editPressedPicture_->width() && pos.y() >= 0 &&
+                      pos.y() <= editPressedPicture_->height();
   if (!inside) {
-    pictureButton->show();
-    editPressedPicture->hide();
-    exitPressedPicture->hide();
-  } else if (button == Qt::LeftButton && !exitPressedPicture->isHidden()) {
+    pictureButton_->show();
+    editPressedPicture_->hide();
+    exitPressedPicture_->hide();
+  } else if (button == Qt::LeftButton && !exitPressedPicture_->isHidden()) {
     if (!exitProgram()) { // closing was refused: the picture comes up again
-      pictureButton->show();
-      exitPressedPicture->hide();
+      pictureButton_->show();
+      exitPressedPicture_->hide();
     }
   } else {
-    editPressedPicture->hide();
+    editPressedPicture_->hide();
     toggleEditMode();
   }
 }
 
 void MainWindow::tableMouseMoved(QPoint client) {
-  const GridCell cell = entryView->cellAt(client);
+  const GridCell cell = entryView_->cellAt(client);
   GridPointer pointer{cell.col, cell.row, client.x()};
   if (cell.col >= 0) {
-    pointer.columnLeft = entryView->columnLeft(cell.col);
-    pointer.columnWidth = entryView->colWidth(cell.col);
+    pointer.columnLeft = entryView_->columnLeft(cell.col);
+    pointer.columnWidth = entryView_->colWidth(cell.col);
   }
   const std::string header =
       cell.row == 0 && cell.col >= 1 ? entries_.visible().cell(cell.col, 0) : std::string();
   const GridHint hint = gridHint(pointer, entries_.markerShown(),
-                                 entryView->mode() == EntryTableView::Mode::Cell, header);
-  entryView->setToolTip(QString::fromStdString(hint.text));
+                                 entryView_->mode() == EntryTableView::Mode::Cell, header);
+  entryView_->setToolTip(QString::fromStdString(hint.text));
   if (hintMemory_.replaces(hint))
     QToolTip::hideText(); // so that the new text shows at once
 }
 
 void MainWindow::tableMouseReleased() {
-  const int col = entryView->pressedColumn();
-  const int row = entryView->pressedRow();
-  if (row == 0 && col > 0 && entryView->headerClicked()) {
+  const int col = entryView_->pressedColumn();
+  const int row = entryView_->pressedRow();
+  if (row == 0 && col > 0 && entryView_->headerClicked()) {
     sortOrder_ = nextOrderForHeader(sortOrder_, col);
     sortTable(sortOrder_);
   }
   if (row == 0 && col == 0 && entries_.markerShown())
     saveAll();
-  entryView->clearHeaderClicked();
+  entryView_->clearHeaderClicked();
 }
 
 // A right click on the tree leaves its selection alone; its release switches to the report.
@@ -113,7 +113,7 @@ bool MainWindow::treeViewportEvent(QEvent* event) {
   if (mouse->button() != Qt::RightButton)
     return false;
   if (event->type() == QEvent::MouseButtonRelease &&
-      categoryTree->viewport()->rect().contains(mouse->position().toPoint()))
+      categoryTree_->viewport()->rect().contains(mouse->position().toPoint()))
     treeMouseReleased(mouse->button());
   return true;
 }
@@ -122,8 +122,8 @@ void MainWindow::treeMouseReleased(Qt::MouseButton button) {
   if (button != Qt::RightButton)
     return;
   toggleEditMode();
-  if (!entryView->isHidden())
-    entryView->setFocus();
+  if (!entryView_->isHidden())
+    entryView_->setFocus();
 }
 
 } // namespace festorin::ui

@@ -16,9 +16,9 @@ void MainWindow::showReport() {
   const std::vector<ReportLine> lines =
       festorin::reportLines(entries_, reportDate(), settings_, dateFormat_, missedDays_);
   // Built apart from the view, which then lays out only what it shows.
-  auto* report = new QTextDocument(reportView);
+  auto* report = new QTextDocument(reportView_);
   report->setUndoRedoEnabled(false);
-  report->setDefaultFont(reportView->font());
+  report->setDefaultFont(reportView_->font());
   // Lines of one font go in as one text, one paragraph each.
   QTextCursor cursor(report);
   for (std::size_t first = 0; first < lines.size();) {
@@ -31,20 +31,20 @@ void MainWindow::showReport() {
         text += QChar::ParagraphSeparator;
       text += QString::fromStdString(lines[i].text);
     }
-    const QTextCharFormat format = charFormatOf(lines[first].font, reportView->palette());
+    const QTextCharFormat format = charFormatOf(lines[first].font, reportView_->palette());
     if (first == 0)
       cursor.setBlockCharFormat(format);
     cursor.insertText(text, format);
     first = end;
   }
-  const QPointer<QTextDocument> old = reportView->document();
-  reportView->setDocument(report);
+  const QPointer<QTextDocument> old = reportView_->document();
+  reportView_->setDocument(report);
   delete old; // unless the view deleted its first document itself
 }
 
 // The day the report is built for: the calendar's.
 int MainWindow::reportDate() const {
-  return calendar->date();
+  return calendar_->date();
 }
 
 } // namespace festorin::ui

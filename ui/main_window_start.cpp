@@ -33,7 +33,7 @@ void makeTransparent(QLabel* picture) {
 MainWindow::StartOutcome MainWindow::start(const StartSetup& setup) {
   // A second start ends without its window: none of its boxes may wait for an answer.
   const Dialogs::Unattended unattended(setup.instanceFound);
-  for (QLabel* picture : {pictureButton, editPressedPicture, exitPressedPicture})
+  for (QLabel* picture : {pictureButton_, editPressedPicture_, exitPressedPicture_})
     makeTransparent(picture);
   startContext_ = makeStartContext(setup.inputs); // sets the command-allowed flag
   sortOrder_ = SortOrder::byMonth();
@@ -57,35 +57,35 @@ MainWindow::StartOutcome MainWindow::start(const StartSetup& setup) {
   setWindowTitle(kDesignCaption +
                  QString::fromStdString(dateFormat_.internalToDisplay(dateToInternal(today))) +
                  " (" + QString::fromStdString(startContext_.userName) + ")");
-  QFont dayListFont = holidayList->font();
-  dayListFont.setPixelSize(entryView->font().pixelSize());
-  holidayList->setFont(dayListFont);
+  QFont dayListFont = holidayList_->font();
+  dayListFont.setPixelSize(entryView_->font().pixelSize());
+  holidayList_->setFont(dayListFont);
   setHeaderTexts(entries_, CategoryView::All);
-  entryView->setColWidth(0, 30);
+  entryView_->setColWidth(0, 30);
   if (settings_.stayOnTop)
     setStayOnTop(true);
 
   views_ = CategoryViews{};
   {
-    const QSignalBlocker quiet(categoryTree); // the view change runs once, whatever was current
-    categoryTree->setCurrentItem(categoryTree->topLevelItem(0));
+    const QSignalBlocker quiet(categoryTree_); // the view change runs once, whatever was current
+    categoryTree_->setCurrentItem(categoryTree_->topLevelItem(0));
   }
-  categoryChanged(categoryTree->topLevelItem(0)); // filters and sorts by month
-  categoryTree->expandAll();
+  categoryChanged(categoryTree_->topLevelItem(0)); // filters and sorts by month
+  categoryTree_->expandAll();
   setInitialRow();
-  holidayList->setFixedWidth(calendar->width());
+  holidayList_->setFixedWidth(calendar_->width());
   showDateInCalendar(today);
 
-  reportView->show();
+  reportView_->show();
   showReport();
   const StartDecision decision = decideStart(setup.firstParameter, dataFiles_->startGap(),
-                                             reportView->document()->isEmpty(), settings_);
+                                             reportView_->document()->isEmpty(), settings_);
   startContext_.commandAllowed = decision.commandAllowed;
   if (!decision.message.empty())
     Dialogs::message(this, MessageKind::Information, QCoreApplication::applicationName(),
                      QString::fromStdString(decision.message));
   if (decision.runCommandNow)
-    postStart_->runCommand(postStartTimer);
+    postStart_->runCommand(postStartTimer_);
   const bool ends = decision.end || setup.instanceFound;
   if (ends)
     setWindowState(windowState() | Qt::WindowMinimized);
@@ -94,8 +94,8 @@ MainWindow::StartOutcome MainWindow::start(const StartSetup& setup) {
 
   loadTreeImages();
   setQuitShortcut(Qt::Key_Escape);
-  entryView->setCellMenu(cellMenu);
-  entryView->setRowMenu(rowMenu);
+  entryView_->setCellMenu(cellMenu_);
+  entryView_->setRowMenu(rowMenu_);
   return ends ? StartOutcome::End : StartOutcome::Show;
 }
 
@@ -116,8 +116,8 @@ void MainWindow::placeWindow() {
 void MainWindow::setInitialRow() {
   const int row = initialRow(entries_, dateToInternal(clock_.today()));
   views_.rememberedFor(CategoryView::All).row = row;
-  entryView->setCurrentCell(1, row);
-  entryView->setTopRow(initialTopRow(row, fullyVisibleRows()));
+  entryView_->setCurrentCell(1, row);
+  entryView_->setTopRow(initialTopRow(row, fullyVisibleRows()));
   rememberCurrentCell();
 }
 
@@ -125,8 +125,8 @@ void MainWindow::setInitialRow() {
 // window's: all of it but the menu bar and the spacers.
 int MainWindow::fullyVisibleRows() const {
   const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
-  const int gridHeight = height() - menuHeight - bottomSpacer->height() - topSpacer->height() -
-                         2 * entryView->frameWidth();
+  const int gridHeight = height() - menuHeight - bottomSpacer_->height() - topSpacer_->height() -
+                         2 * entryView_->frameWidth();
   const int rowPitch = EntryTableView::kDefaultRowHeight + EntryTableView::kGridLineWidth;
   return std::max(0, (gridHeight - rowPitch) / rowPitch);
 }

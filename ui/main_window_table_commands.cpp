@@ -33,30 +33,30 @@ private:
 
 void MainWindow::createTableCommands() {
   auto* host = new MainWindowTableHost(*this);
-  clipboard_ = new TableClipboard(*entryView, *host, this);
-  connect(selectRowsAction, &QAction::triggered, clipboard_, &TableClipboard::selectRows);
-  connect(selectAllAction, &QAction::triggered, clipboard_, &TableClipboard::selectAll);
-  connect(cutAction, &QAction::triggered, clipboard_, &TableClipboard::cutRows);
-  connect(copyAction, &QAction::triggered, clipboard_, &TableClipboard::copyRows);
-  connect(copyAllAction, &QAction::triggered, clipboard_, &TableClipboard::copyAll);
-  connect(pasteAction, &QAction::triggered, clipboard_, &TableClipboard::paste);
+  clipboard_ = new TableClipboard(*entryView_, *host, this);
+  connect(selectRowsAction_, &QAction::triggered, clipboard_, &TableClipboard::selectRows);
+  connect(selectAllAction_, &QAction::triggered, clipboard_, &TableClipboard::selectAll);
+  connect(cutAction_, &QAction::triggered, clipboard_, &TableClipboard::cutRows);
+  connect(copyAction_, &QAction::triggered, clipboard_, &TableClipboard::copyRows);
+  connect(copyAllAction_, &QAction::triggered, clipboard_, &TableClipboard::copyAll);
+  connect(pasteAction_, &QAction::triggered, clipboard_, &TableClipboard::paste);
 
   linkEditing({&dateFormat_, &clock_, [this] { return shownView(); },
                [this](int day) { showDateInCalendar(day); },
                [this](int row) { showRowInCalendar(row); }, [this] { showCounts(); },
                [this] { clipboard_->cutRows(); }});
-  connect(deleteRowAction, &QAction::triggered, this, &MainWindow::deleteRows);
+  connect(deleteRowAction_, &QAction::triggered, this, &MainWindow::deleteRows);
 
-  auto* exchange = new TableExchange(*this, *entryView, *host, this);
-  connect(exportAction, &QAction::triggered, exchange, &TableExchange::exportTable);
-  connect(importAction, &QAction::triggered, exchange, &TableExchange::importTable);
+  auto* exchange = new TableExchange(*this, *entryView_, *host, this);
+  connect(exportAction_, &QAction::triggered, exchange, &TableExchange::exportTable);
+  connect(importAction_, &QAction::triggered, exchange, &TableExchange::importTable);
 
-  auto* find = new TableFind(*this, *entryView, this);
-  connect(findAction, &QAction::triggered, find, &TableFind::find);
-  connect(findNextAction, &QAction::triggered, find, &TableFind::findNext);
+  auto* find = new TableFind(*this, *entryView_, this);
+  connect(findAction_, &QAction::triggered, find, &TableFind::find);
+  connect(findNextAction_, &QAction::triggered, find, &TableFind::findNext);
 
-  auto* print = new TablePrint(*this, *entryView, this);
-  connect(printAction, &QAction::triggered, print, &TablePrint::print);
+  auto* print = new TablePrint(*this, *entryView_, this);
+  connect(printAction_, &QAction::triggered, print, &TablePrint::print);
 }
 
 } // namespace festorin::ui

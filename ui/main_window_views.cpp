@@ -41,7 +41,7 @@ int nodeIndex(QTreeWidget* tree, QTreeWidgetItem* node) {
 } // namespace
 
 bool MainWindow::evaluationMode() const {
-  return !reportView->isHidden();
+  return !reportView_->isHidden();
 }
 
 void MainWindow::toggleEditMode() {
@@ -54,61 +54,61 @@ void MainWindow::toggleEditMode() {
 
 void MainWindow::showEditMode() {
   convertDates();
-  calendar->clearMarks(); // they come back with the next month
-  calendar->repaintPart(calendar::RedrawPart::Everything);
-  categoryTree->show();
-  categoryTree->expandAll();
-  for (QLabel* picture : {pictureButton, editPressedPicture, exitPressedPicture})
+  calendar_->clearMarks(); // they come back with the next month
+  calendar_->repaintPart(calendar::RedrawPart::Everything);
+  categoryTree_->show();
+  categoryTree_->expandAll();
+  for (QLabel* picture : {pictureButton_, editPressedPicture_, exitPressedPicture_})
     picture->hide();
   festorin::filterView(entries_, shownView());
   sortTable(sortOrder_);
   enterMenuStates(true);
-  entryView->show();
-  entryView->setFocus();
+  entryView_->show();
+  entryView_->setFocus();
   commitValues();
-  entryView->setPopupMenu(cellMenu);
-  reportView->hide();
+  entryView_->setPopupMenu(cellMenu_);
+  reportView_->hide();
 }
 
 void MainWindow::showEvaluationMode() {
   closeCellEditor();
-  reportView->clear();
-  reportView->show();
-  entryView->setPopupMenu(nullptr);
-  categoryTree->hide();
-  entryView->hide();
+  reportView_->clear();
+  reportView_->show();
+  entryView_->setPopupMenu(nullptr);
+  categoryTree_->hide();
+  entryView_->hide();
   enterMenuStates(false);
   // The report sees every group and private entry; the view chosen stays for the table.
   festorin::filterView(entries_, CategoryView::All);
   showDateInCalendar(clock_.today());
   updateCalendar();
   showReport();
-  pictureButton->show();
+  pictureButton_->show();
 }
 
 void MainWindow::categoryChanged(QTreeWidgetItem* current) {
   if (!current)
     return;
   closeCellEditor();
-  const GridCell cell = entryView->currentCell();
+  const GridCell cell = entryView_->currentCell();
   // Another view leaves the current row; the tree goes back to the view shown once the click
   // that chose the node has set its selection.
-  if (cell.row >= 1 && refuseLeavingRow(entryView->selection().top)) {
+  if (cell.row >= 1 && refuseLeavingRow(entryView_->selection().top)) {
     QTimer::singleShot(0, this, [this] {
-      const QSignalBlocker quiet(categoryTree);
-      categoryTree->setCurrentItem(treeNode(categoryTree, nodeOfView(shownView())));
-      entryView->setFocus(); // the date is corrected there
+      const QSignalBlocker quiet(categoryTree_);
+      categoryTree_->setCurrentItem(treeNode(categoryTree_, nodeOfView(shownView())));
+      entryView_->setFocus(); // the date is corrected there
     });
     return;
   }
   const ViewSwitch switched =
-      switchView(entries_, views_, sortOrder_, nodeIndex(categoryTree, current),
-                 {std::max(cell.col, 1), std::max(cell.row, 1)}, entryView->topRow());
+      switchView(entries_, views_, sortOrder_, nodeIndex(categoryTree_, current),
+                 {std::max(cell.col, 1), std::max(cell.row, 1)}, entryView_->topRow());
   applySortMark(sortOrder_);
-  entryView->setTopRow(switched.topRow);
-  entryView->setCurrentCell(switched.cell.column, switched.cell.row);
+  entryView_->setTopRow(switched.topRow);
+  entryView_->setCurrentCell(switched.cell.column, switched.cell.row);
   rememberCurrentCell();
-  if (!entryView->isHidden())
+  if (!entryView_->isHidden())
     commitValues();
 }
 
@@ -121,18 +121,18 @@ void MainWindow::refreshWindow() {
 
 void MainWindow::sortTable(SortOrder order) {
   closeCellEditor();
-  const GridCell cell = entryView->currentCell();
+  const GridCell cell = entryView_->currentCell();
   // The sort moves the current row, it does not leave it: a date still to be corrected keeps
   // the date Esc brings back.
   const bool dateToCorrect = cell.row >= 1 && cell.row < entries_.visible().rowCount() &&
                              !showsStoredDate(entries_.visible().row(cell.row), dateFormat_);
   const std::string keptDateAtEntry = dateAtEntry_;
   const GridPosition sorted =
-      festorin::sortTable(entries_, order, {std::max(cell.row, 1), entryView->topRow()});
+      festorin::sortTable(entries_, order, {std::max(cell.row, 1), entryView_->topRow()});
   applySortMark(order);
-  entryView->setCurrentCell(std::max(cell.col, 1), sorted.row);
-  entryView->setTopRow(sorted.topRow);
-  if (!entryView->isHidden())
+  entryView_->setCurrentCell(std::max(cell.col, 1), sorted.row);
+  entryView_->setTopRow(sorted.topRow);
+  if (!entryView_->isHidden())
     commitValues();
   rememberCurrentCell();
   if (dateToCorrect)
@@ -141,24 +141,24 @@ void MainWindow::sortTable(SortOrder order) {
 
 void MainWindow::applySortMark(SortOrder order) {
   const SortMark mark = sortMark(order);
-  entryView->setSortMark(mark.column, mark.ascending);
+  entryView_->setSortMark(mark.column, mark.ascending);
 }
 
 void MainWindow::showCounts() {
   const ViewCounts counts = festorin::viewCounts(entries_);
   for (int index = 0; index < kViewCount; ++index) {
-    QTreeWidgetItem* node = treeNode(categoryTree, index);
+    QTreeWidgetItem* node = treeNode(categoryTree_, index);
     node->setText(0, QString::fromStdString(
                          countedNodeText(node->text(0).toStdString(), counts.ofNode(index))));
   }
-  entryView->setColWidth(0, entryView->fontMetrics().horizontalAdvance(
-                                QString::fromStdString(counts.markerColumnText)));
-  printAction->setEnabled(counts.printEnabled);
+  entryView_->setColWidth(0, entryView_->fontMetrics().horizontalAdvance(
+                                 QString::fromStdString(counts.markerColumnText)));
+  printAction_->setEnabled(counts.printEnabled);
 }
 
 void MainWindow::convertDates() {
   const std::string hint = fileLocationHint(startContext_.groupFile(), dataFiles_->privateFile());
-  categoryTree->setToolTip(QString::fromStdString(hint).replace("\r\n", "\n"));
+  categoryTree_->setToolTip(QString::fromStdString(hint).replace("\r\n", "\n"));
   rebuildDisplayDates(entries_, dateFormat_);
 }
 
@@ -166,16 +166,16 @@ void MainWindow::convertDates() {
 // calendar's colours and week rules.
 void MainWindow::applyReadSettings() {
   for (int col = 1; col <= 6; ++col)
-    entryView->setColWidth(col, settings_.columnWidths[static_cast<std::size_t>(col - 1)]);
+    entryView_->setColWidth(col, settings_.columnWidths[static_cast<std::size_t>(col - 1)]);
   applyCalendarColours();
   if (settings_.firstWeekday)
-    calendar->setStartOfWeek(*settings_.firstWeekday);
+    calendar_->setStartOfWeek(*settings_.firstWeekday);
   if (settings_.firstWeekMinDays)
-    calendar->setFirstWeekMinDays(*settings_.firstWeekMinDays);
+    calendar_->setFirstWeekMinDays(*settings_.firstWeekMinDays);
 }
 
 void MainWindow::applyCalendarColours() {
-  calendar::CalendarColors& colors = calendar->colors();
+  calendar::CalendarColors& colors = calendar_->colors();
   colors.setWeekEndColor(settings_.weekendColour);
   colors.setValidColor(settings_.birthdayMarkColour);
 }
@@ -188,7 +188,7 @@ void MainWindow::loadTreeImages() {
   icon.addPixmap(QPixmap::fromImage(strip.copy(0, 0, 16, 16)), QIcon::Normal);
   icon.addPixmap(QPixmap::fromImage(strip.copy(16, 0, 16, 16)), QIcon::Selected);
   for (int index = 0; index < kViewCount; ++index)
-    treeNode(categoryTree, index)->setIcon(0, icon);
+    treeNode(categoryTree_, index)->setIcon(0, icon);
 }
 
 } // namespace festorin::ui

@@ -85,55 +85,55 @@ public:
   // another page is chosen.
   void showPage(OptionsPage page);
 
-  // --- controls
-  QTabWidget* pages;
-  QWidget* displayPage; // "Anzeige"
-  QWidget* systemPage;  // "System"
-  QWidget* infoPage;    // "Info"
-  QGroupBox* programBox;
-  QLabel* daysAheadLabel;
-  QSpinBox* daysAheadEdit;
-  QLabel* daysBackLabel;
-  QSpinBox* daysBackEdit;
-  QCheckBox* endWhenEmptyBox;
-  QCheckBox* stayOnTopBox;
-  QCheckBox* oncePerDayBox;
-  QGroupBox* fontBox;
-  QTextEdit* fontPreview;   // font preview
-  QTextEdit* colourPreview; // colour preview
-  QCheckBox* markBirthdaysBox;
-  QCheckBox* markHolidaysBox;
-  QGroupBox* installationBox;
-  QCheckBox* autostartBox;
-  QCheckBox* desktopLinkBox;
-  QCheckBox* keepInProfileBox;
-  QLineEdit* commandEdit;
-  QPushButton* browseButton;
-  QSpinBox* commandDelayEdit;
-  QPushButton* testButton;
-  QGroupBox* calendarBox;
-  QCheckBox* datePatternBox;
-  QLineEdit* datePatternEdit;
-  QLineEdit* separatorEdit; // separator of datePatternEdit's pattern
-  QLineEdit* exampleEdit;   // today in datePatternEdit's pattern
-  QCheckBox* fourDigitYearBox;
-  QCheckBox* weekdayBox;
-  QComboBox* weekdayCombo;
-  QCheckBox* minDaysBox;
-  QSpinBox* minDaysEdit;
-  QCheckBox* calendarSetsRowDateBox;
-  QLabel* infoPicture; // the info picture
-  LinkLabel* homePageLabel;
-  QGroupBox* versionBox;
-  QPlainTextEdit* infoText;
-  QPushButton* okButton;     // "&Ok"
-  QPushButton* cancelButton; // "&Abbrechen"
-
 protected:
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  // --- controls
+  QTabWidget* pages_;
+  QWidget* displayPage_; // "Anzeige"
+  QWidget* systemPage_;  // "System"
+  QWidget* infoPage_;    // "Info"
+  QGroupBox* programBox_;
+  QLabel* daysAheadLabel_;
+  QSpinBox* daysAheadEdit_;
+  QLabel* daysBackLabel_;
+  QSpinBox* daysBackEdit_;
+  QCheckBox* endWhenEmptyBox_;
+  QCheckBox* stayOnTopBox_;
+  QCheckBox* oncePerDayBox_;
+  QGroupBox* fontBox_;
+  QTextEdit* fontPreview_;   // font preview
+  QTextEdit* colourPreview_; // colour preview
+  QCheckBox* markBirthdaysBox_;
+  QCheckBox* markHolidaysBox_;
+  QGroupBox* installationBox_;
+  QCheckBox* autostartBox_;
+  QCheckBox* desktopLinkBox_;
+  QCheckBox* keepInProfileBox_;
+  QLineEdit* commandEdit_;
+  QPushButton* browseButton_;
+  QSpinBox* commandDelayEdit_;
+  QPushButton* testButton_;
+  QGroupBox* calendarBox_;
+  QCheckBox* datePatternBox_;
+  QLineEdit* datePatternEdit_;
+  QLineEdit* separatorEdit_; // separator of datePatternEdit's pattern
+  QLineEdit* exampleEdit_;   // today in datePatternEdit's pattern
+  QCheckBox* fourDigitYearBox_;
+  QCheckBox* weekdayBox_;
+  QComboBox* weekdayCombo_;
+  QCheckBox* minDaysBox_;
+  QSpinBox* minDaysEdit_;
+  QCheckBox* calendarSetsRowDateBox_;
+  QLabel* infoPicture_; // the info picture
+  LinkLabel* homePageLabel_;
+  QGroupBox* versionBox_;
+  QPlainTextEdit* infoText_;
+  QPushButton* okButton_;     // "&Ok"
+  QPushButton* cancelButton_; // "&Abbrechen"
+
   // options_dialog.cpp
   void createPages();
   QWidget* createDisplayPage();

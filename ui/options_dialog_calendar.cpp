@@ -28,27 +28,28 @@ void showAsEditable(QWidget* field, bool editable, const QPalette& colours) {
 // Shared by "Datums&format:" and "&Jahr 4-stellig".
 void OptionsDialog::datePatternToggled() {
   const DateFormat& format = target_.dateFormat;
-  const bool own = datePatternBox->isChecked();
-  datePatternEdit->setText(QString::fromStdString(
-      own ? format.activePattern() : format.systemChoice(fourDigitYearBox->isChecked())));
-  datePatternEdit->setReadOnly(!own);
-  for (QLineEdit* field : {datePatternEdit, exampleEdit, separatorEdit})
+  const bool own = datePatternBox_->isChecked();
+  datePatternEdit_->setText(QString::fromStdString(
+      own ? format.activePattern() : format.systemChoice(fourDigitYearBox_->isChecked())));
+  datePatternEdit_->setReadOnly(!own);
+  for (QLineEdit* field : {datePatternEdit_, exampleEdit_, separatorEdit_})
     showAsEditable(field, own, palette());
-  datePatternEdit->setToolTip(own ? "benutzerspezifisch,\nz.B. dd.MM.yyyy für 4-stellige Jahreszahl"
-                                  : "Windows-Vorgabe; läßt sich unter Start -\n"
-                                    "Einstellungen - Systemsteuerung - Ländereinstellungen -\n"
-                                    "Datum - Kurzes Datumsformat ändern");
-  fourDigitYearBox->setEnabled(!own);
+  datePatternEdit_->setToolTip(
+      own ? "benutzerspezifisch,\nz.B. dd.MM.yyyy für 4-stellige Jahreszahl"
+          : "Windows-Vorgabe; läßt sich unter Start -\n"
+            "Einstellungen - Systemsteuerung - Ländereinstellungen -\n"
+            "Datum - Kurzes Datumsformat ändern");
+  fourDigitYearBox_->setEnabled(!own);
 }
 
 // The separator and today's date in the pattern as typed; the active separator stays until OK.
 void OptionsDialog::datePatternEdited() {
   const DateFormat& format = target_.dateFormat;
-  const std::string pattern = datePatternEdit->text().toStdString();
+  const std::string pattern = datePatternEdit_->text().toStdString();
   const std::string separator = format.separatorOf(pattern);
-  exampleEdit->setText(QString::fromStdString(
+  exampleEdit_->setText(QString::fromStdString(
       formatDate(pattern, separator, civilDate(target_.clock.today()), format.names())));
-  separatorEdit->setText(QString::fromStdString(separator));
+  separatorEdit_->setText(QString::fromStdString(separator));
 }
 
 // Items run Monday (0) to Sunday (6); weekdays are numbered from Sunday = 1.
@@ -57,27 +58,28 @@ int OptionsDialog::localeWeekdayItem() const {
 }
 
 void OptionsDialog::weekdayToggled() {
-  const bool own = weekdayBox->isChecked();
-  weekdayCombo->setCurrentIndex(own ? (target_.calendar.startOfWeek + 5) % 7 : localeWeekdayItem());
-  showAsEditable(weekdayCombo, own, palette());
-  weekdayCombo->setToolTip(own ? "benutzerspezifisch" : "Windows-Vorgabe");
+  const bool own = weekdayBox_->isChecked();
+  weekdayCombo_->setCurrentIndex(own ? (target_.calendar.startOfWeek + 5) % 7
+                                     : localeWeekdayItem());
+  showAsEditable(weekdayCombo_, own, palette());
+  weekdayCombo_->setToolTip(own ? "benutzerspezifisch" : "Windows-Vorgabe");
 }
 
 void OptionsDialog::weekdayChosen() {
-  if (!weekdayBox->isChecked())
-    weekdayCombo->setCurrentIndex(localeWeekdayItem());
+  if (!weekdayBox_->isChecked())
+    weekdayCombo_->setCurrentIndex(localeWeekdayItem());
 }
 
 void OptionsDialog::minDaysToggled() {
-  const bool own = minDaysBox->isChecked();
-  minDaysEdit->setValue(own ? target_.calendar.firstWeekMinDays
-                            : target_.regional.firstWeekMinDays);
-  showAsEditable(minDaysEdit, own, palette());
+  const bool own = minDaysBox_->isChecked();
+  minDaysEdit_->setValue(own ? target_.calendar.firstWeekMinDays
+                             : target_.regional.firstWeekMinDays);
+  showAsEditable(minDaysEdit_, own, palette());
 }
 
 void OptionsDialog::minDaysChanged() {
-  if (!minDaysBox->isChecked())
-    minDaysEdit->setValue(target_.regional.firstWeekMinDays);
+  if (!minDaysBox_->isChecked())
+    minDaysEdit_->setValue(target_.regional.firstWeekMinDays);
 }
 
 } // namespace festorin::ui

@@ -10,18 +10,18 @@ namespace festorin::ui {
 
 // Programs on Linux have no extension to filter by; links are desktop entries.
 void OptionsDialog::browseForCommand() {
-  const QString command = commandEdit->text();
+  const QString command = commandEdit_->text();
   const qsizetype slash = command.lastIndexOf('/');
   const QString folder = slash >= 0 ? command.left(slash + 1) : QString();
   const QString chosen = Dialogs::openFileName(this, "Durchsuchen", folder,
                                                "Alle Dateien (*);;Verknüpfungen (*.desktop)");
   if (!chosen.isEmpty())
-    commandEdit->setText(chosen);
+    commandEdit_->setText(chosen);
 }
 
 void OptionsDialog::testCommand() {
   if (target_.runCommand)
-    target_.runCommand(testButton, commandEdit->text(), this);
+    target_.runCommand(testButton_, commandEdit_->text(), this);
 }
 
 } // namespace festorin::ui

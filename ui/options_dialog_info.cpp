@@ -58,15 +58,15 @@ QPixmap transparentPicture(const QImage& picture) {
 } // namespace
 
 void OptionsDialog::fillInfoPage() {
-  infoPicture->setPixmap(transparentPicture(QImage(":/pictures/info.png")));
-  setUpHomePageLabel(*homePageLabel, kHomePage);
-  homePageLabel->setFixedSize(homePageLabel->size());
-  connect(homePageLabel, &LinkLabel::mouseMoved, this, [this] {
-    QFont font = homePageLabel->font();
+  infoPicture_->setPixmap(transparentPicture(QImage(":/pictures/info.png")));
+  setUpHomePageLabel(*homePageLabel_, kHomePage);
+  homePageLabel_->setFixedSize(homePageLabel_->size());
+  connect(homePageLabel_, &LinkLabel::mouseMoved, this, [this] {
+    QFont font = homePageLabel_->font();
     font.setPointSize(14);
-    homePageLabel->setFont(font);
+    homePageLabel_->setFont(font);
   });
-  infoText->setPlainText(kVersionNotes);
+  infoText_->setPlainText(kVersionNotes);
 }
 
 void OptionsDialog::infoPictureClicked() {

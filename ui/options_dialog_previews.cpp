@@ -50,18 +50,18 @@ void OptionsDialog::writeFonts() {
 }
 
 void OptionsDialog::fillFontPreview() {
-  const QPalette& colours = fontPreview->palette();
-  fillPreview(*fontPreview, {{{"Rück", charFormatOf(backFont_, colours)},
-                              {"Heute", charFormatOf(todayFont_, colours)},
-                              {"Vor", charFormatOf(aheadFont_, colours)}}});
+  const QPalette& colours = fontPreview_->palette();
+  fillPreview(*fontPreview_, {{{"Rück", charFormatOf(backFont_, colours)},
+                               {"Heute", charFormatOf(todayFont_, colours)},
+                               {"Vor", charFormatOf(aheadFont_, colours)}}});
 }
 
 void OptionsDialog::fillColorPreview() {
-  const QPalette& colours = colourPreview->palette();
+  const QPalette& colours = colourPreview_->palette();
   auto color = [&](std::int32_t value) { return platform::colorFromValue(value, colours); };
-  fillPreview(*colourPreview, {{{"W.ende", colored(color(weekEndColor_))},
-                                {"Feiertag", colored(color(holidayColor_))},
-                                {"Geb.tag", colored(color(birthdayColor_))}}});
+  fillPreview(*colourPreview_, {{{"W.ende", colored(color(weekEndColor_))},
+                                 {"Feiertag", colored(color(holidayColor_))},
+                                 {"Geb.tag", colored(color(birthdayColor_))}}});
 }
 
 void OptionsDialog::fontPreviewClicked(int line) {
@@ -69,13 +69,13 @@ void OptionsDialog::fontPreviewClicked(int line) {
   if (line < 1 || line > 3)
     return;
   ReportFont& font = *fonts[std::size_t(line - 1)];
-  const auto chosen = Dialogs::font(this, dialogFontOf(font, fontPreview->font()));
+  const auto chosen = Dialogs::font(this, dialogFontOf(font, fontPreview_->font()));
   if (!chosen)
     return;
   takeQFont(font, *chosen);
   // Qt's font dialog has no colour; the colour dialog follows it.
   if (const auto color =
-          Dialogs::color(this, platform::colorFromValue(font.color, fontPreview->palette())))
+          Dialogs::color(this, platform::colorFromValue(font.color, fontPreview_->palette())))
     font.color = colorValueOf(*color);
   fillFontPreview();
 }
@@ -86,7 +86,7 @@ void OptionsDialog::colourPreviewClicked(int line) {
     return;
   std::int32_t& value = *colors[std::size_t(line - 1)];
   if (const auto color =
-          Dialogs::color(this, platform::colorFromValue(value, colourPreview->palette()))) {
+          Dialogs::color(this, platform::colorFromValue(value, colourPreview_->palette()))) {
     value = colorValueOf(*color);
     fillColorPreview();
   }

@@ -36,34 +36,34 @@ QString addLine(const QString& hint, const std::string& line) {
 
 void OptionsDialog::showValues() {
   const Settings& s = target_.settings;
-  daysAheadEdit->setToolTip(daysAheadLabel->toolTip());
-  daysBackEdit->setToolTip(daysBackLabel->toolTip());
-  daysAheadEdit->setValue(wholeDays(s.daysAhead, *daysAheadEdit));
-  daysBackEdit->setValue(wholeDays(s.daysBack, *daysBackEdit));
-  endWhenEmptyBox->setChecked(s.endWhenEmpty != 0);
-  stayOnTopBox->setChecked(s.stayOnTop != 0);
-  oncePerDayBox->setChecked(s.oncePerDay != 0);
-  commandEdit->setText(QString::fromStdString(s.postStartCommand));
-  commandDelayEdit->setValue(s.postStartDelay);
+  daysAheadEdit_->setToolTip(daysAheadLabel_->toolTip());
+  daysBackEdit_->setToolTip(daysBackLabel_->toolTip());
+  daysAheadEdit_->setValue(wholeDays(s.daysAhead, *daysAheadEdit_));
+  daysBackEdit_->setValue(wholeDays(s.daysBack, *daysBackEdit_));
+  endWhenEmptyBox_->setChecked(s.endWhenEmpty != 0);
+  stayOnTopBox_->setChecked(s.stayOnTop != 0);
+  oncePerDayBox_->setChecked(s.oncePerDay != 0);
+  commandEdit_->setText(QString::fromStdString(s.postStartCommand));
+  commandDelayEdit_->setValue(s.postStartDelay);
 
   searchStartLinks();
-  keepInProfileBox->setToolTip(
-      addLine(keepInProfileBox->toolTip(), target_.start.profilePrivateFile));
+  keepInProfileBox_->setToolTip(
+      addLine(keepInProfileBox_->toolTip(), target_.start.profilePrivateFile));
   setWindowTitle("Optionen");
 
   const DateFormat& format = target_.dateFormat;
-  keepInProfileBox->setChecked(s.keepInProfile != 0);
-  datePatternBox->setChecked(format.userFormat());
-  fourDigitYearBox->setChecked(format.fourDigitYear());
-  calendarSetsRowDateBox->setChecked(s.calendarSetsRowDate != 0);
-  datePatternEdit->setText(QString::fromStdString(format.activePattern()));
+  keepInProfileBox_->setChecked(s.keepInProfile != 0);
+  datePatternBox_->setChecked(format.userFormat());
+  fourDigitYearBox_->setChecked(format.fourDigitYear());
+  calendarSetsRowDateBox_->setChecked(s.calendarSetsRowDate != 0);
+  datePatternEdit_->setText(QString::fromStdString(format.activePattern()));
   datePatternToggled();
-  weekdayBox->setChecked(s.firstWeekday.has_value());
+  weekdayBox_->setChecked(s.firstWeekday.has_value());
   weekdayToggled();
-  minDaysBox->setChecked(s.firstWeekMinDays.has_value());
+  minDaysBox_->setChecked(s.firstWeekMinDays.has_value());
   minDaysToggled();
-  markBirthdaysBox->setChecked(s.markBirthdays != 0);
-  markHolidaysBox->setChecked(s.markHolidays != 0);
+  markBirthdaysBox_->setChecked(s.markBirthdays != 0);
+  markHolidaysBox_->setChecked(s.markHolidays != 0);
 
   readFonts();
   weekEndColor_ = s.weekendColour;
@@ -71,7 +71,7 @@ void OptionsDialog::showValues() {
   birthdayColor_ = s.birthdayMarkColour;
   fillFontPreview();
   fillColorPreview();
-  okButton->setEnabled(true);
+  okButton_->setEnabled(true);
 }
 
 // Ticks the link boxes for the links found; the caption names the link being read.
@@ -90,48 +90,48 @@ void OptionsDialog::searchStartLinks() {
     box->setChecked(!found.isEmpty());
     box->setToolTip(addLine(box->toolTip(), folder));
   };
-  search("Startmenü-Links werden gelesen - ", target_.start.startupFolder, autostartBox,
+  search("Startmenü-Links werden gelesen - ", target_.start.startupFolder, autostartBox_,
          autostartLink_);
-  search("Desktop-Links werden gelesen - ", target_.start.desktopFolder, desktopLinkBox,
+  search("Desktop-Links werden gelesen - ", target_.start.desktopFolder, desktopLinkBox_,
          desktopLink_);
 }
 
 void OptionsDialog::applyValues() {
   DateFormat& format = target_.dateFormat;
-  const std::string pattern = datePatternEdit->text().toStdString();
+  const std::string pattern = datePatternEdit_->text().toStdString();
   const std::string separator = format.separatorOf(pattern);
   if (!format.checkDateFormat(pattern, separator)) {
-    pages->setCurrentWidget(systemPage);
-    datePatternEdit->setFocus();
+    pages_->setCurrentWidget(systemPage_);
+    datePatternEdit_->setFocus();
     Dialogs::message(this, MessageKind::Error, QCoreApplication::applicationName(),
                      "Das Datumsformat ist ungültig. Bitte noch ändern!");
     return;
   }
 
   Settings& s = target_.settings;
-  s.daysAhead = daysAheadEdit->value();
-  s.daysBack = daysBackEdit->value();
-  s.endWhenEmpty = flagOf(endWhenEmptyBox);
-  s.stayOnTop = flagOf(stayOnTopBox);
-  s.oncePerDay = flagOf(oncePerDayBox);
+  s.daysAhead = daysAheadEdit_->value();
+  s.daysBack = daysBackEdit_->value();
+  s.endWhenEmpty = flagOf(endWhenEmptyBox_);
+  s.stayOnTop = flagOf(stayOnTopBox_);
+  s.oncePerDay = flagOf(oncePerDayBox_);
   applyStartLinks();
-  s.keepInProfile = flagOf(keepInProfileBox);
-  s.markBirthdays = flagOf(markBirthdaysBox);
-  s.markHolidays = flagOf(markHolidaysBox);
-  format.setUserFormat(datePatternBox->isChecked());
+  s.keepInProfile = flagOf(keepInProfileBox_);
+  s.markBirthdays = flagOf(markBirthdaysBox_);
+  s.markHolidays = flagOf(markHolidaysBox_);
+  format.setUserFormat(datePatternBox_->isChecked());
   format.setActive(pattern, separator);
-  format.setFourDigitYear(fourDigitYearBox->isChecked());
-  s.calendarSetsRowDate = flagOf(calendarSetsRowDateBox);
-  s.postStartCommand = commandEdit->text().toStdString();
-  s.postStartDelay = commandDelayEdit->value();
+  format.setFourDigitYear(fourDigitYearBox_->isChecked());
+  s.calendarSetsRowDate = flagOf(calendarSetsRowDateBox_);
+  s.postStartCommand = commandEdit_->text().toStdString();
+  s.postStartDelay = commandDelayEdit_->value();
 
   // The calendar takes the shown values also when they are the locale's.
-  const int startOfWeek = (weekdayCombo->currentIndex() + 1) % 7 + 1;
+  const int startOfWeek = (weekdayCombo_->currentIndex() + 1) % 7 + 1;
   target_.calendar.startOfWeek = startOfWeek;
-  s.firstWeekday = weekdayBox->isChecked() ? std::optional<int>(startOfWeek) : std::nullopt;
-  target_.calendar.firstWeekMinDays = minDaysEdit->value();
+  s.firstWeekday = weekdayBox_->isChecked() ? std::optional<int>(startOfWeek) : std::nullopt;
+  target_.calendar.firstWeekMinDays = minDaysEdit_->value();
   s.firstWeekMinDays =
-      minDaysBox->isChecked() ? std::optional<int>(minDaysEdit->value()) : std::nullopt;
+      minDaysBox_->isChecked() ? std::optional<int>(minDaysEdit_->value()) : std::nullopt;
 
   writeFonts();
   s.weekendColour = weekEndColor_;
@@ -156,8 +156,8 @@ void OptionsDialog::applyStartLinks() {
     else if (box->isChecked() && found.isEmpty())
       platform::createStartLink(dir, program, withParameter);
   };
-  apply(autostartBox, target_.start.startupFolder, autostartLink_, false);
-  apply(desktopLinkBox, target_.start.desktopFolder, desktopLink_, true);
+  apply(autostartBox_, target_.start.startupFolder, autostartLink_, false);
+  apply(desktopLinkBox_, target_.start.desktopFolder, desktopLink_, true);
 }
 
 } // namespace festorin::ui

@@ -11,7 +11,7 @@
 namespace festorin::ui {
 
 PostStartCommand::PostStartCommand(const Settings& settings, QObject* parent)
-    : QObject(parent), settings_(settings) {
+    : QObject(parent), settings_(settings), timer_(this) {
   timer_.setObjectName("postStartTimer");
   timer_.setSingleShot(true);
   connect(&timer_, &QTimer::timeout, this, [this] { runCommand(&timer_); });

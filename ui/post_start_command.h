@@ -35,7 +35,7 @@ public:
 
 private:
   const Settings& settings_;
-  QTimer timer_;
+  QTimer timer_; // a child of this, found by its name among the window's objects
 };
 
 // The test button's message for a command that names no existing file.

@@ -4,6 +4,7 @@
 
 #include "core/category_filter.h"
 #include "tests/core/test_date_format.h"
+#include "tests/ui/find_widget.h"
 #include "ui/entry_table_view.h"
 #include "ui/main_window.h"
 #include "ui/table_host.h"
@@ -34,11 +35,11 @@ struct EditWindow {
   RecordingHost host;
 
   EditWindow() {
-    form.entryView->show();
+    widget<ui::EntryTableView>(form, "entryView")->show();
     form.show();
   }
   EntryTable& table() { return form.entries(); }
-  ui::EntryTableView& grid() { return *form.entryView; }
+  ui::EntryTableView& grid() { return *widget<ui::EntryTableView>(form, "entryView"); }
 
   void show(CategoryView view, const std::vector<Row>& rows = {}) {
     for (const Row& row : rows)

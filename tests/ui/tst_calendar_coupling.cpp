@@ -8,6 +8,7 @@
 #include "platform/windows_fonts.h"
 #include "tests/core/test_date_names.h"
 #include "tests/core/test_rows.h"
+#include "tests/ui/find_widget.h"
 #include "ui/calendar_coupling.h"
 #include "ui/dialogs.h"
 #include "ui/entry_dialog.h"
@@ -27,6 +28,7 @@
 using namespace festorin;
 using festorin::calendar::MonthCalendar;
 using festorin::calendar::MouseButton;
+using festorin::test::widget;
 using festorin::ui::CalendarCoupling;
 using festorin::ui::EntryDialog;
 
@@ -86,7 +88,7 @@ class TestCalendarCoupling : public QObject {
       QTRY_VERIFY(entryDialog()->isVisible());
       inDialog();
       if (entryDialog()->isVisible())
-        entryDialog()->cancelButton->click();
+        widget<QPushButton>(*entryDialog(), "cancelButton")->click();
     });
   }
   // The plain lines of the holiday list as the view lays them out.
@@ -282,8 +284,8 @@ private slots:
     const std::vector<Row> before = table->visible().rows();
     QString dateField, yearField, caption;
     whenDialogOpens([&] {
-      dateField = entryDialog()->dateEdit->text();
-      yearField = entryDialog()->yearEdit->text();
+      dateField = widget<QLineEdit>(*entryDialog(), "dateEdit")->text();
+      yearField = widget<QLineEdit>(*entryDialog(), "yearEdit")->text();
       caption = entryDialog()->windowTitle();
     });
 
@@ -311,8 +313,8 @@ private slots:
     coupling->showDateInCalendar(dayNumber(2002, 3, 10));
     const int newRow = table->newEntryRow();
     whenDialogOpens([&] {
-      entryDialog()->firstNameEdit->setText("Erika");
-      entryDialog()->okButton->click();
+      widget<QLineEdit>(*entryDialog(), "firstNameEdit")->setText("Erika");
+      widget<QPushButton>(*entryDialog(), "okButton")->click();
     });
     const QPoint day5 = dayPoint(dayNumber(2002, 3, 5));
     QTest::mousePress(calendar, Qt::RightButton, {}, day5);
@@ -340,7 +342,7 @@ private slots:
     coupling->showRowInCalendar(anna);
     QString first, caption;
     whenDialogOpens([&] {
-      first = entryDialog()->firstNameEdit->text();
+      first = widget<QLineEdit>(*entryDialog(), "firstNameEdit")->text();
       caption = entryDialog()->windowTitle();
     });
     coupling->editEntry();

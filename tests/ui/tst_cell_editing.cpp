@@ -1,6 +1,7 @@
 #include "core/day_number.h"
 #include "tests/core/test_date_format.h"
 #include "tests/core/test_rows.h"
+#include "tests/ui/find_widget.h"
 #include "tests/ui/unanswered_box_watch.h"
 #include "ui/dialogs.h"
 #include "ui/entry_table_model.h"
@@ -14,6 +15,7 @@
 
 using namespace festorin;
 using festorin::test::entry;
+using festorin::test::widget;
 using festorin::ui::Dialogs;
 using festorin::ui::EntryTableView;
 using festorin::ui::MainWindow;
@@ -44,15 +46,15 @@ struct EditingWindow {
                       [this](int day) { calendarDays.push_back(day); },
                       [this](int row) { calendarRows.push_back(row); }, [this] { ++counts; },
                       [this] { ++cuts; }});
-    form.reportView->hide();
-    form.entryView->show();
+    widget<QTextEdit>(form, "reportView")->hide();
+    widget<EntryTableView>(form, "entryView")->show();
     form.show();
     QApplication::setActiveWindow(&form);
     if (QTest::qWaitForWindowActive(&form))
-      form.entryView->setFocus();
+      widget<EntryTableView>(form, "entryView")->setFocus();
   }
 
-  EntryTableView& grid() { return *form.entryView; }
+  EntryTableView& grid() { return *widget<EntryTableView>(form, "entryView"); }
   const std::string& cell(int col, int row) { return form.entries().visible().cell(col, row); }
   ModifiedState state() { return form.entries().state(); }
   std::string corner() { return cell(ColMarker, 0); }
@@ -121,7 +123,7 @@ private slots:
     QFETCH(CategoryView, view);
     QFETCH(QString, category);
     EditingWindow w(persons(), view);
-    QCOMPARE(QApplication::focusWidget(), w.form.entryView);
+    QCOMPARE(QApplication::focusWidget(), widget<EntryTableView>(w.form, "entryView"));
     QCOMPARE(w.state(), ModifiedState::Clean);
 
     w.typeInto(ColDate, 4, "5.3.");

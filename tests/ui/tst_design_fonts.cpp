@@ -2,6 +2,7 @@
 // stored Windows families, measured on the started window.
 
 #include "calendar/model/zodiac.h"
+#include "tests/ui/find_widget.h"
 #include "tests/ui/test_program_folder.h"
 #include "ui/dialogs.h"
 #include "ui/entry_table_view.h"
@@ -17,7 +18,10 @@
 using festorin::test::at;
 using festorin::test::ProgramFolder;
 using festorin::test::showActive;
+using festorin::test::widget;
+using festorin::ui::CalendarControl;
 using festorin::ui::Dialogs;
+using festorin::ui::EntryTableView;
 
 namespace {
 
@@ -44,10 +48,14 @@ private slots:
   void windowsFamiliesDrawWithTheirInstalledFaces() {
     Started s;
     QVERIFY(s.start());
-    QCOMPARE(s.form->calendar->font().family(), QString("MS Sans Serif"));
-    QCOMPARE(QFontInfo(s.form->calendar->font()).family(), QString("Liberation Sans"));
-    QCOMPARE(QFontInfo(s.form->entryView->font()).family(), QString("Liberation Sans"));
-    QCOMPARE(QFontInfo(s.form->reportView->font()).family(), QString("Liberation Sans"));
+    QCOMPARE(widget<CalendarControl>(*s.form, "calendar")->font().family(),
+             QString("MS Sans Serif"));
+    QCOMPARE(QFontInfo(widget<CalendarControl>(*s.form, "calendar")->font()).family(),
+             QString("Liberation Sans"));
+    QCOMPARE(QFontInfo(widget<EntryTableView>(*s.form, "entryView")->font()).family(),
+             QString("Liberation Sans"));
+    QCOMPARE(QFontInfo(widget<QTextEdit>(*s.form, "reportView")->font()).family(),
+             QString("Liberation Sans"));
   }
 
   // Every sign name stays left of the today button, and every line of the default holidays
@@ -55,8 +63,8 @@ private slots:
   void calendarTextsStayInTheirPlaces() {
     Started s;
     QVERIFY(s.start(false));
-    festorin::calendar::MonthCalendar* calendar = s.form->calendar;
-    QTextEdit* holidays = s.form->holidayList;
+    festorin::calendar::MonthCalendar* calendar = widget<CalendarControl>(*s.form, "calendar");
+    QTextEdit* holidays = widget<QTextEdit>(*s.form, "holidayList");
     const int today = calendar->model().layout().today.left;
     QStringList signs;
     for (int month = 1; month <= 12; ++month) {
@@ -86,7 +94,7 @@ private slots:
     QVERIFY(s.start());
     QTest::keyClick(s.form.get(), Qt::Key_F4);
     QVERIFY(!s.form->evaluationMode());
-    festorin::ui::EntryTableView* grid = s.form->entryView;
+    festorin::ui::EntryTableView* grid = widget<EntryTableView>(*s.form, "entryView");
     QHeaderView* header = grid->horizontalHeader();
     const QFontMetrics cellFont(grid->font());
     const int textMargin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid);
@@ -110,3 +118,4 @@ private slots:
 
 QTEST_MAIN(TestDesignFonts)
 #include "tst_design_fonts.moc"
+#include "ui/calendar_control.h"

@@ -1,6 +1,7 @@
 // Text with control characters typed and pasted into the window's table, saved and read at the
 // next start: a Ctrl-Z in a cell must not cut the group file short.
 
+#include "tests/ui/find_widget.h"
 #include "tests/ui/test_program_folder.h"
 #include "ui/dialogs.h"
 #include "ui/entry_table_view.h"
@@ -16,7 +17,9 @@
 using namespace festorin;
 using festorin::test::shownColumn;
 using festorin::test::StartedWindow;
+using festorin::test::widget;
 using festorin::ui::Dialogs;
+using festorin::ui::EntryTableView;
 using festorin::ui::MainWindow;
 
 namespace {
@@ -29,8 +32,8 @@ int rowOf(MainWindow& form, const QString& firstName) {
 
 // Opens the cell's editor with F2, as the user would, and returns it.
 QLineEdit* openEditor(MainWindow& form, int col, int row) {
-  form.entryView->setCurrentCell(col, row);
-  QTest::keyClick(form.entryView, Qt::Key_F2);
+  widget<EntryTableView>(form, "entryView")->setCurrentCell(col, row);
+  QTest::keyClick(widget<EntryTableView>(form, "entryView"), Qt::Key_F2);
   return qobject_cast<QLineEdit*>(QApplication::focusWidget());
 }
 
@@ -68,10 +71,10 @@ private slots:
 
     // Pasted as a row with "Einfügen".
     QGuiApplication::clipboard()->setText("Neu\t" + kCutting + "\t1.2.70\r\n");
-    form.pasteAction->trigger();
+    widget<QAction>(form, "pasteAction")->trigger();
     QCOMPARE(form.entries().visible().cell(ColName, rowOf(form, "Neu")), std::string("X?Y"));
 
-    form.saveAction->trigger();
+    widget<QAction>(form, "saveAction")->trigger();
     QVERIFY(Dialogs::shownMessages().empty());
     QVERIFY(!started.folder.read(started.folder.groupFile()).contains(char(26)));
     started.form.reset();

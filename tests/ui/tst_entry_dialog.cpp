@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "tests/core/test_date_names.h"
 #include "tests/core/test_rows.h"
+#include "tests/ui/find_widget.h"
 #include "ui/dialogs.h"
 #include "ui/entry_dialog.h"
 
@@ -17,6 +18,7 @@
 #include <memory>
 
 using namespace festorin;
+using festorin::test::widget;
 using festorin::ui::Dialogs;
 using festorin::ui::EntryDialog;
 
@@ -77,7 +79,7 @@ class TestEntryDialog : public QObject {
     const std::vector<Row> before = rows();
     Dialogs::reset();
     Dialogs::pushAnswer(QMessageBox::Ok);
-    dialog->okButton->click();
+    widget<QPushButton>(*dialog, "okButton")->click();
     QCOMPARE(Dialogs::shownMessages().size(), size_t(1));
     QCOMPARE(Dialogs::shownMessages()[0].kind, ui::MessageKind::Error);
     QCOMPARE(Dialogs::shownMessages()[0].text, message);
@@ -111,11 +113,11 @@ private slots:
   void formHasItsDesignedShape() {
     QCOMPARE(dialog->size(), QSize(EntryDialog::kClientWidth, EntryDialog::kClientHeight));
     QVERIFY(dialog->isModal());
-    QVERIFY(dialog->groupButton->isChecked());
-    QVERIFY(!dialog->okButton->isEnabled());
-    QVERIFY(dialog->okButton->isDefault());
-    QCOMPARE(dialog->eventLabel->text(), QString("&Ereignis"));
-    QVERIFY(dialog->colourButton->isHidden());
+    QVERIFY(widget<QRadioButton>(*dialog, "groupButton")->isChecked());
+    QVERIFY(!widget<QPushButton>(*dialog, "okButton")->isEnabled());
+    QVERIFY(widget<QPushButton>(*dialog, "okButton")->isDefault());
+    QCOMPARE(widget<QLabel>(*dialog, "eventLabel")->text(), QString("&Ereignis"));
+    QVERIFY(widget<QPushButton>(*dialog, "colourButton")->isHidden());
     QVERIFY(!dialog->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
   }
 
@@ -123,15 +125,15 @@ private slots:
     showNew();
     QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
     QCOMPARE(dialog->windowTitle(), QString("neuer Termin"));
-    QCOMPARE(dialog->dateEdit->text(), QString("05.03."));
-    QCOMPARE(dialog->yearEdit->text(), QString("2002"));
-    QCOMPARE(QApplication::focusWidget(), dialog->yearEdit);
-    QVERIFY(!dialog->okButton->isEnabled());
+    QCOMPARE(widget<QLineEdit>(*dialog, "dateEdit")->text(), QString("05.03."));
+    QCOMPARE(widget<QLineEdit>(*dialog, "yearEdit")->text(), QString("2002"));
+    QCOMPARE(QApplication::focusWidget(), widget<QLineEdit>(*dialog, "yearEdit"));
+    QVERIFY(!widget<QPushButton>(*dialog, "okButton")->isEnabled());
 
-    dialog->firstNameEdit->setText("Erika");
-    QVERIFY(dialog->okButton->isEnabled());
-    dialog->yearEdit->clear();
-    dialog->okButton->click();
+    widget<QLineEdit>(*dialog, "firstNameEdit")->setText("Erika");
+    QVERIFY(widget<QPushButton>(*dialog, "okButton")->isEnabled());
+    widget<QLineEdit>(*dialog, "yearEdit")->clear();
+    widget<QPushButton>(*dialog, "okButton")->click();
 
     QVERIFY(!dialog->isVisible());
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
@@ -149,10 +151,10 @@ private slots:
 
   void typedDateGetsItsSeparator() {
     showNew();
-    dialog->dateEdit->setText("5.3");
-    dialog->nameEdit->setText("Berg");
-    dialog->okButton->click();
-    QCOMPARE(dialog->dateEdit->text(), QString("5.3."));
+    widget<QLineEdit>(*dialog, "dateEdit")->setText("5.3");
+    widget<QLineEdit>(*dialog, "nameEdit")->setText("Berg");
+    widget<QPushButton>(*dialog, "okButton")->click();
+    QCOMPARE(widget<QLineEdit>(*dialog, "dateEdit")->text(), QString("5.3."));
     QCOMPARE(cell(ColInternalDate, 4), std::string("05.03.2002"));
     QCOMPARE(cell(ColName, 4), std::string("Berg"));
   }
@@ -188,41 +190,41 @@ private slots:
     QFETCH(QString, year);
     QFETCH(QString, message);
     showNew();
-    dialog->firstNameEdit->setText("Erika");
-    dialog->dateEdit->setText(date);
-    dialog->yearEdit->setText(year);
+    widget<QLineEdit>(*dialog, "firstNameEdit")->setText("Erika");
+    widget<QLineEdit>(*dialog, "dateEdit")->setText(date);
+    widget<QLineEdit>(*dialog, "yearEdit")->setText(year);
     expectRefusal(message);
     QVERIFY(!dialog->acceptedFlag());
 
     // Not even the close box closes it now; Abbrechen does.
     QVERIFY(!dialog->close());
     QVERIFY(dialog->isVisible());
-    dialog->cancelButton->click();
+    widget<QPushButton>(*dialog, "cancelButton")->click();
     QVERIFY(!dialog->isVisible());
     QVERIFY(dialog->acceptedFlag());
   }
 
   void holidayRuleIsTested() {
     showNew();
-    dialog->holidayButton->click();
-    QCOMPARE(dialog->firstNameLabel->text(), QString("Feier&tag:"));
-    QCOMPARE(dialog->nameLabel->text(), QString("For&mel:"));
-    QCOMPARE(dialog->eventLabel->text(), QString("&Color:"));
-    QVERIFY(dialog->colourButton->isVisible());
-    dialog->firstNameEdit->setText("Himmelfahrt");
-    dialog->nameEdit->setText("o+x");
+    widget<QRadioButton>(*dialog, "holidayButton")->click();
+    QCOMPARE(widget<QLabel>(*dialog, "firstNameLabel")->text(), QString("Feier&tag:"));
+    QCOMPARE(widget<QLabel>(*dialog, "nameLabel")->text(), QString("For&mel:"));
+    QCOMPARE(widget<QLabel>(*dialog, "eventLabel")->text(), QString("&Color:"));
+    QVERIFY(widget<QPushButton>(*dialog, "colourButton")->isVisible());
+    widget<QLineEdit>(*dialog, "firstNameEdit")->setText("Himmelfahrt");
+    widget<QLineEdit>(*dialog, "nameEdit")->setText("o+x");
     expectRefusal("o+x ist keine gültige Formel!");
 
-    dialog->nameEdit->setText("o+39");
-    dialog->okButton->click();
+    widget<QLineEdit>(*dialog, "nameEdit")->setText("o+39");
+    widget<QPushButton>(*dialog, "okButton")->click();
     QVERIFY(!dialog->isVisible());
     QCOMPARE(cell(ColName, 4), std::string("o+39"));
     QCOMPARE(cell(ColCategory, 4), std::string("F"));
 
-    dialog->groupButton->click();
-    QCOMPARE(dialog->firstNameLabel->text(), QString("&Vorname:"));
-    QCOMPARE(dialog->eventLabel->text(), QString("&Ereignis:"));
-    QVERIFY(dialog->colourButton->isHidden());
+    widget<QRadioButton>(*dialog, "groupButton")->click();
+    QCOMPARE(widget<QLabel>(*dialog, "firstNameLabel")->text(), QString("&Vorname:"));
+    QCOMPARE(widget<QLabel>(*dialog, "eventLabel")->text(), QString("&Ereignis:"));
+    QVERIFY(widget<QPushButton>(*dialog, "colourButton")->isHidden());
   }
 
   void editingWithoutChangeLeavesTheState_data() {
@@ -244,8 +246,9 @@ private slots:
     host->calendar = calendar;
     showEdit(row);
     QCOMPARE(dialog->windowTitle(), QString("Termin bearbeiten"));
-    QCOMPARE(dialog->firstNameEdit->text(), QString::fromStdString(cell(ColFirstName, row)));
-    dialog->okButton->click();
+    QCOMPARE(widget<QLineEdit>(*dialog, "firstNameEdit")->text(),
+             QString::fromStdString(cell(ColFirstName, row)));
+    widget<QPushButton>(*dialog, "okButton")->click();
     QVERIFY(!dialog->isVisible());
     QCOMPARE(int(table->state()), state);
     QCOMPARE(table->markerShown(), state != int(ModifiedState::Clean));
@@ -254,10 +257,10 @@ private slots:
 
   void editedRowTakesTheChanges() {
     showEdit(1);
-    QCOMPARE(dialog->yearEdit->text(), QString("1961"));
-    dialog->privateButton->click();
-    dialog->infoEdit->setText("Nachbarin");
-    dialog->okButton->click();
+    QCOMPARE(widget<QLineEdit>(*dialog, "yearEdit")->text(), QString("1961"));
+    widget<QRadioButton>(*dialog, "privateButton")->click();
+    widget<QLineEdit>(*dialog, "infoEdit")->setText("Nachbarin");
+    widget<QPushButton>(*dialog, "okButton")->click();
     QCOMPARE(cell(ColCategory, 1), std::string("P"));
     QCOMPARE(cell(ColInfo, 1), std::string("Nachbarin"));
     QCOMPARE(cell(ColInternalDate, 1), std::string("05.03.1961"));
@@ -269,47 +272,47 @@ private slots:
   void yearFirstPatternLeadsWithTheSeparator() {
     format->initDateFormat("yyyy-MM-dd", "-");
     showNew();
-    QCOMPARE(dialog->dateEdit->text(), QString("-03-05"));
-    dialog->dateEdit->setText("12-17");
-    dialog->firstNameEdit->setText("Erika");
-    dialog->okButton->click();
-    QCOMPARE(dialog->dateEdit->text(), QString("-12-17"));
+    QCOMPARE(widget<QLineEdit>(*dialog, "dateEdit")->text(), QString("-03-05"));
+    widget<QLineEdit>(*dialog, "dateEdit")->setText("12-17");
+    widget<QLineEdit>(*dialog, "firstNameEdit")->setText("Erika");
+    widget<QPushButton>(*dialog, "okButton")->click();
+    QCOMPARE(widget<QLineEdit>(*dialog, "dateEdit")->text(), QString("-12-17"));
     QCOMPARE(cell(ColInternalDate, 4), std::string("17.12.2002"));
   }
 
   void newEntryAfterAHolidayKeepsCategoryAndColour() {
     showEdit(2);
-    QVERIFY(dialog->holidayButton->isChecked());
-    QCOMPARE(dialog->dateEdit->text(), QString("08.05."));
-    dialog->eventEdit->setText("255");
-    dialog->cancelButton->click();
+    QVERIFY(widget<QRadioButton>(*dialog, "holidayButton")->isChecked());
+    QCOMPARE(widget<QLineEdit>(*dialog, "dateEdit")->text(), QString("08.05."));
+    widget<QLineEdit>(*dialog, "eventEdit")->setText("255");
+    widget<QPushButton>(*dialog, "cancelButton")->click();
 
     showNew();
-    QVERIFY(dialog->holidayButton->isChecked());
-    QCOMPARE(dialog->firstNameLabel->text(), QString("Feier&tag:"));
-    QCOMPARE(dialog->eventEdit->text(), QString("255"));
-    QCOMPARE(dialog->firstNameEdit->text(), QString());
-    QCOMPARE(dialog->nameEdit->text(), QString());
+    QVERIFY(widget<QRadioButton>(*dialog, "holidayButton")->isChecked());
+    QCOMPARE(widget<QLabel>(*dialog, "firstNameLabel")->text(), QString("Feier&tag:"));
+    QCOMPARE(widget<QLineEdit>(*dialog, "eventEdit")->text(), QString("255"));
+    QCOMPARE(widget<QLineEdit>(*dialog, "firstNameEdit")->text(), QString());
+    QCOMPARE(widget<QLineEdit>(*dialog, "nameEdit")->text(), QString());
   }
 
   void colourButtonOnlyForHolidays() {
     showNew();
     Dialogs::pushAnswer(std::optional<QColor>(QColor(0, 0, 255)));
-    QTest::mouseClick(dialog->eventLabel, Qt::LeftButton);
+    QTest::mouseClick(widget<QLabel>(*dialog, "eventLabel"), Qt::LeftButton);
     QCOMPARE(Dialogs::pendingAnswers(), 1); // not a holiday: no colour dialog
-    dialog->holidayButton->click();
-    dialog->colourButton->click();
-    QCOMPARE(dialog->eventEdit->text(), QString("16711680"));
+    widget<QRadioButton>(*dialog, "holidayButton")->click();
+    widget<QPushButton>(*dialog, "colourButton")->click();
+    QCOMPARE(widget<QLineEdit>(*dialog, "eventEdit")->text(), QString("16711680"));
     Dialogs::pushAnswer(std::optional<QColor>());
-    QTest::mouseClick(dialog->eventLabel, Qt::LeftButton);
-    QCOMPARE(dialog->eventEdit->text(), QString("16711680")); // cancelled
+    QTest::mouseClick(widget<QLabel>(*dialog, "eventLabel"), Qt::LeftButton);
+    QCOMPARE(widget<QLineEdit>(*dialog, "eventEdit")->text(), QString("16711680")); // cancelled
   }
 
   void escapeCancelsWithoutChanges() {
     const std::vector<Row> before = rows();
     QTimer::singleShot(0, [this] {
       QTRY_VERIFY(dialog->isVisible());
-      dialog->firstNameEdit->setText("Niemand");
+      widget<QLineEdit>(*dialog, "firstNameEdit")->setText("Niemand");
       QTest::keyClick(dialog.get(), Qt::Key_Escape);
     });
     dialog->setNewEntryMode(true);
@@ -320,9 +323,10 @@ private slots:
 
   void nonStorableCharactersBecomeQuestionMarks() {
     showNew();
-    dialog->firstNameEdit->setText(QString::fromUtf8("Zoë ☃"));
-    dialog->infoEdit->setText(QString("X") + QChar(26) + "Y"); // a Ctrl-Z would cut the saved file
-    dialog->okButton->click();
+    widget<QLineEdit>(*dialog, "firstNameEdit")->setText(QString::fromUtf8("Zoë ☃"));
+    widget<QLineEdit>(*dialog, "infoEdit")
+        ->setText(QString("X") + QChar(26) + "Y"); // a Ctrl-Z would cut the saved file
+    widget<QPushButton>(*dialog, "okButton")->click();
     QCOMPARE(cell(ColFirstName, 4), std::string("Zoë ?"));
     QCOMPARE(cell(ColInfo, 4), std::string("X?Y"));
   }

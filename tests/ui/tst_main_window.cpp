@@ -1,3 +1,4 @@
+#include "tests/ui/find_widget.h"
 #include "ui/entry_table_view.h"
 #include "ui/main_window.h"
 
@@ -8,10 +9,13 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWidget>
 #include <QtTest>
 
 using festorin::ColFirstName;
 using festorin::Row;
+using festorin::test::widget;
+using festorin::ui::CalendarControl;
 using festorin::ui::EntryTableView;
 using festorin::ui::MainWindow;
 
@@ -43,7 +47,7 @@ private slots:
     QCOMPARE(form.menuBar(), form.findChild<QMenuBar*>("mainMenu"));
     QVERIFY(form.findChild<QMenu*>("cellMenu"));
     QVERIFY(form.findChild<QMenu*>("rowMenu"));
-    const QTimer* timer = form.postStartTimer;
+    const QTimer* timer = widget<QTimer>(form, "postStartTimer");
     QVERIFY(timer && !timer->isActive() && timer->interval() == 0 && timer->isSingleShot());
     QVERIFY(!form.stayOnTop());
   }
@@ -80,7 +84,7 @@ private slots:
 
   void treeHoldsTheFourCategoryNodes() {
     MainWindow form;
-    QTreeWidget* tree = form.categoryTree;
+    QTreeWidget* tree = widget<QTreeWidget>(form, "categoryTree");
     QCOMPARE(tree->topLevelItemCount(), 2);
     QCOMPARE(tree->topLevelItem(0)->text(0), QString("Alles ("));
     QCOMPARE(tree->topLevelItem(0)->child(0)->text(0), QString("Gruppe ("));
@@ -92,14 +96,15 @@ private slots:
 
   void rightColumnAndItsControls() {
     MainWindow form;
-    QVERIFY(form.reportView->isHidden() && form.reportView->isReadOnly());
-    QCOMPARE(form.reportView->font().family(), QString("Arial"));
-    QCOMPARE(form.reportView->font().pixelSize(), 12);
+    QVERIFY(widget<QTextEdit>(form, "reportView")->isHidden() &&
+            widget<QTextEdit>(form, "reportView")->isReadOnly());
+    QCOMPARE(widget<QTextEdit>(form, "reportView")->font().family(), QString("Arial"));
+    QCOMPARE(widget<QTextEdit>(form, "reportView")->font().pixelSize(), 12);
     EntryTableView* grid = form.findChild<EntryTableView*>("entryView");
     QVERIFY(grid && grid->isHidden());
     QCOMPARE(grid->font().pixelSize(), 11);
     QCOMPARE(grid->rowHeight(), 22);
-    QCOMPARE(grid->popupMenu(), form.cellMenu);
+    QCOMPARE(grid->popupMenu(), widget<QMenu>(form, "cellMenu"));
     QCOMPARE(grid->rowCount(), 2); // header and new-entry row of the window's table
 
     Row entry;
@@ -119,7 +124,8 @@ private slots:
   void panelsWhenShrunkToTheMinimum() {
     QFETCH(bool, table);
     MainWindow form;
-    QWidget* content = table ? static_cast<QWidget*>(form.entryView) : form.reportView;
+    QWidget* content = table ? static_cast<QWidget*>(widget<EntryTableView>(form, "entryView"))
+                             : widget<QTextEdit>(form, "reportView");
     content->show();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -127,15 +133,19 @@ private slots:
       form.resize(asked);
       QTRY_COMPARE(form.size(), asked.expandedTo({500, 300}));
       const QWidget* client = form.centralWidget();
-      QCOMPARE(form.leftColumn->geometry(), QRect(0, 0, 197, client->height() - 5));
-      QCOMPARE(form.bottomSpacer->geometry(), QRect(0, client->height() - 5, client->width(), 5));
-      QCOMPARE(form.rightColumn->geometry(),
+      QCOMPARE(widget<QWidget>(form, "leftColumn")->geometry(),
+               QRect(0, 0, 197, client->height() - 5));
+      QCOMPARE(widget<QWidget>(form, "bottomSpacer")->geometry(),
+               QRect(0, client->height() - 5, client->width(), 5));
+      QCOMPARE(widget<QWidget>(form, "rightColumn")->geometry(),
                QRect(197, 0, client->width() - 197, client->height() - 5));
-      QCOMPARE(form.topSpacer->geometry(), QRect(0, 0, form.rightColumn->width(), 8));
-      QCOMPARE(form.rightSpacer->geometry(),
-               QRect(form.rightColumn->width() - 5, 8, 5, form.rightColumn->height() - 8));
-      QCOMPARE(content->geometry(),
-               QRect(0, 8, form.rightColumn->width() - 5, form.rightColumn->height() - 8));
+      QCOMPARE(widget<QWidget>(form, "topSpacer")->geometry(),
+               QRect(0, 0, widget<QWidget>(form, "rightColumn")->width(), 8));
+      QCOMPARE(widget<QWidget>(form, "rightSpacer")->geometry(),
+               QRect(widget<QWidget>(form, "rightColumn")->width() - 5, 8, 5,
+                     widget<QWidget>(form, "rightColumn")->height() - 8));
+      QCOMPARE(content->geometry(), QRect(0, 8, widget<QWidget>(form, "rightColumn")->width() - 5,
+                                          widget<QWidget>(form, "rightColumn")->height() - 8));
     }
   }
 
@@ -143,18 +153,18 @@ private slots:
     MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(QApplication::focusWidget(), form.calendar);
+    QCOMPARE(QApplication::focusWidget(), widget<CalendarControl>(form, "calendar"));
   }
 
   void keyPreviewSeesEveryKeyFirst() {
     MainWindow form;
-    form.entryView->show();
+    widget<EntryTableView>(form, "entryView")->show();
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    form.entryView->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), form.entryView);
+    widget<EntryTableView>(form, "entryView")->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), widget<EntryTableView>(form, "entryView"));
     KeyCounter reached;
-    form.entryView->installEventFilter(&reached);
+    widget<EntryTableView>(form, "entryView")->installEventFilter(&reached);
     QList<int> previewed;
     connect(&form, &MainWindow::keyPressPreview, this, [&](QKeyEvent* key) {
       previewed << key->key();
@@ -162,11 +172,12 @@ private slots:
         key->accept();
     });
 
-    QTest::keyClick(form.entryView, Qt::Key_Escape);
+    QTest::keyClick(widget<EntryTableView>(form, "entryView"), Qt::Key_Escape);
     QCOMPARE(previewed, QList<int>{Qt::Key_Escape});
     QCOMPARE(reached.presses, 0); // taken by the window
 
-    QTest::keyClick(form.entryView, Qt::Key_F5); // the grid passes it on to its parents
+    QTest::keyClick(widget<EntryTableView>(form, "entryView"),
+                    Qt::Key_F5); // the grid passes it on to its parents
     QCOMPARE(previewed, (QList<int>{Qt::Key_Escape, Qt::Key_F5}));
     QCOMPARE(reached.presses, 1);
   }
@@ -186,3 +197,4 @@ private slots:
 
 QTEST_MAIN(TestMainWindow)
 #include "tst_main_window.moc"
+#include "ui/calendar_control.h"

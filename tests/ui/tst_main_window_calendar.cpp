@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/day_number.h"
 #include "core/holiday_rows.h"
+#include "tests/ui/find_widget.h"
 #include "ui/dialogs.h"
 #include "ui/entry_dialog.h"
 #include "ui/entry_table_view.h"
@@ -18,6 +19,9 @@
 #include <functional>
 
 using namespace festorin;
+using festorin::test::widget;
+using festorin::ui::CalendarControl;
+using festorin::ui::EntryTableView;
 using festorin::ui::MainWindow;
 
 class TestMainWindowCalendar : public QObject {
@@ -29,7 +33,7 @@ class TestMainWindowCalendar : public QObject {
       QTRY_VERIFY(form.entryDialog()->isVisible());
       inDialog();
       if (form.entryDialog()->isVisible())
-        form.entryDialog()->cancelButton->click();
+        widget<QPushButton>(*form.entryDialog(), "cancelButton")->click();
     });
   }
   static QPoint dayPoint(const calendar::MonthCalendar& c, int day) {
@@ -49,17 +53,19 @@ private slots:
     anna[ColInternalDate] = "17.12.1961";
     form.entries().appendEntry(anna);
     form.entries().numberRows();
-    form.entryView->setCurrentCell(1, 1);
+    widget<EntryTableView>(form, "entryView")->setCurrentCell(1, 1);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
-    for (QAction* item : {form.newEntryAction, form.cellNewEntryAction, form.editEntryAction,
-                          form.cellEditEntryAction}) {
+    for (QAction* item :
+         {widget<QAction>(form, "newEntryAction"), widget<QAction>(form, "cellNewEntryAction"),
+          widget<QAction>(form, "editEntryAction"), widget<QAction>(form, "cellEditEntryAction")}) {
       QString caption;
       whenDialogOpens(form, [&] { caption = form.entryDialog()->windowTitle(); });
       item->setEnabled(true);
       item->trigger();
-      const bool editing = item == form.editEntryAction || item == form.cellEditEntryAction;
+      const bool editing = item == widget<QAction>(form, "editEntryAction") ||
+                           item == widget<QAction>(form, "cellEditEntryAction");
       QCOMPARE(caption, QString(editing ? "Termin bearbeiten" : "neuer Termin"));
     }
   }
@@ -71,9 +77,11 @@ private slots:
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.showDateInCalendar(dayNumber(2001, 12, 10));
-    QVERIFY(form.holidayList->document()->toRawText().startsWith("2." + QString(QChar(0xA0)) +
-                                                                 "1.Advent;"));
-    QCOMPARE(form.calendar->model().marks(MarkKind::Colour).size(), 6);
+    QVERIFY(widget<QTextEdit>(form, "holidayList")
+                ->document()
+                ->toRawText()
+                .startsWith("2." + QString(QChar(0xA0)) + "1.Advent;"));
+    QCOMPARE(widget<CalendarControl>(form, "calendar")->model().marks(MarkKind::Colour).size(), 6);
     QCOMPARE(form.rememberedCalendarDate(), dayNumber(2001, 12, 10));
   }
 
@@ -85,10 +93,10 @@ private slots:
     QVERIFY(!form.evaluationMode());
     EntryTable& table = form.entries();
     table.visible().setCell(ColFirstName, 1, "Erika");
-    form.entryView->setCurrentCell(1, 1);
+    widget<EntryTableView>(form, "entryView")->setCurrentCell(1, 1);
     form.showDateInCalendar(dayNumber(2002, 3, 4));
 
-    QTest::keyClick(form.calendar, Qt::Key_Right);
+    QTest::keyClick(widget<CalendarControl>(form, "calendar"), Qt::Key_Right);
 
     QCOMPARE(table.visible().cell(ColInternalDate, 1), std::string("05.03.2002"));
     QCOMPARE(table.visible().cell(ColMarker, 1), std::string("1"));
@@ -98,29 +106,31 @@ private slots:
 
   void rightClickInTheReportAddsAnEntry() {
     MainWindow form(clock);
-    form.reportView->show(); // the report is shown
+    widget<QTextEdit>(form, "reportView")->show(); // the report is shown
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.showDateInCalendar(dayNumber(2002, 3, 10));
     whenDialogOpens(form, [&] {
-      QCOMPARE(form.entryDialog()->dateEdit->text(), QString("05.03."));
-      form.entryDialog()->firstNameEdit->setText("Erika");
-      form.entryDialog()->nameEdit->setText("Muster");
-      form.entryDialog()->okButton->click();
+      QCOMPARE(widget<QLineEdit>(*form.entryDialog(), "dateEdit")->text(), QString("05.03."));
+      widget<QLineEdit>(*form.entryDialog(), "firstNameEdit")->setText("Erika");
+      widget<QLineEdit>(*form.entryDialog(), "nameEdit")->setText("Muster");
+      widget<QPushButton>(*form.entryDialog(), "okButton")->click();
     });
 
-    const QPoint day5 = dayPoint(*form.calendar, 5);
-    QTest::mousePress(form.calendar, Qt::RightButton, {}, day5);
-    QTest::mouseRelease(form.calendar, Qt::RightButton, {}, day5);
+    const QPoint day5 = dayPoint(*widget<CalendarControl>(form, "calendar"), 5);
+    QTest::mousePress(widget<CalendarControl>(form, "calendar"), Qt::RightButton, {}, day5);
+    QTest::mouseRelease(widget<CalendarControl>(form, "calendar"), Qt::RightButton, {}, day5);
 
     const EntryTable& table = form.entries();
     QCOMPARE(table.visibleEntryCount(), 1);
     QCOMPARE(table.visible().cell(ColInternalDate, 1), std::string("05.03.2002"));
-    QCOMPARE(form.calendar->date(), dayNumber(2002, 3, 10));
-    QCOMPARE(form.calendar->model().marks(MarkKind::Corner).size(), 1); // marked at once
-    QVERIFY(form.reportView->toPlainText().contains("Erika"));
+    QCOMPARE(widget<CalendarControl>(form, "calendar")->date(), dayNumber(2002, 3, 10));
+    QCOMPARE(widget<CalendarControl>(form, "calendar")->model().marks(MarkKind::Corner).size(),
+             1); // marked at once
+    QVERIFY(widget<QTextEdit>(form, "reportView")->toPlainText().contains("Erika"));
   }
 };
 
 QTEST_MAIN(TestMainWindowCalendar)
 #include "tst_main_window_calendar.moc"
+#include "ui/calendar_control.h"

@@ -1,6 +1,7 @@
 // Saving from the window and closing it with the question whether to save.
 
 #include "core/writer_lock.h"
+#include "tests/ui/find_widget.h"
 #include "tests/ui/test_program_folder.h"
 #include "tests/ui/window_input.h"
 #include "ui/dialogs.h"
@@ -27,7 +28,9 @@ using festorin::test::key;
 using festorin::test::ProgramFolder;
 using festorin::test::sourceData;
 using festorin::test::type;
+using festorin::test::widget;
 using festorin::ui::Dialogs;
+using festorin::ui::EntryTableView;
 using festorin::ui::MainWindow;
 using festorin::ui::MessageKind;
 
@@ -44,7 +47,7 @@ class TestMainWindowClose : public QObject {
   // change.
   void typeAnnasEvent() {
     QTest::keyClick(form, Qt::Key_F4);
-    festorin::ui::EntryTableModel* model = form->entryView->tableModel();
+    festorin::ui::EntryTableModel* model = widget<EntryTableView>(*form, "entryView")->tableModel();
     QVERIFY(model->setData(model->indexOf(ColEvent, 2), "Jubiläum", Qt::EditRole));
     form->entries().setModify(false);
   }
@@ -66,7 +69,7 @@ class TestMainWindowClose : public QObject {
   int typeIntoClarasInfo() {
     key(form, Qt::Key_F4);
     const int clara = rowOf("Clara");
-    clickCell(form->entryView, ColInfo, clara);
+    clickCell(widget<EntryTableView>(*form, "entryView"), ColInfo, clara);
     type(form, "abc");
     return clara;
   }
@@ -127,9 +130,9 @@ private slots:
 
   void escClosesTheReportButNotTheTable() {
     QTest::keyClick(form, Qt::Key_F4);
-    QTest::keyClick(form->entryView, Qt::Key_Escape);
+    QTest::keyClick(widget<EntryTableView>(*form, "entryView"), Qt::Key_Escape);
     QVERIFY(form->isVisible());
-    QCOMPARE(form->quitAction->shortcut(), QKeySequence("Ctrl+Q"));
+    QCOMPARE(widget<QAction>(*form, "quitAction")->shortcut(), QKeySequence("Ctrl+Q"));
     QTest::keyClick(form, Qt::Key_F4);
     QTest::keyClick(form, Qt::Key_Escape);
     QVERIFY(!form->isVisible());
@@ -143,12 +146,12 @@ private slots:
 
   void theCornerCellSavesOnlyWhenMarked() {
     QTest::keyClick(form, Qt::Key_F4);
-    QWidget* corner = form->entryView->childAt(2, 2);
+    QWidget* corner = widget<EntryTableView>(*form, "entryView")->childAt(2, 2);
     QVERIFY(corner);
     QTest::mouseClick(corner, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(folder->read(folder->groupFile()), groupBefore);
 
-    festorin::ui::EntryTableModel* model = form->entryView->tableModel();
+    festorin::ui::EntryTableModel* model = widget<EntryTableView>(*form, "entryView")->tableModel();
     QVERIFY(model->setData(model->indexOf(ColEvent, 2), "Jubiläum", Qt::EditRole));
     form->entries().setModify(true);
     QTest::mouseClick(corner, Qt::LeftButton, {}, QPoint(5, 5));
@@ -202,10 +205,10 @@ private slots:
   void cancellingTheQuestionLeavesAHalfTypedNewEntry() {
     key(form, Qt::Key_F4);
     const int newRow = form->entries().newEntryRow();
-    clickCell(form->entryView, ColDate, newRow);
+    clickCell(widget<EntryTableView>(*form, "entryView"), ColDate, newRow);
     type(form, "05.03.1970");
     key(form, Qt::Key_Return);
-    clickCell(form->entryView, ColFirstName, newRow);
+    clickCell(widget<EntryTableView>(*form, "entryView"), ColFirstName, newRow);
     type(form, "Ida");
     const ModifiedState state = form->entries().state();
 
@@ -229,7 +232,7 @@ private slots:
     QFETCH(QString, how);
     const int clara = typeIntoClarasInfo();
     if (how == "marker") {
-      clickRowMarker(form->entryView, clara);
+      clickRowMarker(widget<EntryTableView>(*form, "entryView"), clara);
     } else {
       key(form, Qt::Key_F4);
       key(form, Qt::Key_F4);

@@ -1,6 +1,7 @@
 // The main window with the user's own date pattern: dates shown in it at start, and the stored
 // dates kept whole when a two-digit year only pictures them.
 
+#include "tests/ui/find_widget.h"
 #include "tests/ui/test_program_folder.h"
 #include "ui/dialogs.h"
 #include "ui/entry_table_view.h"
@@ -16,7 +17,10 @@
 using festorin::test::at;
 using festorin::test::ProgramFolder;
 using festorin::test::shownColumn;
+using festorin::test::widget;
+using festorin::ui::CalendarControl;
 using festorin::ui::Dialogs;
+using festorin::ui::EntryTableView;
 
 namespace {
 
@@ -74,7 +78,7 @@ private slots:
     QCOMPARE(shownColumn(*form, festorin::ColFirstName),
              (QStringList{"Dora", "Clara", "Anna", "Bernd"}));
     QCOMPARE(shownColumn(*form, festorin::ColDate), dates);
-    QCOMPARE(form->entryView->currentCell().row, 4); // Bernd, today
+    QCOMPARE(widget<EntryTableView>(*form, "entryView")->currentCell().row, 4); // Bernd, today
   }
 
   // With the system's two-digit year, walking over the rows and saving must not move a date
@@ -96,10 +100,10 @@ private slots:
 
     // From the new-entry row (today's) up to the first row and down again.
     for (int i = 0; i < 3; ++i)
-      QTest::keyClick(form->entryView, Qt::Key_Up);
-    QCOMPARE(form->entryView->currentCell().row, 1);
+      QTest::keyClick(widget<EntryTableView>(*form, "entryView"), Qt::Key_Up);
+    QCOMPARE(widget<EntryTableView>(*form, "entryView")->currentCell().row, 1);
     for (int i = 0; i < 3; ++i)
-      QTest::keyClick(form->entryView, Qt::Key_Down);
+      QTest::keyClick(widget<EntryTableView>(*form, "entryView"), Qt::Key_Down);
     QCOMPARE(messagesShown(), QStringList());
     QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(folder.read(folder.groupFile()), group);
@@ -117,7 +121,7 @@ private slots:
     auto form = folder.start();
     QVERIFY(form);
     QVERIFY(festorin::test::showActive(*form));
-    const QStringList report = reportLines(form->reportView);
+    const QStringList report = reportLines(widget<QTextEdit>(*form, "reportView"));
     QCOMPARE(report.value(1), QString("Alles Gute zum 46. Geburtstag Bert Bau!"));
 
     QTimer::singleShot(0, this, [] {
@@ -130,10 +134,11 @@ private slots:
     QTRY_VERIFY(datei->isVisible());
     QTest::keyClick(datei, Qt::Key_O);
     QTRY_VERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(form->calendar->date(), festorin::dayNumber(2026, 12, 21));
-    QCOMPARE(reportLines(form->reportView), report);
+    QCOMPARE(widget<CalendarControl>(*form, "calendar")->date(), festorin::dayNumber(2026, 12, 21));
+    QCOMPARE(reportLines(widget<QTextEdit>(*form, "reportView")), report);
   }
 };
 
 QTEST_MAIN(TestMainWindowDates)
 #include "tst_main_window_dates.moc"
+#include "ui/calendar_control.h"

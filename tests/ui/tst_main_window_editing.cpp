@@ -2,6 +2,7 @@
 // window, so that Qt tells single from double clicks by their times and the keys reach the
 // widget with the focus.
 
+#include "tests/ui/find_widget.h"
 #include "tests/ui/test_program_folder.h"
 #include "tests/ui/unanswered_box_watch.h"
 #include "tests/ui/window_input.h"
@@ -27,6 +28,7 @@ using festorin::test::ProgramFolder;
 using festorin::test::shownColumn;
 using festorin::test::sourceData;
 using festorin::test::type;
+using festorin::test::widget;
 using festorin::ui::Dialogs;
 using festorin::ui::EntryTableView;
 using festorin::ui::GridCell;
@@ -57,7 +59,7 @@ class TestMainWindowEditing : public QObject {
     form = folder->start();
     if (!form || !festorin::test::showActive(*form))
       return false;
-    grid = form->entryView;
+    grid = widget<EntryTableView>(*form, "entryView");
     key(form.get(), Qt::Key_F4);
     return grid->isVisible() && grid->hasFocus();
   }
@@ -164,7 +166,7 @@ private slots:
     clickCell(grid, ColDate, anna);
     type(form.get(), "31.02.1961");
     key(form.get(), Qt::Key_Return);
-    QTreeWidget* tree = form->categoryTree;
+    QTreeWidget* tree = widget<QTreeWidget>(*form, "categoryTree");
     QTreeWidgetItem* all = tree->topLevelItem(0);
     QTreeWidgetItem* group = all->child(0);
     Dialogs::pushAnswer(QMessageBox::Ok);

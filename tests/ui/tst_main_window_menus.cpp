@@ -1,6 +1,7 @@
 // The menus of the main window in both view modes, the captions set as a menu opens, the
 // header hints, the picture button and the focus rules.
 
+#include "tests/ui/find_widget.h"
 #include "tests/ui/test_program_folder.h"
 #include "ui/dialogs.h"
 #include "ui/entry_table_view.h"
@@ -19,9 +20,12 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QTreeWidget>
+#include <QWidget>
 #include <QtTest>
 
 using festorin::test::ProgramFolder;
+using festorin::test::widget;
+using festorin::ui::CalendarControl;
 using festorin::ui::EntryTableView;
 using festorin::ui::MainWindow;
 
@@ -57,17 +61,17 @@ class TestMainWindowMenus : public QObject {
   ProgramFolder* folder = nullptr;
   MainWindow* form = nullptr;
 
-  void openEditMenu() { emit form->editMenu->aboutToShow(); }
+  void openEditMenu() { emit widget<QMenu>(*form, "editMenu")->aboutToShow(); }
 
   void selectRows(int top, int bottom) {
-    EntryTableView* grid = form->entryView;
+    EntryTableView* grid = widget<EntryTableView>(*form, "entryView");
     grid->setMode(EntryTableView::Mode::Row);
     grid->setCurrentCell(1, top);
     grid->setSelection({1, top, 6, bottom});
   }
 
   void moveOverHeader(int x) {
-    QHeaderView* header = form->entryView->horizontalHeader();
+    QHeaderView* header = widget<EntryTableView>(*form, "entryView")->horizontalHeader();
     QTest::mouseMove(header->viewport(), QPoint(x, 10));
   }
 
@@ -142,52 +146,60 @@ private slots:
   void theEditMenuCountsTheClipboardAndTheSelection() {
     QGuiApplication::clipboard()->setText("Eva\tNeu\t01.05.1980\t\t\r\n");
     openEditMenu(); // nothing changes while the report is shown
-    QVERIFY(!form->pasteAction->isEnabled());
+    QVERIFY(!widget<QAction>(*form, "pasteAction")->isEnabled());
 
     QTest::keyClick(form, Qt::Key_F4);
     selectRows(2, 4);
     openEditMenu();
-    QCOMPARE(form->pasteAction->text(), QString("&Einfügen (eine Zeile)"));
-    QVERIFY(form->pasteAction->isEnabled());
-    QCOMPARE(form->copyAction->text(), QString("&Kopieren (3 Zeilen)"));
-    QCOMPARE(form->copyAllAction->text(), QString("&Alles kopieren (4 Zeilen)"));
-    QVERIFY(form->cutAction->isEnabled());
+    QCOMPARE(widget<QAction>(*form, "pasteAction")->text(), QString("&Einfügen (eine Zeile)"));
+    QVERIFY(widget<QAction>(*form, "pasteAction")->isEnabled());
+    QCOMPARE(widget<QAction>(*form, "copyAction")->text(), QString("&Kopieren (3 Zeilen)"));
+    QCOMPARE(widget<QAction>(*form, "copyAllAction")->text(),
+             QString("&Alles kopieren (4 Zeilen)"));
+    QVERIFY(widget<QAction>(*form, "cutAction")->isEnabled());
     // The row menu shows the same items.
-    QCOMPARE(form->rowMenu->actions(), (QList<QAction*>{form->cutAction, form->copyAction,
-                                                        form->copyAllAction, form->pasteAction}));
+    QCOMPARE(widget<QMenu>(*form, "rowMenu")->actions(),
+             (QList<QAction*>{
+                 widget<QAction>(*form, "cutAction"), widget<QAction>(*form, "copyAction"),
+                 widget<QAction>(*form, "copyAllAction"), widget<QAction>(*form, "pasteAction")}));
 
     // The row menu opens with only the new-entry row selected and an empty clipboard.
     QGuiApplication::clipboard()->clear();
     selectRows(5, 5);
-    emit form->rowMenu->aboutToShow();
-    QVERIFY(!form->pasteAction->isEnabled());
-    QCOMPARE(form->pasteAction->text(), QString("&Einfügen (eine Zeile)")); // kept while disabled
-    QVERIFY(!form->copyAction->isEnabled() && !form->cutAction->isEnabled());
-    QVERIFY(form->copyAllAction->isEnabled());
+    emit widget<QMenu>(*form, "rowMenu")->aboutToShow();
+    QVERIFY(!widget<QAction>(*form, "pasteAction")->isEnabled());
+    QCOMPARE(widget<QAction>(*form, "pasteAction")->text(),
+             QString("&Einfügen (eine Zeile)")); // kept while disabled
+    QVERIFY(!widget<QAction>(*form, "copyAction")->isEnabled() &&
+            !widget<QAction>(*form, "cutAction")->isEnabled());
+    QVERIFY(widget<QAction>(*form, "copyAllAction")->isEnabled());
   }
 
   void theCellMenuNamesItsSortAndTheRowItDeletes() {
     QTest::keyClick(form, Qt::Key_F4);
-    form->entryView->setCurrentCell(1, 2);
-    emit form->cellMenu->aboutToShow();
-    QCOMPARE(form->cellSortAction->text(), QString("S&ortieren nach Vorname"));
-    QCOMPARE(form->cellDeleteRowAction->text(), QString("Zeile Anna Beispiel &löschen"));
+    widget<EntryTableView>(*form, "entryView")->setCurrentCell(1, 2);
+    emit widget<QMenu>(*form, "cellMenu")->aboutToShow();
+    QCOMPARE(widget<QAction>(*form, "cellSortAction")->text(), QString("S&ortieren nach Vorname"));
+    QCOMPARE(widget<QAction>(*form, "cellDeleteRowAction")->text(),
+             QString("Zeile Anna Beispiel &löschen"));
 
-    form->entryView->setCurrentCell(3, 1);
-    form->cellSortAction->trigger();
-    form->cellSortAction->trigger(); // descending by the date: the menu offers the month order next
-    emit form->cellMenu->aboutToShow();
-    QCOMPARE(form->cellSortAction->text(), QString("Sortieren nach Monat"));
+    widget<EntryTableView>(*form, "entryView")->setCurrentCell(3, 1);
+    widget<QAction>(*form, "cellSortAction")->trigger();
+    widget<QAction>(*form, "cellSortAction")
+        ->trigger(); // descending by the date: the menu offers the month order next
+    emit widget<QMenu>(*form, "cellMenu")->aboutToShow();
+    QCOMPARE(widget<QAction>(*form, "cellSortAction")->text(), QString("Sortieren nach Monat"));
 
-    form->categoryTree->setCurrentItem(form->categoryTree->topLevelItem(1));
-    form->entryView->setCurrentCell(1, 1);
-    emit form->cellMenu->aboutToShow();
-    QCOMPARE(form->cellSortAction->text(), QString("S&ortieren nach Feiertag"));
+    widget<QTreeWidget>(*form, "categoryTree")
+        ->setCurrentItem(widget<QTreeWidget>(*form, "categoryTree")->topLevelItem(1));
+    widget<EntryTableView>(*form, "entryView")->setCurrentCell(1, 1);
+    emit widget<QMenu>(*form, "cellMenu")->aboutToShow();
+    QCOMPARE(widget<QAction>(*form, "cellSortAction")->text(), QString("S&ortieren nach Feiertag"));
   }
 
   void theHeaderRowExplainsItself() {
     QTest::keyClick(form, Qt::Key_F4);
-    EntryTableView* grid = form->entryView;
+    EntryTableView* grid = widget<EntryTableView>(*form, "entryView");
     const int left = grid->horizontalHeader()->sectionViewportPosition(1); // column 2
     moveOverHeader(left + grid->colWidth(2) / 2);
     QCOMPARE(grid->toolTip(), QString("Sortieren nach Name"));
@@ -210,22 +222,27 @@ private slots:
   }
 
   void thePictureButtonSwitchesOrCloses() {
-    QWidget* panel = form->leftColumn;
-    const QPoint inside = form->pictureButton->geometry().center();
-    const QPoint outside = form->pictureButton->geometry().topLeft() - QPoint(5, 5);
+    QWidget* panel = widget<QWidget>(*form, "leftColumn");
+    const QPoint inside = widget<QLabel>(*form, "pictureButton")->geometry().center();
+    const QPoint outside =
+        widget<QLabel>(*form, "pictureButton")->geometry().topLeft() - QPoint(5, 5);
 
     QTest::mousePress(panel, Qt::LeftButton, {}, inside);
-    QVERIFY(form->exitPressedPicture->isVisible() && form->pictureButton->isHidden());
+    QVERIFY(widget<QLabel>(*form, "exitPressedPicture")->isVisible() &&
+            widget<QLabel>(*form, "pictureButton")->isHidden());
     QTest::mouseRelease(panel, Qt::LeftButton, {}, outside);
-    QVERIFY(form->pictureButton->isVisible() && form->exitPressedPicture->isHidden() &&
-            form->editPressedPicture->isHidden());
+    QVERIFY(widget<QLabel>(*form, "pictureButton")->isVisible() &&
+            widget<QLabel>(*form, "exitPressedPicture")->isHidden() &&
+            widget<QLabel>(*form, "editPressedPicture")->isHidden());
     QVERIFY(form->evaluationMode());
 
     QTest::mousePress(panel, Qt::RightButton, {}, inside);
-    QVERIFY(form->editPressedPicture->isVisible() && form->pictureButton->isHidden());
+    QVERIFY(widget<QLabel>(*form, "editPressedPicture")->isVisible() &&
+            widget<QLabel>(*form, "pictureButton")->isHidden());
     QTest::mouseRelease(panel, Qt::RightButton, {}, inside);
     QVERIFY(!form->evaluationMode());
-    QVERIFY(form->editPressedPicture->isHidden() && form->categoryTree->isVisible());
+    QVERIFY(widget<QLabel>(*form, "editPressedPicture")->isHidden() &&
+            widget<QTreeWidget>(*form, "categoryTree")->isVisible());
 
     QTest::keyClick(form, Qt::Key_F4);
     QTest::mousePress(panel, Qt::LeftButton, {}, inside);
@@ -236,18 +253,18 @@ private slots:
   // OK in the options dialog writes the private file and builds the report anew.
   void optionsOkSavesThePrivateFileAndRebuildsTheReport() {
     const QByteArray before = folder->read(folder->privateFile());
-    QTextDocument* shownReport = form->reportView->document();
+    QTextDocument* shownReport = widget<QTextEdit>(*form, "reportView")->document();
     QTimer::singleShot(0, this, [] {
       QWidget* dialog = QApplication::activeModalWidget();
       QVERIFY(dialog);
       dialog->findChild<QPushButton*>("okButton")->click();
     });
-    form->optionsAction->trigger();
+    widget<QAction>(*form, "optionsAction")->trigger();
     const QByteArray after = folder->read(folder->privateFile());
     QVERIFY(after != before);
     QVERIFY(after.contains("ProgLoc=" + QFile::encodeName(folder->path("festorin"))));
-    QVERIFY(form->reportView->document() != shownReport);
-    QCOMPARE(form->reportView->document()->blockCount(), 4);
+    QVERIFY(widget<QTextEdit>(*form, "reportView")->document() != shownReport);
+    QCOMPARE(widget<QTextEdit>(*form, "reportView")->document()->blockCount(), 4);
   }
 
   // The settings could not be saved: the program goes on, and closing asks to save them.
@@ -260,7 +277,7 @@ private slots:
       dialog->findChild<QPushButton*>("okButton")->click();
     });
     festorin::ui::Dialogs::pushAnswer(QMessageBox::Ok);
-    form->optionsAction->trigger();
+    widget<QAction>(*form, "optionsAction")->trigger();
     QCOMPARE(festorin::ui::Dialogs::shownMessages().size(), std::size_t(1));
     QVERIFY(
         festorin::ui::Dialogs::shownMessages()[0].text.contains("konnte nicht geschrieben werden"));
@@ -282,10 +299,11 @@ private slots:
   }
 
   void theDayListPassesTheFocusToTheCalendar() {
-    form->holidayList->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), form->calendar);
+    widget<QTextEdit>(*form, "holidayList")->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), widget<CalendarControl>(*form, "calendar"));
   }
 };
 
 QTEST_MAIN(TestMainWindowMenus)
 #include "tst_main_window_menus.moc"
+#include "ui/calendar_control.h"

@@ -3,6 +3,7 @@
 
 #include "core/start_policy.h"
 #include "platform/shell.h"
+#include "tests/ui/find_widget.h"
 #include "tests/ui/test_program_folder.h"
 #include "ui/dialogs.h"
 #include "ui/entry_table_view.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
@@ -25,6 +27,9 @@ using festorin::ui::Dialogs;
 using festorin::ui::MainWindow;
 using festorin::ui::MessageKind;
 using Outcome = festorin::ui::MainWindow::StartOutcome;
+using festorin::test::widget;
+using festorin::ui::CalendarControl;
+using festorin::ui::EntryTableView;
 
 namespace {
 
@@ -72,8 +77,9 @@ private slots:
 
     QCOMPARE(form->windowTitle(), QString(" Geburtstage am 17.12.2001 (Hans)"));
     QVERIFY(form->evaluationMode());
-    QVERIFY(form->entryView->isHidden() && form->categoryTree->isHidden());
-    QVERIFY(!form->pictureButton->isHidden());
+    QVERIFY(widget<EntryTableView>(*form, "entryView")->isHidden() &&
+            widget<QTreeWidget>(*form, "categoryTree")->isHidden());
+    QVERIFY(!widget<QLabel>(*form, "pictureButton")->isHidden());
     // Past lines blue, today's fuchsia, coming ones teal: the report fonts of the settings.
     const QList<Paragraph> expected = {
         {"Vorgestern, am 15.12.2001, wurde Anna Beispiel 40.", QColor(0, 0, 255), 9},
@@ -81,9 +87,9 @@ private slots:
         {"In 7 Tagen, am 24.12.2001, hat Dora Test Geburtstag.", QColor(0, 128, 128), 9},
         {"In 16 Tagen, am 02.01.2002, hat Clara Probe 12.Hochzeitstag.", QColor(0, 128, 128), 9},
     };
-    QCOMPARE(paragraphs(form->reportView), expected);
-    QCOMPARE(fontFamilyOfFirstLine(form->reportView), QString("Arial"));
-    QVERIFY(form->reportView->isReadOnly());
+    QCOMPARE(paragraphs(widget<QTextEdit>(*form, "reportView")), expected);
+    QCOMPARE(fontFamilyOfFirstLine(widget<QTextEdit>(*form, "reportView")), QString("Arial"));
+    QVERIFY(widget<QTextEdit>(*form, "reportView")->isReadOnly());
 
     // The persons' entries in month order, the holidays parked; the first entry not before
     // today is the current row.
@@ -92,13 +98,16 @@ private slots:
     QCOMPARE(table.visible().cell(festorin::ColFirstName, 1), std::string("Clara"));
     QCOMPARE(table.visible().cell(festorin::ColFirstName, 4), std::string("Dora"));
     QCOMPARE(table.parked().rowCount(), 3);
-    QCOMPARE(form->entryView->currentCell().row, 3);
-    QCOMPARE(form->categoryTree->currentItem(), form->categoryTree->topLevelItem(0));
-    QCOMPARE(form->entryView->cellMenu(), form->cellMenu);
-    QCOMPARE(form->entryView->rowMenu(), form->rowMenu);
+    QCOMPARE(widget<EntryTableView>(*form, "entryView")->currentCell().row, 3);
+    QCOMPARE(widget<QTreeWidget>(*form, "categoryTree")->currentItem(),
+             widget<QTreeWidget>(*form, "categoryTree")->topLevelItem(0));
+    QCOMPARE(widget<EntryTableView>(*form, "entryView")->cellMenu(),
+             widget<QMenu>(*form, "cellMenu"));
+    QCOMPARE(widget<EntryTableView>(*form, "entryView")->rowMenu(),
+             widget<QMenu>(*form, "rowMenu"));
 
-    QCOMPARE(form->quitAction->shortcut(), QKeySequence(Qt::Key_Escape));
-    QVERIFY(!form->postStartTimer->isActive());
+    QCOMPARE(widget<QAction>(*form, "quitAction")->shortcut(), QKeySequence(Qt::Key_Escape));
+    QVERIFY(!widget<QTimer>(*form, "postStartTimer")->isActive());
     QVERIFY(Dialogs::shownMessages().empty());
     // The private file carries the time of this start.
     QVERIFY(QFileInfo(folder.privateFile()).lastModified().date().year() > 2001);
@@ -112,7 +121,7 @@ private slots:
     QVERIFY(QFileInfo::exists(folder.privateFile()));
     QCOMPARE(form->entries().visibleEntryCount(), 0);
     QCOMPARE(form->entries().parked().rowCount(), 31); // 30 holidays and the empty row
-    QVERIFY(form->reportView->document()->isEmpty());
+    QVERIFY(widget<QTextEdit>(*form, "reportView")->document()->isEmpty());
     QVERIFY(form->evaluationMode());
   }
 
@@ -123,12 +132,12 @@ private slots:
     auto form = folder.start();
     QVERIFY(form);
     QVERIFY(festorin::test::showActive(*form));
-    QTextEdit* list = form->holidayList;
+    QTextEdit* list = widget<QTextEdit>(*form, "holidayList");
     const QString first = list->toPlainText();
     QVERIFY2(first.endsWith("31. Silvester"), qPrintable(first)); // the blank is non-breaking
     QVERIFY2(list->document()->size().height() <= list->viewport()->height(), qPrintable(first));
-    QTest::keyClick(form->calendar, Qt::Key_PageDown);
-    QTest::keyClick(form->calendar, Qt::Key_PageUp);
+    QTest::keyClick(widget<CalendarControl>(*form, "calendar"), Qt::Key_PageDown);
+    QTest::keyClick(widget<CalendarControl>(*form, "calendar"), Qt::Key_PageUp);
     QCOMPARE(list->toPlainText(), first);
   }
 
@@ -235,12 +244,13 @@ private slots:
     const std::vector<ShellRequest> opened = {{ShellRequest::Kind::Open, "/bin/true", {}}};
     QCOMPARE(shell.requests() == opened, commandRunsNow);
     QCOMPARE(shell.requests().empty(), !commandRunsNow);
-    QCOMPARE(form->postStartTimer->isActive(), timerMs > 0);
+    QCOMPARE(widget<QTimer>(*form, "postStartTimer")->isActive(), timerMs > 0);
     if (timerMs > 0)
-      QCOMPARE(form->postStartTimer->interval(), timerMs);
+      QCOMPARE(widget<QTimer>(*form, "postStartTimer")->interval(), timerMs);
     QCOMPARE(form->isMinimized(), outcome == int(Outcome::End));
   }
 };
 
 QTEST_MAIN(TestMainWindowStart)
 #include "tst_main_window_start.moc"
+#include "ui/calendar_control.h"

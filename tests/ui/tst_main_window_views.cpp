@@ -1,6 +1,7 @@
 // Switching between report and table, the category tree with its counts, and sorting by the
 // header row and the popup menu.
 
+#include "tests/ui/find_widget.h"
 #include "tests/ui/test_program_folder.h"
 #include "ui/dialogs.h"
 #include "ui/entry_table_view.h"
@@ -17,6 +18,7 @@ using festorin::ColFirstName;
 using festorin::ColName;
 using festorin::test::ProgramFolder;
 using festorin::test::shownColumn;
+using festorin::test::widget;
 using festorin::ui::EntryTableView;
 using festorin::ui::MainWindow;
 
@@ -43,10 +45,10 @@ void clickHeader(EntryTableView* grid, int column) {
 }
 
 void selectNode(MainWindow& form, int index) {
-  QTreeWidgetItem* all = form.categoryTree->topLevelItem(0);
+  QTreeWidgetItem* all = widget<QTreeWidget>(form, "categoryTree")->topLevelItem(0);
   QTreeWidgetItem* nodes[] = {all, all->child(0), all->child(1),
-                              form.categoryTree->topLevelItem(1)};
-  form.categoryTree->setCurrentItem(nodes[index]);
+                              widget<QTreeWidget>(form, "categoryTree")->topLevelItem(1)};
+  widget<QTreeWidget>(form, "categoryTree")->setCurrentItem(nodes[index]);
 }
 
 } // namespace
@@ -72,27 +74,34 @@ private slots:
   void f4ShowsTheTableInMonthOrderWithTheCounts() {
     QTest::keyClick(form, Qt::Key_F4);
     QVERIFY(!form->evaluationMode());
-    QVERIFY(form->entryView->isVisible() && form->categoryTree->isVisible());
-    QVERIFY(form->reportView->isHidden());
-    QVERIFY(form->pictureButton->isHidden() && form->editPressedPicture->isHidden() &&
-            form->exitPressedPicture->isHidden());
-    QCOMPARE(QApplication::focusWidget(), form->entryView);
+    QVERIFY(widget<EntryTableView>(*form, "entryView")->isVisible() &&
+            widget<QTreeWidget>(*form, "categoryTree")->isVisible());
+    QVERIFY(widget<QTextEdit>(*form, "reportView")->isHidden());
+    QVERIFY(widget<QLabel>(*form, "pictureButton")->isHidden() &&
+            widget<QLabel>(*form, "editPressedPicture")->isHidden() &&
+            widget<QLabel>(*form, "exitPressedPicture")->isHidden());
+    QCOMPARE(QApplication::focusWidget(), widget<EntryTableView>(*form, "entryView"));
     QCOMPARE(shownColumn(*form), (QStringList{"Clara", "Anna", "Bernd", "Dora"}));
     // The first entry not before today, Bernd's, stays current.
-    QCOMPARE(form->entryView->currentCell(), (festorin::ui::GridCell{1, 3}));
+    QCOMPARE(widget<EntryTableView>(*form, "entryView")->currentCell(),
+             (festorin::ui::GridCell{1, 3}));
     QCOMPARE(shownColumn(*form, festorin::ColDate),
              (QStringList{"02.01.1990", "15.12.1961", "17.12.", "24.12."}));
-    QCOMPARE(nodeTexts(form->categoryTree),
+    QCOMPARE(nodeTexts(widget<QTreeWidget>(*form, "categoryTree")),
              (QStringList{"Alles (4)", "Gruppe (3)", "Privat (1)", "Feiertage (2)"}));
-    QCOMPARE(form->entryView->colWidth(0), form->entryView->fontMetrics().horizontalAdvance("  4"));
-    QCOMPARE(form->entryView->sortColumn(), -1);
-    QVERIFY(form->categoryTree->toolTip().startsWith("Gruppe speichert in " + folder->groupFile()));
+    QCOMPARE(widget<EntryTableView>(*form, "entryView")->colWidth(0),
+             widget<EntryTableView>(*form, "entryView")->fontMetrics().horizontalAdvance("  4"));
+    QCOMPARE(widget<EntryTableView>(*form, "entryView")->sortColumn(), -1);
+    QVERIFY(widget<QTreeWidget>(*form, "categoryTree")
+                ->toolTip()
+                .startsWith("Gruppe speichert in " + folder->groupFile()));
 
     QTest::keyClick(form, Qt::Key_F4);
     QVERIFY(form->evaluationMode());
-    QVERIFY(form->entryView->isHidden() && form->categoryTree->isHidden());
-    QVERIFY(form->pictureButton->isVisible());
-    QCOMPARE(form->reportView->document()->blockCount(), 4);
+    QVERIFY(widget<EntryTableView>(*form, "entryView")->isHidden() &&
+            widget<QTreeWidget>(*form, "categoryTree")->isHidden());
+    QVERIFY(widget<QLabel>(*form, "pictureButton")->isVisible());
+    QCOMPARE(widget<QTextEdit>(*form, "reportView")->document()->blockCount(), 4);
   }
 
   // The report sees all persons' entries; back in the table the tree's view shows again, in
@@ -100,35 +109,38 @@ private slots:
   void theTableKeepsItsViewAndOrderAcrossTheReport() {
     QTest::keyClick(form, Qt::Key_F4);
     selectNode(*form, 1);
-    clickHeader(form->entryView, 1);
+    clickHeader(widget<EntryTableView>(*form, "entryView"), 1);
     QCOMPARE(shownColumn(*form), (QStringList{"Anna", "Bernd", "Clara"}));
     QTest::keyClick(form, Qt::Key_F4);
     QCOMPARE(form->entries().visibleEntryCount(), 4);
-    QCOMPARE(form->reportView->document()->blockCount(), 4);
+    QCOMPARE(widget<QTextEdit>(*form, "reportView")->document()->blockCount(), 4);
     QTest::keyClick(form, Qt::Key_F4);
     QCOMPARE(shownColumn(*form), (QStringList{"Anna", "Bernd", "Clara"}));
-    QCOMPARE(form->entryView->sortColumn(), 1);
+    QCOMPARE(widget<EntryTableView>(*form, "entryView")->sortColumn(), 1);
   }
 
   void headerClicksCycleAscendingDescendingMonthOrder() {
     QTest::keyClick(form, Qt::Key_F4);
-    form->entryView->setCurrentCell(2, 4); // Dora
-    clickHeader(form->entryView, 1);
+    widget<EntryTableView>(*form, "entryView")->setCurrentCell(2, 4); // Dora
+    clickHeader(widget<EntryTableView>(*form, "entryView"), 1);
     QCOMPARE(shownColumn(*form), (QStringList{"Anna", "Bernd", "Clara", "Dora"}));
     QCOMPARE(form->sortOrder(), festorin::SortOrder::ascending(1));
-    QVERIFY(form->entryView->sortColumn() == 1 && form->entryView->sortAscending());
-    QCOMPARE(form->entryView->currentCell(), (festorin::ui::GridCell{2, 4})); // still Dora
-    QVERIFY(!form->entryView->headerClicked());
+    QVERIFY(widget<EntryTableView>(*form, "entryView")->sortColumn() == 1 &&
+            widget<EntryTableView>(*form, "entryView")->sortAscending());
+    QCOMPARE(widget<EntryTableView>(*form, "entryView")->currentCell(),
+             (festorin::ui::GridCell{2, 4})); // still Dora
+    QVERIFY(!widget<EntryTableView>(*form, "entryView")->headerClicked());
 
-    clickHeader(form->entryView, 1);
+    clickHeader(widget<EntryTableView>(*form, "entryView"), 1);
     QCOMPARE(shownColumn(*form), (QStringList{"Dora", "Clara", "Bernd", "Anna"}));
-    QVERIFY(form->entryView->sortColumn() == 1 && !form->entryView->sortAscending());
-    QCOMPARE(form->entryView->currentCell().row, 1);
+    QVERIFY(widget<EntryTableView>(*form, "entryView")->sortColumn() == 1 &&
+            !widget<EntryTableView>(*form, "entryView")->sortAscending());
+    QCOMPARE(widget<EntryTableView>(*form, "entryView")->currentCell().row, 1);
 
-    clickHeader(form->entryView, 1);
+    clickHeader(widget<EntryTableView>(*form, "entryView"), 1);
     QCOMPARE(shownColumn(*form), (QStringList{"Clara", "Anna", "Bernd", "Dora"}));
     QCOMPARE(form->sortOrder(), festorin::SortOrder::byMonth());
-    QCOMPARE(form->entryView->sortColumn(), -1);
+    QCOMPARE(widget<EntryTableView>(*form, "entryView")->sortColumn(), -1);
     QCOMPARE(shownColumn(*form, festorin::ColMarker), (QStringList{"1", "2", "3", "4"}));
   }
 
@@ -150,8 +162,8 @@ private slots:
     QTest::keyClick(form, Qt::Key_F4);
     QList<festorin::SortOrder> seen;
     for (int i = 0; i < orders.size(); ++i) {
-      form->entryView->setCurrentCell(column, 1);
-      form->cellSortAction->trigger();
+      widget<EntryTableView>(*form, "entryView")->setCurrentCell(column, 1);
+      widget<QAction>(*form, "cellSortAction")->trigger();
       seen << form->sortOrder();
     }
     QCOMPARE(seen, orders);
@@ -161,7 +173,7 @@ private slots:
     QTest::keyClick(form, Qt::Key_F4);
     selectNode(*form, 1);
     QCOMPARE(shownColumn(*form), (QStringList{"Clara", "Anna", "Bernd"}));
-    form->entryView->setCurrentCell(2, 3);
+    widget<EntryTableView>(*form, "entryView")->setCurrentCell(2, 3);
 
     selectNode(*form, 3);
     QCOMPARE(shownColumn(*form), (QStringList{"Neujahr", "Heiligabend"}));
@@ -175,22 +187,25 @@ private slots:
              (QStringList{"Vorname", "Name", "Datum", "Aktiv", "Ereignis", "Info"}));
 
     selectNode(*form, 1);
-    QCOMPARE(form->entryView->currentCell(), (festorin::ui::GridCell{2, 3}));
-    QCOMPARE(nodeTexts(form->categoryTree),
+    QCOMPARE(widget<EntryTableView>(*form, "entryView")->currentCell(),
+             (festorin::ui::GridCell{2, 3}));
+    QCOMPARE(nodeTexts(widget<QTreeWidget>(*form, "categoryTree")),
              (QStringList{"Alles (4)", "Gruppe (3)", "Privat (1)", "Feiertage (2)"}));
   }
 
   void theTreeNeverCollapsesAndARightClickReturnsToTheReport() {
     QTest::keyClick(form, Qt::Key_F4);
-    QTreeWidgetItem* all = form->categoryTree->topLevelItem(0);
-    form->categoryTree->collapseItem(all);
+    QTreeWidgetItem* all = widget<QTreeWidget>(*form, "categoryTree")->topLevelItem(0);
+    widget<QTreeWidget>(*form, "categoryTree")->collapseItem(all);
     QVERIFY(all->isExpanded());
 
-    QWidget* viewport = form->categoryTree->viewport();
-    const QPoint onPrivat = form->categoryTree->visualItemRect(all->child(1)).center();
+    QWidget* viewport = widget<QTreeWidget>(*form, "categoryTree")->viewport();
+    const QPoint onPrivat =
+        widget<QTreeWidget>(*form, "categoryTree")->visualItemRect(all->child(1)).center();
     QTest::mouseClick(viewport, Qt::RightButton, {}, onPrivat);
     QVERIFY(form->evaluationMode());
-    QCOMPARE(form->categoryTree->currentItem(), all); // the right click chose no view
+    QCOMPARE(widget<QTreeWidget>(*form, "categoryTree")->currentItem(),
+             all); // the right click chose no view
   }
 };
 

@@ -9,6 +9,7 @@
 #include "platform/regional_settings.h"
 #include "platform/shell.h"
 #include "platform/start_links.h"
+#include "tests/ui/find_widget.h"
 #include "ui/dialogs.h"
 #include "ui/link_label.h"
 #include "ui/options_dialog.h"
@@ -31,12 +32,15 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWidget>
 #include <QtTest>
 #include <memory>
 
 using namespace festorin;
+using festorin::test::widget;
 using festorin::ui::CalendarValues;
 using festorin::ui::Dialogs;
+using festorin::ui::LinkLabel;
 using festorin::ui::OptionsDialog;
 using festorin::ui::OptionsPage;
 using festorin::ui::OptionsTarget;
@@ -152,20 +156,20 @@ private slots:
   void menuEntryShowsTheDialogModallyOnItsPage() {
     Program program;
     int shownPage = -1;
-    auto answer = [&](QPushButton* OptionsDialog::*button) {
+    auto answer = [&](const char* button) {
       QTimer::singleShot(0, [&, button] {
         auto* dialog = qobject_cast<OptionsDialog*>(QApplication::activeModalWidget());
         QVERIFY(dialog);
-        shownPage = dialog->pages->currentIndex();
-        dialog->pages->setCurrentIndex(0);
-        (dialog->*button)->click();
+        shownPage = widget<QTabWidget>(*dialog, "pages")->currentIndex();
+        widget<QTabWidget>(*dialog, "pages")->setCurrentIndex(0);
+        widget<QPushButton>(*dialog, button)->click();
       });
     };
-    answer(&OptionsDialog::cancelButton);
+    answer("cancelButton");
     QVERIFY(!festorin::ui::showOptions(nullptr, OptionsPage::Info, program.target));
     QCOMPARE(shownPage, 2);
     QVERIFY(program.settings == Settings{});
-    answer(&OptionsDialog::okButton);
+    answer("okButton");
     QVERIFY(festorin::ui::showOptions(nullptr, OptionsPage::Anzeige, program.target));
     QCOMPARE(shownPage, 0);
     QCOMPARE(program.settings.columnWidths, program.target.columnWidths);
@@ -176,32 +180,35 @@ private slots:
     platform::createStartLink(program.startupFolder(), program.program(), false);
     auto dialog = program.open(OptionsPage::Info);
 
-    QCOMPARE(dialog->pages->currentWidget(), dialog->infoPage);
+    QCOMPARE(widget<QTabWidget>(*dialog, "pages")->currentWidget(),
+             widget<QWidget>(*dialog, "infoPage"));
     QCOMPARE(dialog->windowTitle(), QString("über Festorin 1.22"));
-    QVERIFY(!dialog->okButton->isEnabled());
-    QVERIFY(!dialog->autostartBox->isChecked()); // the links were not searched
-    QCOMPARE(dialog->daysAheadEdit->toolTip(), QString());
+    QVERIFY(!widget<QPushButton>(*dialog, "okButton")->isEnabled());
+    QVERIFY(
+        !widget<QCheckBox>(*dialog, "autostartBox")->isChecked()); // the links were not searched
+    QCOMPARE(widget<QSpinBox>(*dialog, "daysAheadEdit")->toolTip(), QString());
     QTest::keyClick(dialog.get(), Qt::Key_Return);
     QVERIFY(dialog->isVisible());
 
-    dialog->pages->setCurrentWidget(dialog->displayPage);
+    widget<QTabWidget>(*dialog, "pages")->setCurrentWidget(widget<QWidget>(*dialog, "displayPage"));
     QCOMPARE(dialog->windowTitle(), QString("Optionen"));
-    QVERIFY(dialog->okButton->isEnabled());
-    QVERIFY(dialog->autostartBox->isChecked());
-    QVERIFY(!dialog->desktopLinkBox->isChecked());
-    QCOMPARE(dialog->daysAheadEdit->value(), 30);
-    QCOMPARE(dialog->daysAheadEdit->toolTip(), QString("Werte von 0 bis 364 eintragen"));
-    QCOMPARE(dialog->autostartBox->toolTip(),
+    QVERIFY(widget<QPushButton>(*dialog, "okButton")->isEnabled());
+    QVERIFY(widget<QCheckBox>(*dialog, "autostartBox")->isChecked());
+    QVERIFY(!widget<QCheckBox>(*dialog, "desktopLinkBox")->isChecked());
+    QCOMPARE(widget<QSpinBox>(*dialog, "daysAheadEdit")->value(), 30);
+    QCOMPARE(widget<QSpinBox>(*dialog, "daysAheadEdit")->toolTip(),
+             QString("Werte von 0 bis 364 eintragen"));
+    QCOMPARE(widget<QCheckBox>(*dialog, "autostartBox")->toolTip(),
              "Eintrag im Startmenü-Autostart\n" + program.startupFolder());
-    QCOMPARE(dialog->keepInProfileBox->toolTip(),
+    QCOMPARE(widget<QCheckBox>(*dialog, "keepInProfileBox")->toolTip(),
              "speichert die Einstellungen und Privat-Einträge im User-Profile\n" +
                  QString::fromStdString(program.start.profilePrivateFile));
 
     // Loaded once: edits survive a change of page.
-    dialog->daysAheadEdit->setValue(100);
-    dialog->pages->setCurrentWidget(dialog->infoPage);
-    dialog->pages->setCurrentWidget(dialog->systemPage);
-    QCOMPARE(dialog->daysAheadEdit->value(), 100);
+    widget<QSpinBox>(*dialog, "daysAheadEdit")->setValue(100);
+    widget<QTabWidget>(*dialog, "pages")->setCurrentWidget(widget<QWidget>(*dialog, "infoPage"));
+    widget<QTabWidget>(*dialog, "pages")->setCurrentWidget(widget<QWidget>(*dialog, "systemPage"));
+    QCOMPARE(widget<QSpinBox>(*dialog, "daysAheadEdit")->value(), 100);
   }
 
   void typedPatternShowsItsSeparatorAndTodayAndCancelKeepsEverything() {
@@ -210,21 +217,22 @@ private slots:
     const DateFormatState formatBefore = stateOf(program.dateFormat);
     auto dialog = program.open(OptionsPage::System);
 
-    dialog->datePatternBox->click();
-    QVERIFY(!dialog->datePatternEdit->isReadOnly());
-    QVERIFY(!dialog->fourDigitYearBox->isEnabled());
-    typeInto(dialog->datePatternEdit, "yyyy-MM-dd");
-    QCOMPARE(dialog->separatorEdit->text(), QString("-"));
-    QCOMPARE(dialog->exampleEdit->text(), QString("2025-05-15"));
-    typeInto(dialog->datePatternEdit, "dddd, d. MMMM yyyy");
-    QCOMPARE(dialog->separatorEdit->text(), QString(","));
-    QCOMPARE(dialog->exampleEdit->text(), QString("Donnerstag, 15. Mai 2025"));
+    widget<QCheckBox>(*dialog, "datePatternBox")->click();
+    QVERIFY(!widget<QLineEdit>(*dialog, "datePatternEdit")->isReadOnly());
+    QVERIFY(!widget<QCheckBox>(*dialog, "fourDigitYearBox")->isEnabled());
+    typeInto(widget<QLineEdit>(*dialog, "datePatternEdit"), "yyyy-MM-dd");
+    QCOMPARE(widget<QLineEdit>(*dialog, "separatorEdit")->text(), QString("-"));
+    QCOMPARE(widget<QLineEdit>(*dialog, "exampleEdit")->text(), QString("2025-05-15"));
+    typeInto(widget<QLineEdit>(*dialog, "datePatternEdit"), "dddd, d. MMMM yyyy");
+    QCOMPARE(widget<QLineEdit>(*dialog, "separatorEdit")->text(), QString(","));
+    QCOMPARE(widget<QLineEdit>(*dialog, "exampleEdit")->text(),
+             QString("Donnerstag, 15. Mai 2025"));
 
-    dialog->endWhenEmptyBox->click();
-    dialog->autostartBox->click();
-    dialog->desktopLinkBox->click();
-    dialog->daysAheadEdit->setValue(100);
-    dialog->cancelButton->click();
+    widget<QCheckBox>(*dialog, "endWhenEmptyBox")->click();
+    widget<QCheckBox>(*dialog, "autostartBox")->click();
+    widget<QCheckBox>(*dialog, "desktopLinkBox")->click();
+    widget<QSpinBox>(*dialog, "daysAheadEdit")->setValue(100);
+    widget<QPushButton>(*dialog, "cancelButton")->click();
 
     QCOMPARE(dialog->result(), int(QDialog::Rejected));
     QVERIFY(program.settings == settingsBefore);
@@ -245,12 +253,12 @@ private slots:
     const Settings settingsBefore = program.settings;
     const DateFormatState formatBefore = stateOf(program.dateFormat);
     auto dialog = program.open(OptionsPage::Anzeige);
-    dialog->datePatternBox->click();
-    typeInto(dialog->datePatternEdit, typed);
-    dialog->endWhenEmptyBox->click();
+    widget<QCheckBox>(*dialog, "datePatternBox")->click();
+    typeInto(widget<QLineEdit>(*dialog, "datePatternEdit"), typed);
+    widget<QCheckBox>(*dialog, "endWhenEmptyBox")->click();
 
     Dialogs::pushAnswer(QMessageBox::Ok);
-    dialog->okButton->click();
+    widget<QPushButton>(*dialog, "okButton")->click();
 
     QCOMPARE(Dialogs::shownMessages().size(), size_t(1));
     QCOMPARE(Dialogs::shownMessages()[0].kind, festorin::ui::MessageKind::Error);
@@ -258,8 +266,9 @@ private slots:
              QString("Das Datumsformat ist ungültig. Bitte noch ändern!"));
     QCOMPARE(Dialogs::shownMessages()[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QVERIFY(dialog->isVisible());
-    QCOMPARE(dialog->pages->currentWidget(), dialog->systemPage);
-    QCOMPARE(dialog->focusWidget(), dialog->datePatternEdit);
+    QCOMPARE(widget<QTabWidget>(*dialog, "pages")->currentWidget(),
+             widget<QWidget>(*dialog, "systemPage"));
+    QCOMPARE(dialog->focusWidget(), widget<QLineEdit>(*dialog, "datePatternEdit"));
     QVERIFY(program.settings == settingsBefore);
     QVERIFY(stateOf(program.dateFormat) == formatBefore);
   }
@@ -267,20 +276,20 @@ private slots:
   void fourDigitYearSwitchesTheSystemPattern() {
     Program program;
     auto dialog = program.open(OptionsPage::System);
-    QVERIFY(!dialog->datePatternBox->isChecked());
-    QVERIFY(dialog->datePatternEdit->isReadOnly());
-    QCOMPARE(dialog->datePatternEdit->text(), QString("dd.MM.yyyy"));
-    QCOMPARE(dialog->datePatternEdit->palette().color(QPalette::Base),
+    QVERIFY(!widget<QCheckBox>(*dialog, "datePatternBox")->isChecked());
+    QVERIFY(widget<QLineEdit>(*dialog, "datePatternEdit")->isReadOnly());
+    QCOMPARE(widget<QLineEdit>(*dialog, "datePatternEdit")->text(), QString("dd.MM.yyyy"));
+    QCOMPARE(widget<QLineEdit>(*dialog, "datePatternEdit")->palette().color(QPalette::Base),
              dialog->palette().color(QPalette::Button));
 
-    dialog->fourDigitYearBox->click();
-    QCOMPARE(dialog->datePatternEdit->text(), QString("dd.MM.yy"));
-    QCOMPARE(dialog->exampleEdit->text(), QString("15.05.25"));
-    dialog->fourDigitYearBox->click();
-    QCOMPARE(dialog->datePatternEdit->text(), QString("dd.MM.yyyy"));
-    dialog->fourDigitYearBox->click();
+    widget<QCheckBox>(*dialog, "fourDigitYearBox")->click();
+    QCOMPARE(widget<QLineEdit>(*dialog, "datePatternEdit")->text(), QString("dd.MM.yy"));
+    QCOMPARE(widget<QLineEdit>(*dialog, "exampleEdit")->text(), QString("15.05.25"));
+    widget<QCheckBox>(*dialog, "fourDigitYearBox")->click();
+    QCOMPARE(widget<QLineEdit>(*dialog, "datePatternEdit")->text(), QString("dd.MM.yyyy"));
+    widget<QCheckBox>(*dialog, "fourDigitYearBox")->click();
 
-    dialog->okButton->click();
+    widget<QPushButton>(*dialog, "okButton")->click();
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
     QVERIFY(stateOf(program.dateFormat) == (DateFormatState{"dd.MM.yy", ".", false, false}));
     QCOMPARE(storedUserDateFormat(program.dateFormat), std::optional<std::string>(""));
@@ -292,12 +301,12 @@ private slots:
     Program program("d MMM yyyy");
     QCOMPARE(program.dateFormat.activePattern(), "dd.MM.yyyy");
     auto dialog = program.open(OptionsPage::System);
-    QCOMPARE(dialog->datePatternEdit->text(), QString("dd.MM.yyyy"));
-    dialog->fourDigitYearBox->click();
-    QCOMPARE(dialog->datePatternEdit->text(), QString("dd.MM.yyyy"));
-    dialog->endWhenEmptyBox->click();
+    QCOMPARE(widget<QLineEdit>(*dialog, "datePatternEdit")->text(), QString("dd.MM.yyyy"));
+    widget<QCheckBox>(*dialog, "fourDigitYearBox")->click();
+    QCOMPARE(widget<QLineEdit>(*dialog, "datePatternEdit")->text(), QString("dd.MM.yyyy"));
+    widget<QCheckBox>(*dialog, "endWhenEmptyBox")->click();
 
-    dialog->okButton->click();
+    widget<QPushButton>(*dialog, "okButton")->click();
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
     QVERIFY(Dialogs::shownMessages().empty());
     QCOMPARE(program.settings.endWhenEmpty, 1);
@@ -338,18 +347,18 @@ private slots:
       program.settings.firstWeekMinDays = 1;
     }
     auto dialog = program.open(OptionsPage::System);
-    QCOMPARE(dialog->weekdayCombo->count(), 7);
-    QCOMPARE(dialog->weekdayCombo->itemText(0), QString("Montag"));
-    QCOMPARE(dialog->weekdayCombo->itemText(6), QString("Sonntag"));
-    QCOMPARE(dialog->weekdayBox->isChecked(), own);
-    QCOMPARE(dialog->weekdayCombo->currentIndex(), shownItem);
-    QCOMPARE(dialog->weekdayCombo->toolTip(),
+    QCOMPARE(widget<QComboBox>(*dialog, "weekdayCombo")->count(), 7);
+    QCOMPARE(widget<QComboBox>(*dialog, "weekdayCombo")->itemText(0), QString("Montag"));
+    QCOMPARE(widget<QComboBox>(*dialog, "weekdayCombo")->itemText(6), QString("Sonntag"));
+    QCOMPARE(widget<QCheckBox>(*dialog, "weekdayBox")->isChecked(), own);
+    QCOMPARE(widget<QComboBox>(*dialog, "weekdayCombo")->currentIndex(), shownItem);
+    QCOMPARE(widget<QComboBox>(*dialog, "weekdayCombo")->toolTip(),
              QString(own ? "benutzerspezifisch" : "Windows-Vorgabe"));
-    QCOMPARE(dialog->minDaysEdit->value(), shownMinDays);
+    QCOMPARE(widget<QSpinBox>(*dialog, "minDaysEdit")->value(), shownMinDays);
 
-    dialog->weekdayCombo->setCurrentIndex(chosenItem);
-    dialog->minDaysEdit->setValue(chosenMinDays);
-    dialog->okButton->click();
+    widget<QComboBox>(*dialog, "weekdayCombo")->setCurrentIndex(chosenItem);
+    widget<QSpinBox>(*dialog, "minDaysEdit")->setValue(chosenMinDays);
+    widget<QPushButton>(*dialog, "okButton")->click();
 
     QCOMPARE(program.calendar, (CalendarValues{startOfWeek, minDays}));
     QCOMPARE(program.settings.firstWeekday, userWeekDay);
@@ -360,14 +369,14 @@ private slots:
     Program program;
     program.calendar = {7, 7};
     auto dialog = program.open(OptionsPage::System);
-    dialog->weekdayBox->click();
-    dialog->minDaysBox->click();
-    QCOMPARE(dialog->weekdayCombo->currentIndex(), 5); // Saturday
-    QCOMPARE(dialog->minDaysEdit->value(), 7);
-    dialog->weekdayBox->click();
-    dialog->minDaysBox->click();
-    QCOMPARE(dialog->weekdayCombo->currentIndex(), 0);
-    QCOMPARE(dialog->minDaysEdit->value(), 4);
+    widget<QCheckBox>(*dialog, "weekdayBox")->click();
+    widget<QCheckBox>(*dialog, "minDaysBox")->click();
+    QCOMPARE(widget<QComboBox>(*dialog, "weekdayCombo")->currentIndex(), 5); // Saturday
+    QCOMPARE(widget<QSpinBox>(*dialog, "minDaysEdit")->value(), 7);
+    widget<QCheckBox>(*dialog, "weekdayBox")->click();
+    widget<QCheckBox>(*dialog, "minDaysBox")->click();
+    QCOMPARE(widget<QComboBox>(*dialog, "weekdayCombo")->currentIndex(), 0);
+    QCOMPARE(widget<QSpinBox>(*dialog, "minDaysEdit")->value(), 4);
   }
 
   void okWithUnchangedValuesKeepsThemAndTakesTheWindowBounds() {
@@ -376,7 +385,7 @@ private slots:
     program.settings.postStartCommand = "/usr/bin/true";
     program.settings.postStartDelay = 30;
     auto dialog = program.open(OptionsPage::Anzeige);
-    QTest::keyClick(dialog->commandEdit, Qt::Key_Return);
+    QTest::keyClick(widget<QLineEdit>(*dialog, "commandEdit"), Qt::Key_Return);
 
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
     Settings expected;
@@ -393,20 +402,20 @@ private slots:
   void okAppliesEveryControl() {
     Program program;
     auto dialog = program.open(OptionsPage::Anzeige);
-    dialog->daysAheadEdit->setValue(5);
-    dialog->daysBackEdit->setValue(0);
-    dialog->endWhenEmptyBox->click();
-    dialog->stayOnTopBox->click();
-    dialog->oncePerDayBox->click();
-    dialog->keepInProfileBox->click();
-    dialog->markBirthdaysBox->click();
-    dialog->markHolidaysBox->click();
-    dialog->calendarSetsRowDateBox->click();
-    dialog->datePatternBox->click();
-    typeInto(dialog->datePatternEdit, "yyyy-MM-dd");
-    dialog->commandEdit->setText("/usr/bin/xterm");
-    dialog->commandDelayEdit->setValue(600);
-    dialog->okButton->click();
+    widget<QSpinBox>(*dialog, "daysAheadEdit")->setValue(5);
+    widget<QSpinBox>(*dialog, "daysBackEdit")->setValue(0);
+    widget<QCheckBox>(*dialog, "endWhenEmptyBox")->click();
+    widget<QCheckBox>(*dialog, "stayOnTopBox")->click();
+    widget<QCheckBox>(*dialog, "oncePerDayBox")->click();
+    widget<QCheckBox>(*dialog, "keepInProfileBox")->click();
+    widget<QCheckBox>(*dialog, "markBirthdaysBox")->click();
+    widget<QCheckBox>(*dialog, "markHolidaysBox")->click();
+    widget<QCheckBox>(*dialog, "calendarSetsRowDateBox")->click();
+    widget<QCheckBox>(*dialog, "datePatternBox")->click();
+    typeInto(widget<QLineEdit>(*dialog, "datePatternEdit"), "yyyy-MM-dd");
+    widget<QLineEdit>(*dialog, "commandEdit")->setText("/usr/bin/xterm");
+    widget<QSpinBox>(*dialog, "commandDelayEdit")->setValue(600);
+    widget<QPushButton>(*dialog, "okButton")->click();
 
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
     const Settings& s = program.settings;
@@ -431,12 +440,12 @@ private slots:
                    program.program().toUpper().toUtf8() + "\n");
     handMade.close();
     auto dialog = program.open(OptionsPage::System);
-    QVERIFY(dialog->autostartBox->isChecked());
-    QVERIFY(!dialog->desktopLinkBox->isChecked());
+    QVERIFY(widget<QCheckBox>(*dialog, "autostartBox")->isChecked());
+    QVERIFY(!widget<QCheckBox>(*dialog, "desktopLinkBox")->isChecked());
 
-    dialog->autostartBox->click();
-    dialog->desktopLinkBox->click();
-    dialog->okButton->click();
+    widget<QCheckBox>(*dialog, "autostartBox")->click();
+    widget<QCheckBox>(*dialog, "desktopLinkBox")->click();
+    widget<QPushButton>(*dialog, "okButton")->click();
 
     QVERIFY(QDir(program.startupFolder()).isEmpty());
     const QString desktopLink = QDir(program.desktopFolder()).filePath("Festorin.desktop");
@@ -444,9 +453,9 @@ private slots:
 
     // Opened again: the desktop link is found and stays; the autostart link is made.
     auto again = program.open(OptionsPage::System);
-    QVERIFY(again->desktopLinkBox->isChecked());
-    again->autostartBox->click();
-    again->okButton->click();
+    QVERIFY(widget<QCheckBox>(*again, "desktopLinkBox")->isChecked());
+    widget<QCheckBox>(*again, "autostartBox")->click();
+    widget<QPushButton>(*again, "okButton")->click();
     QCOMPARE(commandOf(QDir(program.startupFolder()).filePath("Festorin.desktop")),
              QStringList{program.program()});
     QCOMPARE(QDir(program.desktopFolder()).entryList(QDir::Files), QStringList{"Festorin.desktop"});
@@ -457,50 +466,55 @@ private slots:
     program.start.startupFolder.clear();
     program.start.desktopFolder.clear();
     auto dialog = program.open(OptionsPage::System);
-    QVERIFY(!dialog->autostartBox->isEnabled());
-    QVERIFY(!dialog->desktopLinkBox->isEnabled());
-    QCOMPARE(dialog->autostartBox->toolTip(), QString("Eintrag im Startmenü-Autostart"));
-    dialog->okButton->click();
+    QVERIFY(!widget<QCheckBox>(*dialog, "autostartBox")->isEnabled());
+    QVERIFY(!widget<QCheckBox>(*dialog, "desktopLinkBox")->isEnabled());
+    QCOMPARE(widget<QCheckBox>(*dialog, "autostartBox")->toolTip(),
+             QString("Eintrag im Startmenü-Autostart"));
+    widget<QPushButton>(*dialog, "okButton")->click();
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
   }
 
   void previewsTakeWhatTheDialogsAnswer() {
     Program program;
     auto dialog = program.open(OptionsPage::Anzeige);
-    QCOMPARE(line(dialog->fontPreview, 2).text(), QString("Heute"));
-    QCOMPARE(lineFormat(dialog->fontPreview, 2).foreground().color(), QColor(255, 0, 255));
+    QCOMPARE(line(widget<QTextEdit>(*dialog, "fontPreview"), 2).text(), QString("Heute"));
+    QCOMPARE(lineFormat(widget<QTextEdit>(*dialog, "fontPreview"), 2).foreground().color(),
+             QColor(255, 0, 255));
 
     // Only a plain left click opens the dialog.
-    clickLine(dialog->fontPreview, 2, Qt::ShiftModifier);
+    clickLine(widget<QTextEdit>(*dialog, "fontPreview"), 2, Qt::ShiftModifier);
     QCOMPARE(Dialogs::pendingAnswers(), 0);
     QFont chosen("Liberation Serif", 14);
     chosen.setBold(true);
     Dialogs::pushAnswer(std::optional<QFont>(chosen));
     Dialogs::pushAnswer(std::optional<QColor>(QColor(0, 128, 0)));
-    clickLine(dialog->fontPreview, 2);
+    clickLine(widget<QTextEdit>(*dialog, "fontPreview"), 2);
     QCOMPARE(Dialogs::pendingAnswers(), 0);
 
-    const QTextCharFormat heute = lineFormat(dialog->fontPreview, 2);
+    const QTextCharFormat heute = lineFormat(widget<QTextEdit>(*dialog, "fontPreview"), 2);
     QCOMPARE(heute.font().family(), QString("Liberation Serif"));
     QCOMPARE(heute.font().pointSize(), 14);
     QVERIFY(heute.font().bold());
     QCOMPARE(heute.foreground().color(), QColor(0, 128, 0));
     for (int other : {1, 3}) {
-      QCOMPARE(lineFormat(dialog->fontPreview, other).font().family(), QString("Arial"));
-      QCOMPARE(lineFormat(dialog->fontPreview, other).font().pointSize(), 9);
+      QCOMPARE(lineFormat(widget<QTextEdit>(*dialog, "fontPreview"), other).font().family(),
+               QString("Arial"));
+      QCOMPARE(lineFormat(widget<QTextEdit>(*dialog, "fontPreview"), other).font().pointSize(), 9);
     }
     QVERIFY(program.settings.todayFont == (Settings{}.todayFont)); // not before OK
 
     // A cancelled colour dialog leaves the line; a chosen colour recolours only it.
     Dialogs::pushAnswer(std::optional<QColor>());
-    clickLine(dialog->colourPreview, 1);
+    clickLine(widget<QTextEdit>(*dialog, "colourPreview"), 1);
     Dialogs::pushAnswer(std::optional<QColor>(QColor(1, 2, 3)));
-    clickLine(dialog->colourPreview, 2);
-    QCOMPARE(lineFormat(dialog->colourPreview, 1).foreground().color(), QColor(255, 0, 0));
-    QCOMPARE(lineFormat(dialog->colourPreview, 2).foreground().color(), QColor(1, 2, 3));
-    QCOMPARE(line(dialog->colourPreview, 3).text(), QString("Geb.tag"));
+    clickLine(widget<QTextEdit>(*dialog, "colourPreview"), 2);
+    QCOMPARE(lineFormat(widget<QTextEdit>(*dialog, "colourPreview"), 1).foreground().color(),
+             QColor(255, 0, 0));
+    QCOMPARE(lineFormat(widget<QTextEdit>(*dialog, "colourPreview"), 2).foreground().color(),
+             QColor(1, 2, 3));
+    QCOMPARE(line(widget<QTextEdit>(*dialog, "colourPreview"), 3).text(), QString("Geb.tag"));
 
-    dialog->okButton->click();
+    widget<QPushButton>(*dialog, "okButton")->click();
     QVERIFY(program.settings.todayFont == (ReportFont{14, 0x008000, FontBold, "Liberation Serif"}));
     QVERIFY(program.settings.aheadFont == Settings{}.aheadFont);
     QCOMPARE(program.settings.holidayColour, 0x030201);
@@ -528,10 +542,10 @@ private slots:
       QTest::keyClicks(size, "12");
       QTest::keyClick(size, Qt::Key_Return);
     });
-    clickLine(dialog->fontPreview, 2);
+    clickLine(widget<QTextEdit>(*dialog, "fontPreview"), 2);
     QCOMPARE(preselected, QString("Liberation Sans"));
-    QCOMPARE(lineFormat(dialog->fontPreview, 2).font().pointSize(), 12);
-    dialog->okButton->click();
+    QCOMPARE(lineFormat(widget<QTextEdit>(*dialog, "fontPreview"), 2).font().pointSize(), 12);
+    widget<QPushButton>(*dialog, "okButton")->click();
     QVERIFY(program.settings.todayFont == (ReportFont{12, 0xFF00FF, 0, "Arial"}));
   }
 
@@ -540,11 +554,11 @@ private slots:
     program.settings.postStartCommand = "/opt/tools/remind";
     auto dialog = program.open(OptionsPage::System);
     Dialogs::pushAnswer(QString()); // cancelled
-    dialog->browseButton->click();
-    QCOMPARE(dialog->commandEdit->text(), QString("/opt/tools/remind"));
+    widget<QPushButton>(*dialog, "browseButton")->click();
+    QCOMPARE(widget<QLineEdit>(*dialog, "commandEdit")->text(), QString("/opt/tools/remind"));
     Dialogs::pushAnswer(QString("/usr/bin/true"));
-    dialog->browseButton->click();
-    QCOMPARE(dialog->commandEdit->text(), QString("/usr/bin/true"));
+    widget<QPushButton>(*dialog, "browseButton")->click();
+    QCOMPARE(widget<QLineEdit>(*dialog, "commandEdit")->text(), QString("/usr/bin/true"));
 
     // The field's command runs, not postStartCommand, and a command still waiting is cancelled.
     StartDecision waiting;
@@ -552,11 +566,11 @@ private slots:
     waiting.timerIntervalMs = 600000;
     program.postStart.arm(waiting);
     platform::FakeShell shell;
-    dialog->testButton->click();
+    widget<QPushButton>(*dialog, "testButton")->click();
     QVERIFY(!program.postStart.postStartTimer()->isActive());
-    dialog->commandEdit->setText("/keine/datei");
+    widget<QLineEdit>(*dialog, "commandEdit")->setText("/keine/datei");
     Dialogs::pushAnswer(QMessageBox::Ok);
-    dialog->testButton->click();
+    widget<QPushButton>(*dialog, "testButton")->click();
     QCOMPARE(shell.requests(), (std::vector<platform::ShellRequest>{
                                    {platform::ShellRequest::Kind::Open, "/usr/bin/true", {}},
                                    {platform::ShellRequest::Kind::Open, "/keine/datei", {}}}));
@@ -569,14 +583,15 @@ private slots:
   void infoPictureOpensTheHomePage() {
     Program program;
     auto dialog = program.open(OptionsPage::Info);
-    const QImage picture = dialog->infoPicture->pixmap().toImage();
+    const QImage picture = widget<QLabel>(*dialog, "infoPicture")->pixmap().toImage();
     QVERIFY(!picture.isNull());
     QCOMPARE(picture.pixelColor(2, 2).alpha(), 0);
-    QCOMPARE(dialog->homePageLabel->caption(), QString("http://www.festorin.de"));
-    QTest::mouseMove(dialog->homePageLabel, QPoint(5, 5));
-    QCOMPARE(dialog->homePageLabel->font().pointSize(), 14);
+    QCOMPARE(widget<LinkLabel>(*dialog, "homePageLabel")->caption(),
+             QString("http://www.festorin.de"));
+    QTest::mouseMove(widget<LinkLabel>(*dialog, "homePageLabel"), QPoint(5, 5));
+    QCOMPARE(widget<LinkLabel>(*dialog, "homePageLabel")->font().pointSize(), 14);
     // Painted, the link takes a readable size that still fits the 151 x 15 label.
-    auto* link = dialog->homePageLabel;
+    auto* link = widget<LinkLabel>(*dialog, "homePageLabel");
     link->grab();
     const QFontMetrics shown(link->font());
     QVERIFY2(QFontInfo(link->font()).pixelSize() >= 11,
@@ -587,10 +602,10 @@ private slots:
     platform::FakeShell shell;
     shell.pushResult(true);
     shell.pushResult(false);
-    QTest::mouseClick(dialog->infoPicture, Qt::LeftButton);
+    QTest::mouseClick(widget<QLabel>(*dialog, "infoPicture"), Qt::LeftButton);
     QVERIFY(Dialogs::shownMessages().empty());
     Dialogs::pushAnswer(QMessageBox::Ok);
-    QTest::mouseClick(dialog->infoPicture, Qt::LeftButton);
+    QTest::mouseClick(widget<QLabel>(*dialog, "infoPicture"), Qt::LeftButton);
     QCOMPARE(shell.requests().size(), size_t(2));
     QCOMPARE(shell.requests()[0].target, QString("http://www.festorin.de"));
     QCOMPARE(Dialogs::shownMessages().size(), size_t(1));

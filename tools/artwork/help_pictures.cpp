@@ -10,6 +10,8 @@
 #include "core/start_context.h"
 #include "platform/regional_settings.h"
 #include "platform/start_links.h"
+#include "tests/ui/find_widget.h"
+#include "ui/calendar_control.h"
 #include "ui/entry_table_view.h"
 #include "ui/main_window.h"
 #include "ui/options_dialog.h"
@@ -21,6 +23,10 @@
 #include <QPainterPath>
 #include <QTabWidget>
 #include <QTemporaryDir>
+
+using festorin::test::widget;
+using festorin::ui::CalendarControl;
+using festorin::ui::EntryTableView;
 
 namespace festorin::artwork {
 namespace {
@@ -56,7 +62,7 @@ QImage grabControl(QWidget& window, const QWidget& control, QSize size) {
 class MainWindow {
 public:
   MainWindow() {
-    ui::CalendarControl& calendar = *form.calendar;
+    ui::CalendarControl& calendar = *widget<CalendarControl>(form, "calendar");
     calendar.setClock(clock);
     calendar.addMark(MarkKind::Colour, -2, dayNumber({2025, 5, 1}), "Maifeiertag");
     calendar.addMark(MarkKind::Corner, 0, dayNumber({2025, 5, 7}), "Anna Berg");
@@ -70,7 +76,7 @@ public:
   // Shows the entry table in place of the report, its row number column as narrow as the
   // window makes it for one entry.
   void showTable() {
-    ui::EntryTableView& grid = *form.entryView;
+    ui::EntryTableView& grid = *widget<EntryTableView>(form, "entryView");
     grid.setColWidth(ColMarker, QFontMetrics(grid.font()).horizontalAdvance("  1"));
     grid.show();
   }
@@ -118,7 +124,7 @@ void paintMouse(QPainter& p, QRectF body) {
 
 QImage helpCalendarCorner() {
   MainWindow window;
-  QImage corner = window.grab(*window.form.calendar, {119, 94});
+  QImage corner = window.grab(*widget<CalendarControl>(window.form, "calendar"), {119, 94});
   fadeOpenEdges(corner, 12);
   return corner;
 }
@@ -126,12 +132,12 @@ QImage helpCalendarCorner() {
 QImage helpTableRow() {
   MainWindow window;
   window.showTable();
-  return window.grab(*window.form.entryView, {276, 49});
+  return window.grab(*widget<EntryTableView>(window.form, "entryView"), {276, 49});
 }
 
 QImage helpPictureButton() {
   MainWindow window;
-  const QLabel& button = *window.form.pictureButton;
+  const QLabel& button = *widget<QLabel>(window.form, "pictureButton");
   const QImage shot = window.grab(button, button.size());
   QImage image(113, 60, QImage::Format_ARGB32);
   image.fill(shot.pixelColor(0, 0));
@@ -168,7 +174,7 @@ QImage helpSystemPage() {
   ui::OptionsDialog dialog(target);
   dialog.showPage(ui::OptionsPage::System);
   settle(dialog);
-  QImage page = grabControl(dialog, *dialog.pages, {223, 162});
+  QImage page = grabControl(dialog, *widget<QTabWidget>(dialog, "pages"), {223, 162});
   fadeOpenEdges(page, 12);
   return page;
 }

@@ -3,6 +3,8 @@
 //   xvfb-run -a -s '-screen 0 1024x768x24' build/tools/festorin_screenshots tests/data docs
 #include "core/clock.h"
 #include "core/day_number.h"
+#include "tests/ui/find_widget.h"
+#include "ui/calendar_control.h"
 #include "ui/german_translation.h"
 #include "ui/main_window.h"
 #include "ui/program_icon.h"
@@ -13,6 +15,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstdio>
+
+using festorin::test::widget;
+using festorin::ui::CalendarControl;
 
 namespace {
 
@@ -57,7 +62,7 @@ int main(int argc, char* argv[]) {
     return 1;
   window.show();
   if (!QTest::qWaitForWindowExposed(&window) || !save(window, output + "/report.png") ||
-      !window.calendar->grab().save(output + "/calendar.png"))
+      !widget<CalendarControl>(window, "calendar")->grab().save(output + "/calendar.png"))
     return 1;
   window.toggleEditMode();
   return save(window, output + "/table.png") ? 0 : 1;

@@ -1,48 +1,65 @@
-// Editing the main window's table of 100,000 entries: a keystroke in a cell editor, the cursor
+// Editing a table of 100,000 entries: a keystroke in a cell editor, the cursor
 // moving to another row (which checks the row it leaves), and a new entry typed to completion.
 
 #include "bench/large_table.h"
 #include "core/clock.h"
 #include "core/date_format.h"
-#include "tests/ui/find_widget.h"
+#include "ui/cell_editing_controller.h"
 #include "ui/entry_table_view.h"
-#include "ui/main_window.h"
+#include "ui/window_key_preview.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QTextEdit>
+#include <QVBoxLayout>
 #include <benchmark/benchmark.h>
 
 using namespace festorin;
-using festorin::ui::MainWindow;
 
 namespace {
 
 constexpr int kEntries = festorin::bench::kLargeTableEntries;
 using festorin::bench::largeTableEntry;
-using festorin::test::widget;
 using festorin::ui::EntryTableView;
 
-// The main window in edit mode over 100,000 entries; the calendar and the counts do nothing.
-struct Editing {
+// The table's editing over 100,000 entries in a window of its own; the calendar and the counts
+// do nothing.
+struct Editing : ui::CellEditingHost {
   SystemClock clock;
   DateFormat format{clock, DateNames{}};
-  MainWindow form;
+  EntryTable table;
+  QWidget window;
+  EntryTableView* grid = new EntryTableView(&window);
+  ui::CellEditingController* editing = nullptr;
+
   Editing() {
     format.initDateFormat("dd.MM.yy", ".");
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(grid);
+    grid->setTable(&table);
     {
-      TableBatch batch(form.entries());
+      TableBatch batch(table);
       for (int i = 0; i < kEntries; ++i)
-        form.entries().appendEntry(largeTableEntry(i));
-      form.entries().numberRows();
+        table.appendEntry(largeTableEntry(i));
+      table.numberRows();
     }
-    form.linkEditing({&format, &clock, [] { return CategoryView::Group; }, [](int) {}, [](int) {},
-                      [] {}, [] {}});
-    widget<QTextEdit>(form, "reportView")->hide();
-    widget<EntryTableView>(form, "entryView")->show();
-    form.show();
+    editing = new ui::CellEditingController(table, *grid, *this, &window);
+    QObject::connect(new ui::WindowKeyPreview(window), &ui::WindowKeyPreview::keyPressPreview,
+                     editing, &ui::CellEditingController::previewKey);
+    window.resize(639, 369);
+    window.show();
     QApplication::processEvents();
   }
+  ~Editing() override { grid->setTable(nullptr); }
+
+  CategoryView shownView() const override { return CategoryView::Group; }
+  const DateFormat& dateFormat() const override { return format; }
+  int today() const override { return clock.today(); }
+  bool evaluationMode() const override { return false; }
+  void showDateInCalendar(int) override {}
+  void showRowInCalendar(int) override {}
+  void showCounts() override {}
+  void cutSelectedRows() override {}
 };
 
 Editing& editing() {
@@ -60,7 +77,7 @@ void sendKey(QWidget* target, int key, const QString& text = {}) {
 
 void BM_KeystrokeInCellEditor(benchmark::State& state) {
   Editing& e = editing();
-  EntryTableView* grid = widget<EntryTableView>(e.form, "entryView");
+  EntryTableView* grid = e.grid;
   grid->setCurrentCell(ColFirstName, kEntries / 2);
   grid->edit(grid->currentIndex());
   QWidget* editor = QApplication::focusWidget();
@@ -69,13 +86,13 @@ void BM_KeystrokeInCellEditor(benchmark::State& state) {
     sendKey(editor, Qt::Key_Backspace);
     QApplication::processEvents();
   }
-  e.form.closeCellEditor();
+  e.editing->closeCellEditor();
 }
 BENCHMARK(BM_KeystrokeInCellEditor)->Unit(benchmark::kMicrosecond);
 
 void BM_MoveToAnotherRow(benchmark::State& state) {
   Editing& e = editing();
-  EntryTableView* grid = widget<EntryTableView>(e.form, "entryView");
+  EntryTableView* grid = e.grid;
   int row = kEntries / 2;
   for (auto _ : state) {
     row = row == kEntries / 2 ? kEntries / 2 + 1 : kEntries / 2;
@@ -87,18 +104,18 @@ BENCHMARK(BM_MoveToAnotherRow)->Unit(benchmark::kMicrosecond);
 
 void BM_TypeNewEntry(benchmark::State& state) {
   Editing& e = editing();
-  EntryTableView& grid = *widget<EntryTableView>(e.form, "entryView");
+  EntryTableView& grid = *e.grid;
   for (auto _ : state) {
-    const int last = e.form.entries().newEntryRow();
+    const int last = e.table.newEntryRow();
     grid.setCurrentCell(ColDate, last);
     grid.edit(grid.currentIndex());
     for (QChar c : QString("5.3.70"))
       sendKey(QApplication::focusWidget(), 0, c);
-    e.form.closeCellEditor();
+    e.editing->closeCellEditor();
     grid.setCurrentCell(ColFirstName, last);
     grid.edit(grid.currentIndex());
     sendKey(QApplication::focusWidget(), Qt::Key_E, "E");
-    e.form.closeCellEditor(); // promotes the row
+    e.editing->closeCellEditor(); // promotes the row
     QApplication::processEvents();
   }
   state.counters["rows"] = grid.rowCount();

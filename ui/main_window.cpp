@@ -7,6 +7,7 @@
 #include "ui/entry_table_view.h"
 #include "ui/post_start_command.h"
 #include "ui/program_icon.h"
+#include "ui/window_key_preview.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -117,7 +118,9 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent)
   centreOnScreen();
 
   calendar_->setFocus();
-  qApp->installEventFilter(this); // key preview
+  connect(new WindowKeyPreview(*this), &WindowKeyPreview::keyPressPreview, this,
+          &MainWindow::keyPressPreview);
+  qApp->installEventFilter(this); // the picture, the tree's right clicks and the day list
 }
 
 MainWindow::~MainWindow() {
@@ -249,20 +252,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return treeViewportEvent(event);
   if (watched == holidayList_ && event->type() == QEvent::FocusIn)
     calendar_->setFocus(); // the day list is only read
-  if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
-    auto* widget = static_cast<QWidget*>(watched);
-    QWidget* focus = QApplication::focusWidget();
-    // A key is delivered to the focus widget first, then to its parents; preview it once.
-    if (widget->window() == this && widget == (focus ? focus : this)) {
-      auto* key = static_cast<QKeyEvent*>(event);
-      const bool accepted = key->isAccepted();
-      key->ignore();
-      emit keyPressPreview(key);
-      if (key->isAccepted())
-        return true;
-      key->setAccepted(accepted);
-    }
-  }
   return QMainWindow::eventFilter(watched, event);
 }
 

@@ -8,8 +8,8 @@
 // main_window_views.cpp (switching between report and table, the category tree, sorting),
 // main_window_pointer.cpp (the picture button, header hints and clicks, focus rules),
 // main_window_report.cpp (the report view), main_window_close.cpp (saving and closing),
-// main_window_calendar.cpp (the calendar coupling), main_window_editing.cpp (cell editing) and
-// main_window_table_commands.cpp (clipboard, search, import, export, print).
+// main_window_calendar.cpp (the calendar coupling) and main_window_table_commands.cpp (cell
+// editing, clipboard, search, import, export, print).
 
 #include "core/category_filter.h"
 #include "core/clock.h"
@@ -24,9 +24,7 @@
 #include "ui/options_dialog.h"
 
 #include <QMainWindow>
-#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 class QAction;
@@ -48,7 +46,7 @@ class DataFileFailure;
 namespace festorin::ui {
 
 class CalendarCoupling;
-class CellEditDelegate;
+class CellEditingController;
 class PostStartCommand;
 class TableClipboard;
 class EntryDialog;
@@ -114,6 +112,17 @@ public:
   // table stays modified) or the program ends.
   bool saveAll();
 
+  // --- cell editing (cell_editing_controller.cpp)
+  void promoteNewEntryRow(int row);
+  // The cell text and the date at entry, which Esc returns to, become those of the current
+  // cell and row.
+  void rememberCurrentCell();
+  bool cellEditorOpen() const;
+  // Commits the open cell editor's text and closes it.
+  void closeCellEditor();
+  // A pending change becomes modified, the calendar follows the current row, counts refresh.
+  void commitValues();
+
   // --- the calendar and the table following each other (main_window_calendar.cpp)
   // The calendar's date and the remembered date; never writes into the table.
   void showDateInCalendar(int date);
@@ -136,59 +145,6 @@ signals:
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-
-  // ---- Cell editing, validation and the modified state (main_window_editing.cpp) ----
-public:
-  // What editing needs of the window's other parts; the window links them when it is made.
-  struct EditingLinks {
-    const DateFormat* dateFormat = nullptr;      // typed dates are read and shown in it
-    const Clock* clock = nullptr;                // today, for the calendar
-    std::function<CategoryView()> shownView;     // the category view shown
-    std::function<void(int)> showDateInCalendar; // the calendar shows a day number
-    std::function<void(int)> showRowInCalendar;  // the calendar shows the date of a grid row
-    std::function<void()> showCounts;            // the counts are refreshed
-    std::function<void()> cutSelectedRows;       // row mode: the selected rows go to the clipboard
-  };
-  void linkEditing(EditingLinks links);
-
-  void setModified(bool committed);
-  void promoteNewEntryRow(int row);
-  // The cell text and the date at entry, which Esc returns to, become those of the current
-  // cell and row.
-  void rememberCurrentCell();
-  bool cellEditorOpen() const;
-  // Commits the open cell editor's text and closes it.
-  void closeCellEditor();
-
-  // Grid events: the editor's text went into the cell; the cursor is to move (false refuses);
-  // the edit mask of a cell.
-  void cellTextEdited(int col, int row, bool editorOpen);
-  bool cellSelecting(int col, int row);
-  // Whether the row may not be left yet; if so, the message is shown and the cursor is on the
-  // cell to correct.
-  bool refuseLeavingRow(int leaving);
-  QString editMask(int col, int row) const;
-
-public slots:
-  void commitValues();
-  void deleteRows();
-
-private:
-  void previewEditingKey(QKeyEvent* key);
-  void restoreCellOnEsc(QKeyEvent* key);
-  void tableKeyDown(QKeyEvent* key);
-  void deleteCellOnDel();
-  void showNewEntryRow();
-  void continueEditingAfterEnter();
-  void showCalendarDate(std::optional<int> day);
-  const std::string& currentCellText() const;
-
-  EditingLinks editLinks_;
-  CellEditDelegate* cellEditor_ = nullptr;
-  std::string cellTextAtEntry_;
-  std::string dateAtEntry_;
-  bool rowGoing_ = false; // a row is being deleted
-  // ---- end of cell editing ----
 
 private:
   // The window's controls and components.
@@ -315,6 +271,7 @@ private:
   // The data files could not be read: the program ends without asking or writing further.
   bool ending_ = false;
   CalendarCoupling* calendarCoupling_ = nullptr;
+  CellEditingController* editing_ = nullptr;
   TableClipboard* clipboard_ = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include "core/data_files.h"
 #include "core/popup_captions.h"
 #include "core/sort_order.h"
+#include "ui/cell_editing_controller.h"
 #include "ui/entry_table_view.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
@@ -211,7 +212,7 @@ void MainWindow::showOptionsPage(OptionsPage page) {
   if (const auto* failure = std::get_if<DataFileFailure>(&report)) {
     // The settings are not saved yet: closing asks, and a save can try again.
     showDataFileMessage(false, failure->what());
-    setModified(true);
+    editing_->setModified(true);
   }
 }
 

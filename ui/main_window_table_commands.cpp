@@ -1,6 +1,7 @@
 // The table's commands joined to the window: editing, the clipboard items, search, import,
 // export and print.
 
+#include "ui/cell_editing_controller.h"
 #include "ui/main_window.h"
 #include "ui/table_clipboard.h"
 #include "ui/table_exchange.h"
@@ -9,6 +10,7 @@
 #include "ui/table_print.h"
 
 #include <QAction>
+#include <QKeyEvent>
 
 namespace festorin::ui {
 namespace {
@@ -29,6 +31,27 @@ private:
   MainWindow& window_;
 };
 
+// The main window as the table's editing sees it.
+class MainWindowEditingHost : public QObject, public CellEditingHost {
+public:
+  MainWindowEditingHost(MainWindow& window, const Clock& clock, TableClipboard& clipboard)
+      : QObject(&window), window_(window), clock_(clock), clipboard_(clipboard) {}
+
+  CategoryView shownView() const override { return window_.shownView(); }
+  const DateFormat& dateFormat() const override { return window_.dateFormat(); }
+  int today() const override { return clock_.today(); }
+  bool evaluationMode() const override { return window_.evaluationMode(); }
+  void showDateInCalendar(int day) override { window_.showDateInCalendar(day); }
+  void showRowInCalendar(int row) override { window_.showRowInCalendar(row); }
+  void showCounts() override { window_.showCounts(); }
+  void cutSelectedRows() override { clipboard_.cutRows(); }
+
+private:
+  MainWindow& window_;
+  const Clock& clock_;
+  TableClipboard& clipboard_;
+};
+
 } // namespace
 
 void MainWindow::createTableCommands() {
@@ -41,11 +64,10 @@ void MainWindow::createTableCommands() {
   connect(copyAllAction_, &QAction::triggered, clipboard_, &TableClipboard::copyAll);
   connect(pasteAction_, &QAction::triggered, clipboard_, &TableClipboard::paste);
 
-  linkEditing({&dateFormat_, &clock_, [this] { return shownView(); },
-               [this](int day) { showDateInCalendar(day); },
-               [this](int row) { showRowInCalendar(row); }, [this] { showCounts(); },
-               [this] { clipboard_->cutRows(); }});
-  connect(deleteRowAction_, &QAction::triggered, this, &MainWindow::deleteRows);
+  auto* editingHost = new MainWindowEditingHost(*this, clock_, *clipboard_);
+  editing_ = new CellEditingController(entries_, *entryView_, *editingHost, this);
+  connect(this, &MainWindow::keyPressPreview, editing_, &CellEditingController::previewKey);
+  connect(deleteRowAction_, &QAction::triggered, editing_, &CellEditingController::deleteRows);
 
   auto* exchange = new TableExchange(*this, *entryView_, *host, this);
   connect(exportAction_, &QAction::triggered, exchange, &TableExchange::exportTable);
@@ -57,6 +79,26 @@ void MainWindow::createTableCommands() {
 
   auto* print = new TablePrint(*this, *entryView_, this);
   connect(printAction_, &QAction::triggered, print, &TablePrint::print);
+}
+
+void MainWindow::promoteNewEntryRow(int row) {
+  editing_->promoteNewEntryRow(row);
+}
+
+void MainWindow::rememberCurrentCell() {
+  editing_->rememberCurrentCell();
+}
+
+bool MainWindow::cellEditorOpen() const {
+  return editing_->cellEditorOpen();
+}
+
+void MainWindow::closeCellEditor() {
+  editing_->closeCellEditor();
+}
+
+void MainWindow::commitValues() {
+  editing_->commitValues();
 }
 
 } // namespace festorin::ui

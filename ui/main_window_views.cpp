@@ -3,6 +3,7 @@
 #include "core/data_files.h"
 #include "core/display_dates.h"
 #include "core/sort_order.h"
+#include "ui/cell_editing_controller.h"
 #include "ui/entry_table_view.h"
 #include "ui/main_window.h"
 #include "ui/transparent_colour.h"
@@ -93,7 +94,7 @@ void MainWindow::categoryChanged(QTreeWidgetItem* current) {
   const GridCell cell = entryView_->currentCell();
   // Another view leaves the current row; the tree goes back to the view shown once the click
   // that chose the node has set its selection.
-  if (cell.row >= 1 && refuseLeavingRow(entryView_->selection().top)) {
+  if (cell.row >= 1 && editing_->refuseLeavingRow(entryView_->selection().top)) {
     QTimer::singleShot(0, this, [this] {
       const QSignalBlocker quiet(categoryTree_);
       categoryTree_->setCurrentItem(treeNode(categoryTree_, nodeOfView(shownView())));
@@ -126,7 +127,7 @@ void MainWindow::sortTable(SortOrder order) {
   // the date Esc brings back.
   const bool dateToCorrect = cell.row >= 1 && cell.row < entries_.visible().rowCount() &&
                              !showsStoredDate(entries_.visible().row(cell.row), dateFormat_);
-  const std::string keptDateAtEntry = dateAtEntry_;
+  const std::string keptDateAtEntry = editing_->dateAtEntry();
   const GridPosition sorted =
       festorin::sortTable(entries_, order, {std::max(cell.row, 1), entryView_->topRow()});
   applySortMark(order);
@@ -134,9 +135,10 @@ void MainWindow::sortTable(SortOrder order) {
   entryView_->setTopRow(sorted.topRow);
   if (!entryView_->isHidden())
     commitValues();
-  rememberCurrentCell();
   if (dateToCorrect)
-    dateAtEntry_ = keptDateAtEntry;
+    editing_->rememberCurrentCell(keptDateAtEntry);
+  else
+    rememberCurrentCell();
 }
 
 void MainWindow::applySortMark(SortOrder order) {

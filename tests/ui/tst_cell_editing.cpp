@@ -1,25 +1,25 @@
 #include "core/day_number.h"
 #include "tests/core/test_date_format.h"
 #include "tests/core/test_rows.h"
-#include "tests/ui/find_widget.h"
 #include "tests/ui/unanswered_box_watch.h"
+#include "ui/cell_editing_controller.h"
 #include "ui/dialogs.h"
 #include "ui/entry_table_model.h"
 #include "ui/entry_table_view.h"
-#include "ui/main_window.h"
+#include "ui/window_key_preview.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QTextEdit>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using namespace festorin;
 using festorin::test::entry;
-using festorin::test::widget;
+using festorin::ui::CellEditingController;
 using festorin::ui::Dialogs;
 using festorin::ui::EntryTableView;
-using festorin::ui::MainWindow;
 using festorin::ui::MessageKind;
+using festorin::ui::WindowKeyPreview;
 
 // Cells are std::string: print them when a comparison fails.
 namespace QTest {
@@ -30,35 +30,47 @@ template <> char* toString(const std::string& text) {
 
 namespace {
 
-// The main window in edit mode over a small table, with the calendar, the counts and the
-// clipboard replaced by records of what editing asked of them.
-struct EditingWindow {
+// The table's editing over a small table in a window of its own, with the calendar, the counts
+// and the clipboard replaced by records of what editing asked of them.
+struct EditingWindow : ui::CellEditingHost {
   explicit EditingWindow(std::vector<Row> rows, CategoryView view = CategoryView::Group)
       : view(view) {
-    EntryTable& table = form.entries();
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(entryView);
+    entryView->setTable(&table);
     for (Row& r : rows) {
       r[ColDate] = dates.format.internalToDisplay(r[ColInternalDate]);
       table.appendEntry(r);
     }
     table.numberRows();
-    form.rememberCurrentCell(); // the cursor stayed on row 1 while the rows came in
-    form.linkEditing({&dates.format, &dates.clock, [this] { return this->view; },
-                      [this](int day) { calendarDays.push_back(day); },
-                      [this](int row) { calendarRows.push_back(row); }, [this] { ++counts; },
-                      [this] { ++cuts; }});
-    widget<QTextEdit>(form, "reportView")->hide();
-    widget<EntryTableView>(form, "entryView")->show();
-    form.show();
-    QApplication::setActiveWindow(&form);
-    if (QTest::qWaitForWindowActive(&form))
-      widget<EntryTableView>(form, "entryView")->setFocus();
+    editing = new CellEditingController(table, *entryView, *this, &window);
+    editing->rememberCurrentCell(); // the cursor stayed on row 1 while the rows came in
+    QObject::connect(new WindowKeyPreview(window), &WindowKeyPreview::keyPressPreview, editing,
+                     &CellEditingController::previewKey);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    if (QTest::qWaitForWindowActive(&window))
+      entryView->setFocus();
   }
+  ~EditingWindow() override {
+    entryView->setTable(nullptr);
+  } // the model must not outlive the table
 
-  EntryTableView& grid() { return *widget<EntryTableView>(form, "entryView"); }
-  const std::string& cell(int col, int row) { return form.entries().visible().cell(col, row); }
-  ModifiedState state() { return form.entries().state(); }
+  CategoryView shownView() const override { return view; }
+  const DateFormat& dateFormat() const override { return dates.format; }
+  int today() const override { return dates.clock.today(); }
+  bool evaluationMode() const override { return false; }
+  void showDateInCalendar(int day) override { calendarDays.push_back(day); }
+  void showRowInCalendar(int row) override { calendarRows.push_back(row); }
+  void showCounts() override { ++counts; }
+  void cutSelectedRows() override { ++cuts; }
+
+  EntryTableView& grid() { return *entryView; }
+  const std::string& cell(int col, int row) { return table.visible().cell(col, row); }
+  ModifiedState state() { return table.state(); }
   std::string corner() { return cell(ColMarker, 0); }
-  int rowCount() { return form.entries().visible().rowCount(); }
+  int rowCount() { return table.visible().rowCount(); }
   QLineEdit* editor() { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
 
   // Keys go where the user's would: to the widget with the focus.
@@ -85,7 +97,10 @@ struct EditingWindow {
   ui::GridCell current() { return grid().currentCell(); }
 
   test::GermanDates dates; // today is 15 June 2001
-  MainWindow form;
+  EntryTable table;
+  QWidget window;
+  EntryTableView* entryView = new EntryTableView(&window);
+  CellEditingController* editing = nullptr;
   CategoryView view;
   std::vector<int> calendarDays;
   std::vector<int> calendarRows;
@@ -123,7 +138,7 @@ private slots:
     QFETCH(CategoryView, view);
     QFETCH(QString, category);
     EditingWindow w(persons(), view);
-    QCOMPARE(QApplication::focusWidget(), widget<EntryTableView>(w.form, "entryView"));
+    QCOMPARE(QApplication::focusWidget(), &w.grid());
     QCOMPARE(w.state(), ModifiedState::Clean);
 
     w.typeInto(ColDate, 4, "5.3.");
@@ -219,7 +234,7 @@ private slots:
     QCOMPARE(w.cell(ColFirstName, 1), "Xy");
     QCOMPARE(w.corner(), "*");
     w.key(Qt::Key_Escape);
-    QVERIFY(!w.form.cellEditorOpen());
+    QVERIFY(!w.editing->cellEditorOpen());
     QCOMPARE(w.cell(ColFirstName, 1), "Anna");
     QCOMPARE(w.state(), ModifiedState::Clean);
     QCOMPARE(w.corner(), "");
@@ -229,7 +244,7 @@ private slots:
     w.typeInto(ColFirstName, 1, "Ann");
     w.key(Qt::Key_Tab);
     QCOMPARE(w.current(), (ui::GridCell{ColName, 1}));
-    QVERIFY(!w.form.cellEditorOpen());
+    QVERIFY(!w.editing->cellEditorOpen());
     QCOMPARE(w.state(), ModifiedState::Modified);
     w.key(Qt::Key_Escape);
     QCOMPARE(w.state(), ModifiedState::Modified);
@@ -240,9 +255,9 @@ private slots:
     EditingWindow w(persons());
     w.grid().setCurrentCell(ColInfo, 1);
     // A calendar click writes a date into the row, as the calendar coupling does.
-    w.form.entries().visible().setCell(ColInternalDate, 1, "05.03.2001");
-    w.form.entries().visible().setCell(ColDate, 1, "05.03.2001");
-    w.form.setModified(false);
+    w.table.visible().setCell(ColInternalDate, 1, "05.03.2001");
+    w.table.visible().setCell(ColDate, 1, "05.03.2001");
+    w.editing->setModified(false);
     w.key(Qt::Key_Escape);
     QCOMPARE(w.cell(ColInternalDate, 1), "17.12.1961");
     QCOMPARE(w.cell(ColDate, 1), "17.12.1961");
@@ -285,7 +300,7 @@ private slots:
     w.grid().setCurrentCell(ColCategory, 1);
     const int counts = w.counts;
     w.key(Qt::Key_Space);
-    QVERIFY(!w.form.cellEditorOpen());
+    QVERIFY(!w.editing->cellEditorOpen());
     QCOMPARE(w.cell(ColCategory, 1), "P");
     QCOMPARE(w.state(), ModifiedState::Modified);
     QVERIFY(w.counts > counts);
@@ -321,13 +336,13 @@ private slots:
   void f8DeletesRowsWithoutQuestion() {
     EditingWindow w(persons());
     w.typeInto(ColFirstName, 4, "Ev");
-    w.form.deleteRows(); // the new-entry row is only emptied
+    w.editing->deleteRows(); // the new-entry row is only emptied
     QCOMPARE(w.rowCount(), 5);
     QCOMPARE(w.cell(ColFirstName, 4), "");
-    QVERIFY(!w.form.cellEditorOpen());
+    QVERIFY(!w.editing->cellEditorOpen());
 
     w.grid().setCurrentCell(ColName, 1);
-    w.form.deleteRows();
+    w.editing->deleteRows();
     QCOMPARE(w.rowCount(), 4);
     QCOMPARE(w.cell(ColFirstName, 1), "Otto");
     QCOMPARE(w.cell(ColMarker, 1), "1");
@@ -335,7 +350,7 @@ private slots:
     QCOMPARE(w.current(), (ui::GridCell{ColName, 1}));
 
     w.grid().setMode(EntryTableView::Mode::Row);
-    w.form.deleteRows();
+    w.editing->deleteRows();
     QCOMPARE(w.cuts, 1);
     QVERIFY(Dialogs::shownMessages().empty());
   }
@@ -365,7 +380,7 @@ private slots:
     for (int i = 0; i < 40; ++i)
       many.push_back(entry("Person " + std::to_string(i), "G", "01.01.1980"));
     EditingWindow w(many);
-    w.form.resize(640, 300);
+    w.window.resize(640, 300);
     QTest::qWait(0);
     w.key(Qt::Key_Insert);
     QCOMPARE(w.current(), (ui::GridCell{ColFirstName, 41}));
@@ -377,7 +392,7 @@ private slots:
     EditingWindow w(persons());
     w.typeInto(ColInfo, 2, "Chor");
     w.grid().setMode(EntryTableView::Mode::Row); // closes the editor, keeping its text
-    QVERIFY(!w.form.cellEditorOpen());
+    QVERIFY(!w.editing->cellEditorOpen());
     QCOMPARE(w.cell(ColInfo, 2), "Chor");
     w.grid().setCurrentCell(ColFirstName, 2);
     w.key(Qt::Key_Right);
@@ -392,9 +407,9 @@ private slots:
   void commitValuesCommitsPending() {
     EditingWindow w(persons());
     w.grid().setCurrentCell(ColName, 3);
-    w.form.setModified(false);
+    w.editing->setModified(false);
     w.calendarRows.clear();
-    w.form.commitValues();
+    w.editing->commitValues();
     QCOMPARE(w.state(), ModifiedState::Modified);
     QCOMPARE(w.calendarRows, std::vector<int>{3});
   }

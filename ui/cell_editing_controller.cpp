@@ -1,13 +1,12 @@
-// The main window's editing of entryView: what typed text does to a row, the checks when the
-// cursor leaves a row, the keys with a meaning of their own, deleting rows and the modified
-// state with its marker in the corner cell.
+// Editing of the entry table: the delegate's text and the guard of the cursor's moves lead
+// here; a row is checked as the cursor leaves it.
 
-#include "ui/main_window.h"
+#include "ui/cell_editing_controller.h"
 
 #include "core/cell_editing.h"
-#include "core/clock.h"
 #include "core/cp1252.h"
 #include "core/date_format.h"
+#include "core/entry_table.h"
 #include "ui/cell_edit_delegate.h"
 #include "ui/cell_move_guard.h"
 #include "ui/dialogs.h"
@@ -28,80 +27,75 @@ constexpr const char* kCategoryMask = ">A;_";
 
 } // namespace
 
-void MainWindow::linkEditing(EditingLinks links) {
-  Q_ASSERT(links.dateFormat && links.clock && links.shownView && links.showDateInCalendar &&
-           links.showRowInCalendar && links.showCounts && links.cutSelectedRows);
-  const bool first = cellEditor_ == nullptr;
-  editLinks_ = std::move(links);
-  if (!first)
-    return;
-
+CellEditingController::CellEditingController(EntryTable& table, EntryTableView& grid,
+                                             CellEditingHost& host, QObject* parent)
+    : QObject(parent), table_(table), grid_(grid), host_(host) {
   cellEditor_ = new CellEditDelegate(
       [this](int col, int row) { return editMask(col, row); },
-      [this](int col, int row, bool editorOpen) { cellTextEdited(col, row, editorOpen); },
-      entryView_);
-  entryView_->setItemDelegate(cellEditor_);
+      [this](int col, int row, bool editorOpen) { cellTextEdited(col, row, editorOpen); }, &grid_);
+  grid_.setItemDelegate(cellEditor_);
 
-  QItemSelectionModel* plain = entryView_->selectionModel();
+  QItemSelectionModel* plain = grid_.selectionModel();
   const QModelIndex current = plain->currentIndex();
   auto* guard = new CellMoveGuard(
-      entryView_->model(),
+      grid_.model(),
       [this](const QModelIndex& target) {
         return cellSelecting(EntryTableModel::gridColumn(target), EntryTableModel::gridRow(target));
       },
-      entryView_);
-  entryView_->setSelectionModel(guard);
+      &grid_);
+  grid_.setSelectionModel(guard);
   delete plain;
   guard->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
-
-  connect(this, &MainWindow::keyPressPreview, this, &MainWindow::previewEditingKey);
 }
 
-void MainWindow::setModified(bool committed) {
-  entries_.setModify(committed);
+void CellEditingController::setModified(bool committed) {
+  table_.setModify(committed);
 }
 
-void MainWindow::promoteNewEntryRow(int row) {
-  festorin::promoteNewEntryRow(entries_, row, editLinks_.shownView());
-  editLinks_.showCounts();
+void CellEditingController::promoteNewEntryRow(int row) {
+  festorin::promoteNewEntryRow(table_, row, host_.shownView());
+  host_.showCounts();
 }
 
-const std::string& MainWindow::currentCellText() const {
+const std::string& CellEditingController::currentCellText() const {
   static const std::string none;
-  const GridCell current = entryView_->currentCell();
-  return current.row >= 1 ? entries_.visible().cell(current.col, current.row) : none;
+  const GridCell current = grid_.currentCell();
+  return current.row >= 1 ? table_.visible().cell(current.col, current.row) : none;
 }
 
-void MainWindow::rememberCurrentCell() {
-  const GridCell current = entryView_->currentCell();
+void CellEditingController::rememberCurrentCell() {
+  const GridCell current = grid_.currentCell();
+  rememberCurrentCell(current.row >= 1 ? table_.visible().cell(ColInternalDate, current.row)
+                                       : std::string());
+}
+
+void CellEditingController::rememberCurrentCell(std::string dateAtEntry) {
   cellTextAtEntry_ = currentCellText();
-  dateAtEntry_ =
-      current.row >= 1 ? entries_.visible().cell(ColInternalDate, current.row) : std::string();
+  dateAtEntry_ = std::move(dateAtEntry);
 }
 
-bool MainWindow::cellEditorOpen() const {
-  return cellEditor_ && cellEditor_->isEditing();
+bool CellEditingController::cellEditorOpen() const {
+  return cellEditor_->isEditing();
 }
 
-void MainWindow::closeCellEditor() {
-  if (cellEditor_)
-    cellEditor_->finishEditing();
+void CellEditingController::closeCellEditor() {
+  cellEditor_->finishEditing();
 }
 
-QString MainWindow::editMask(int col, int /*row*/) const {
+QString CellEditingController::editMask(int col, int /*row*/) const {
   return col == ColCategory ? kCategoryMask : QString();
 }
 
-void MainWindow::cellTextEdited(int col, int row, bool editorOpen) {
-  Grid& grid = entries_.visible();
+void CellEditingController::cellTextEdited(int col, int row, bool editorOpen) {
+  Grid& grid = table_.visible();
   if (grid.cell(col, row) != cellTextAtEntry_)
     setModified(false);
   if (col == ColCategory) {
-    if (auto category = typedCategory(grid.cell(col, row), editLinks_.shownView()))
+    if (auto category = typedCategory(grid.cell(col, row), host_.shownView()))
       grid.setCell(col, row, std::move(*category));
     else if (!editorOpen)
       grid.setCell(col, row, cellTextAtEntry_); // a row never keeps a blank category
-    editLinks_.showCounts();
+    host_.showCounts();
   }
   if (editorOpen)
     return;
@@ -115,8 +109,8 @@ void MainWindow::cellTextEdited(int col, int row, bool editorOpen) {
   // An unchanged text (Esc put it back) is only the picture of the stored date, which in a
   // two-digit-year format it does not even tell in full.
   if (col == ColDate && changed) {
-    if (const auto day = commitTypedDate(grid, row, *editLinks_.dateFormat))
-      editLinks_.showDateInCalendar(*day);
+    if (const auto day = commitTypedDate(grid, row, host_.dateFormat()))
+      host_.showDateInCalendar(*day);
     // A typed date that was read, or cleared, is the row's date for Esc from now on; one that
     // does not read leaves Esc the date before it.
     if (grid.cell(ColDate, row).empty() || !grid.cell(ColInternalDate, row).empty())
@@ -125,35 +119,35 @@ void MainWindow::cellTextEdited(int col, int row, bool editorOpen) {
   promoteNewEntryRow(row);
 }
 
-bool MainWindow::refuseLeavingRow(int leaving) {
-  Grid& grid = entries_.visible();
+bool CellEditingController::refuseLeavingRow(int leaving) {
+  Grid& grid = table_.visible();
   if (leaving < 1 || isNewEntryRow(grid.row(leaving)))
     return false;
-  const auto refusal = checkLeavingRow(grid, leaving, *editLinks_.dateFormat);
+  const auto refusal = checkLeavingRow(grid, leaving, host_.dateFormat());
   if (!refusal)
     return false;
-  Dialogs::message(this, MessageKind::Error, QCoreApplication::applicationName(),
+  Dialogs::message(grid_.window(), MessageKind::Error, QCoreApplication::applicationName(),
                    qText(refusal->message), QMessageBox::Ok);
-  entryView_->setCurrentCell(refusal->column, entryView_->currentCell().row);
+  grid_.setCurrentCell(refusal->column, grid_.currentCell().row);
   if (cellEditorOpen())
     cellEditor_->focusEditor(); // typing goes on where it must be corrected
   return true;
 }
 
-bool MainWindow::cellSelecting(int col, int row) {
+bool CellEditingController::cellSelecting(int col, int row) {
   if (rowGoing_)
     return true; // the cursor moves on from a row that is deleted: nothing to check
-  commitPending(entries_);
-  Grid& grid = entries_.visible();
-  const GridCell current = entryView_->currentCell();
-  const int leaving = entryView_->selection().top; // the current row, in row mode too
+  commitPending(table_);
+  Grid& grid = table_.visible();
+  const GridCell current = grid_.currentCell();
+  const int leaving = grid_.selection().top; // the current row, in row mode too
   if (current.row >= 1 && row != current.row && refuseLeavingRow(leaving))
     return false;
   closeCellEditor();
   // The hidden table's cursor is only put back after its rows were rebuilt for the report:
   // the report keeps the calendar's day, and the row being edited keeps its date at entry
   // (the table's sort sets both again when it is shown).
-  if (evaluationMode())
+  if (host_.evaluationMode())
     return true;
   // Esc gives a row back the date it had when the cursor came into it, however often the
   // cursor moved within the row since.
@@ -161,26 +155,26 @@ bool MainWindow::cellSelecting(int col, int row) {
     dateAtEntry_ = grid.cell(ColInternalDate, row);
   cellTextAtEntry_ = grid.cell(col, row);
   if (characterCount(grid.cell(ColInternalDate, row)) == 10)
-    editLinks_.showRowInCalendar(row);
+    host_.showRowInCalendar(row);
   else
     showCalendarDate(std::nullopt);
   return true;
 }
 
-void MainWindow::showCalendarDate(std::optional<int> day) {
-  editLinks_.showDateInCalendar(day ? *day : editLinks_.clock->today());
+void CellEditingController::showCalendarDate(std::optional<int> day) {
+  host_.showDateInCalendar(day ? *day : host_.today());
 }
 
-void MainWindow::commitValues() {
-  commitPending(entries_);
-  if (const int row = entryView_->currentCell().row; row >= 1)
-    editLinks_.showRowInCalendar(row);
-  editLinks_.showCounts();
+void CellEditingController::commitValues() {
+  commitPending(table_);
+  if (const int row = grid_.currentCell().row; row >= 1)
+    host_.showRowInCalendar(row);
+  host_.showCounts();
 }
 
-void MainWindow::deleteRows() {
-  if (entryView_->mode() == EntryTableView::Mode::Row) {
-    editLinks_.cutSelectedRows();
+void CellEditingController::deleteRows() {
+  if (grid_.mode() == EntryTableView::Mode::Row) {
+    host_.cutSelectedRows();
     commitValues();
     return;
   }
@@ -189,7 +183,7 @@ void MainWindow::deleteRows() {
   bool deleted = false;
   {
     const QScopedValueRollback going(rowGoing_, true);
-    deleted = deleteRow(entries_, entryView_->currentCell().row);
+    deleted = deleteRow(table_, grid_.currentCell().row);
   }
   // Esc must not bring the deleted row's text or date into the row that took its place.
   rememberCurrentCell();
@@ -197,30 +191,30 @@ void MainWindow::deleteRows() {
     commitValues();
 }
 
-void MainWindow::previewEditingKey(QKeyEvent* key) {
+void CellEditingController::previewKey(QKeyEvent* key) {
   if (key->key() == Qt::Key_Escape) {
     restoreCellOnEsc(key);
     return;
   }
   QWidget* focus = QApplication::focusWidget();
-  if (!focus || (focus != entryView_ && !entryView_->isAncestorOf(focus)))
+  if (!focus || (focus != &grid_ && !grid_.isAncestorOf(focus)))
     return;
   if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && cellEditorOpen()) {
     // Tab commits the edit and moves on as it does without an editor.
     closeCellEditor();
     QKeyEvent tab(QEvent::KeyPress, key->key(), key->modifiers());
-    QApplication::sendEvent(entryView_, &tab);
+    QApplication::sendEvent(&grid_, &tab);
     key->accept();
     return;
   }
   tableKeyDown(key);
 }
 
-void MainWindow::restoreCellOnEsc(QKeyEvent* key) {
-  if (!entryView_->isVisible())
+void CellEditingController::restoreCellOnEsc(QKeyEvent* key) {
+  if (!grid_.isVisible())
     return; // in evaluation mode Esc closes the window
   key->accept();
-  const int row = entryView_->currentCell().row;
+  const int row = grid_.currentCell().row;
   if (row < 1)
     return;
   if (cellEditorOpen()) {
@@ -228,31 +222,31 @@ void MainWindow::restoreCellOnEsc(QKeyEvent* key) {
     closeCellEditor();
   }
   cellTextAtEntry_ = currentCellText();
-  showCalendarDate(undoRowDate(entries_, row, dateAtEntry_, *editLinks_.dateFormat));
+  showCalendarDate(undoRowDate(table_, row, dateAtEntry_, host_.dateFormat()));
 }
 
-void MainWindow::tableKeyDown(QKeyEvent* key) {
-  const GridCell current = entryView_->currentCell();
-  const bool cellMode = entryView_->mode() == EntryTableView::Mode::Cell;
+void CellEditingController::tableKeyDown(QKeyEvent* key) {
+  const GridCell current = grid_.currentCell();
+  const bool cellMode = grid_.mode() == EntryTableView::Mode::Cell;
   const bool editing = cellEditorOpen();
   if (current.row < 1)
     return;
   switch (key->key()) {
   case Qt::Key_Space:
     if (editing || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier ||
-        entryView_->selection().left != ColCategory)
+        grid_.selection().left != ColCategory)
       return;
-    entries_.visible().setCell(ColCategory, current.row,
-                               toggledCategory(entries_.visible().cell(ColCategory, current.row)));
+    table_.visible().setCell(ColCategory, current.row,
+                             toggledCategory(table_.visible().cell(ColCategory, current.row)));
     setModified(true);
-    editLinks_.showCounts();
+    host_.showCounts();
     break;
   case Qt::Key_Left:
   case Qt::Key_Right:
     if (cellMode)
       return;
-    entryView_->setMode(EntryTableView::Mode::Cell);
-    entryView_->setCurrentCell(key->key() == Qt::Key_Left ? ColFirstName : ColName, current.row);
+    grid_.setMode(EntryTableView::Mode::Cell);
+    grid_.setCurrentCell(key->key() == Qt::Key_Left ? ColFirstName : ColName, current.row);
     break;
   case Qt::Key_Delete:
     if (editing || !cellMode)
@@ -269,7 +263,7 @@ void MainWindow::tableKeyDown(QKeyEvent* key) {
     if (editing)
       continueEditingAfterEnter();
     else if (cellMode)
-      entryView_->edit(entryView_->currentIndex());
+      grid_.edit(grid_.currentIndex());
     else
       return;
     break;
@@ -279,31 +273,30 @@ void MainWindow::tableKeyDown(QKeyEvent* key) {
   key->accept();
 }
 
-void MainWindow::deleteCellOnDel() {
-  const GridCell current = entryView_->currentCell();
+void CellEditingController::deleteCellOnDel() {
+  const GridCell current = grid_.currentCell();
   setModified(false);
-  entries_.visible().setCell(current.col, current.row, "");
-  if (keepsRowAfterDel(entries_.visible().row(current.row)))
-    entryView_->edit(entryView_->currentIndex());
+  table_.visible().setCell(current.col, current.row, "");
+  if (keepsRowAfterDel(table_.visible().row(current.row)))
+    grid_.edit(grid_.currentIndex());
   else
     deleteRows();
 }
 
-void MainWindow::showNewEntryRow() {
-  const int last = entries_.newEntryRow();
-  entryView_->setCurrentCell(ColFirstName, last);
-  if (entryView_->currentCell().row == last)
-    entryView_->setTopRow(
-        topRowShowingLastRow(entryView_->rowCount(), entryView_->visibleRowCount()));
+void CellEditingController::showNewEntryRow() {
+  const int last = table_.newEntryRow();
+  grid_.setCurrentCell(ColFirstName, last);
+  if (grid_.currentCell().row == last)
+    grid_.setTopRow(topRowShowingLastRow(grid_.rowCount(), grid_.visibleRowCount()));
 }
 
-void MainWindow::continueEditingAfterEnter() {
-  const GridCell current = entryView_->currentCell();
-  const GridPos next = cellAfterEnter({current.col, current.row},
-                                      isNewEntryRow(entries_.visible().row(current.row)));
+void CellEditingController::continueEditingAfterEnter() {
+  const GridCell current = grid_.currentCell();
+  const GridPos next =
+      cellAfterEnter({current.col, current.row}, isNewEntryRow(table_.visible().row(current.row)));
   closeCellEditor();
-  entryView_->setCurrentCell(next.column, next.row);
-  entryView_->edit(entryView_->currentIndex());
+  grid_.setCurrentCell(next.column, next.row);
+  grid_.edit(grid_.currentIndex());
 }
 
 } // namespace festorin::ui

@@ -1,5 +1,5 @@
-// Editing of the entry table: the delegate's text and the guard of the cursor's moves lead
-// here; a row is checked as the cursor leaves it.
+// The table's editing joined to its grid: typed text comes through the item delegate, the
+// cursor's moves through the selection model, which refuses to leave a row that must be corrected.
 
 #include "ui/cell_editing_controller.h"
 

@@ -18,7 +18,8 @@ struct Candidate {
   const Row* row;
   int day;
   int month;
-  int year; // of column 7; kYearlessYear for a date of every year
+  int year;     // of column 7; kYearlessYear for a date of every year
+  int position; // in the order of the lines
 };
 
 // Only the strict ten-character form "dd.MM.yyyy" counts.
@@ -46,6 +47,38 @@ int clampedDay(double day) {
   static const int kLast = dayNumber(9999, 12, 31);
   return static_cast<int>(std::clamp(std::floor(day), double(kFirst), double(kLast)));
 }
+
+// The days from A (the look-back's start) over T (the report date) to B (the look-ahead's end),
+// as day keys, and which part of the report a candidate's day falls into.
+struct ReportWindow {
+  ReportWindow(int reportDate, double lookBack, double daysAhead)
+      : dateA(civilDate(clampedDay(reportDate - lookBack))), dateT(civilDate(reportDate)),
+        dateB(civilDate(clampedDay(reportDate + daysAhead))), keyA(dayKey(dateA)),
+        keyT(dayKey(dateT)), keyB(dayKey(dateB)) {}
+
+  bool pastInYearA(const Candidate& c) const {
+    return dateA.year < dateT.year && keyA <= dayKey(occurrence(c, dateA.year));
+  }
+  bool pastInYearT(const Candidate& c) const {
+    const int k = dayKey(occurrence(c, dateT.year));
+    return keyA < keyT && keyA <= k && k < keyT;
+  }
+  bool onReportDate(const Candidate& c) const { return dayKey(occurrence(c, dateT.year)) == keyT; }
+  bool comingInYearT(const Candidate& c) const {
+    const int k = dayKey(occurrence(c, dateT.year));
+    return keyB > keyT && keyT < k && k <= keyB;
+  }
+  bool comingInYearB(const Candidate& c) const {
+    return dateB.year > dateT.year && dayKey(occurrence(c, dateB.year)) <= keyB;
+  }
+  bool givesLine(const Candidate& c) const {
+    return pastInYearA(c) || pastInYearT(c) || onReportDate(c) || comingInYearT(c) ||
+           comingInYearB(c);
+  }
+
+  CivilDate dateA, dateT, dateB;
+  int keyA, keyT, keyB;
+};
 
 void appendRelativeDayWords(std::string& text, int n) {
   switch (n) {
@@ -147,6 +180,56 @@ private:
 
 } // namespace
 
+namespace {
+
+// positions: each entry's place in the order of the lines; none for entries in that order.
+std::vector<ReportLine> linesOf(const std::vector<const Row*>& entries,
+                                const std::vector<int>* positions, int reportDate,
+                                const Settings& settings, const DateFormat& format,
+                                double& missedDaysLookBack) {
+  std::vector<ReportLine> lines;
+  if (entries.empty())
+    return lines;
+  if (settings.daysBack > missedDaysLookBack)
+    missedDaysLookBack = settings.daysBack;
+  const ReportWindow window(reportDate, missedDaysLookBack, settings.daysAhead);
+
+  // Only the few entries that give lines are kept and put in order, read in memory order.
+  std::vector<Candidate> candidates;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const Row& row = *entries[i];
+    Candidate c;
+    if (row[ColCategory] != "F" && readCandidate(row, c) && window.givesLine(c)) {
+      c.position = positions ? (*positions)[i] : static_cast<int>(i);
+      candidates.push_back(c);
+    }
+  }
+  if (positions)
+    std::sort(candidates.begin(), candidates.end(),
+              [](const Candidate& a, const Candidate& b) { return a.position < b.position; });
+
+  LineBuilder builder(reportDate, settings, format, lines);
+  const int yearA = window.dateA.year, yearT = window.dateT.year, yearB = window.dateB.year;
+  for (const Candidate& c : candidates)
+    if (window.pastInYearA(c))
+      builder.addRelative(ReportLineKind::Past, c, yearA);
+  for (const Candidate& c : candidates)
+    if (window.pastInYearT(c))
+      builder.addRelative(ReportLineKind::Past, c, yearT);
+  for (const Candidate& c : candidates)
+    if (window.onReportDate(c))
+      builder.addGreeting(c, yearT);
+  for (const Candidate& c : candidates)
+    if (window.comingInYearT(c))
+      builder.addRelative(ReportLineKind::Coming, c, yearT);
+  for (const Candidate& c : candidates)
+    if (window.comingInYearB(c))
+      builder.addRelative(ReportLineKind::Coming, c, yearB);
+  return lines;
+}
+
+} // namespace
+
 std::vector<ReportLine> reportLines(const EntryTable& table, int reportDate,
                                     const Settings& settings, const DateFormat& format,
                                     double& missedDaysLookBack) {
@@ -155,58 +238,14 @@ std::vector<ReportLine> reportLines(const EntryTable& table, int reportDate,
   entries.reserve(rows.size());
   for (int r = 1; r < table.newEntryRow(); ++r)
     entries.push_back(&rows[static_cast<std::size_t>(r)]);
-  return reportLines(entries, reportDate, settings, format, missedDaysLookBack);
+  return linesOf(entries, nullptr, reportDate, settings, format, missedDaysLookBack);
 }
 
-std::vector<ReportLine> reportLines(const std::vector<const Row*>& entries, int reportDate,
+std::vector<ReportLine> reportLines(const std::vector<const Row*>& entries,
+                                    const std::vector<int>& positions, int reportDate,
                                     const Settings& settings, const DateFormat& format,
                                     double& missedDaysLookBack) {
-  std::vector<ReportLine> lines;
-  if (entries.empty())
-    return lines;
-  if (settings.daysBack > missedDaysLookBack)
-    missedDaysLookBack = settings.daysBack;
-  const double lookBack = missedDaysLookBack;
-
-  const CivilDate dateA = civilDate(clampedDay(reportDate - lookBack));
-  const CivilDate dateT = civilDate(reportDate);
-  const CivilDate dateB = civilDate(clampedDay(reportDate + settings.daysAhead));
-  const int keyA = dayKey(dateA), keyT = dayKey(dateT), keyB = dayKey(dateB);
-  const int yearA = dateA.year, yearT = dateT.year, yearB = dateB.year;
-
-  std::vector<Candidate> candidates;
-  candidates.reserve(entries.size());
-  for (const Row* row : entries) {
-    Candidate c;
-    if ((*row)[ColCategory] != "F" && readCandidate(*row, c))
-      candidates.push_back(c);
-  }
-
-  LineBuilder builder(reportDate, settings, format, lines);
-  if (yearA < yearT)
-    for (const Candidate& c : candidates)
-      if (keyA <= dayKey(occurrence(c, yearA)))
-        builder.addRelative(ReportLineKind::Past, c, yearA);
-  if (keyA < keyT)
-    for (const Candidate& c : candidates) {
-      const int k = dayKey(occurrence(c, yearT));
-      if (keyA <= k && k < keyT)
-        builder.addRelative(ReportLineKind::Past, c, yearT);
-    }
-  for (const Candidate& c : candidates)
-    if (dayKey(occurrence(c, yearT)) == keyT)
-      builder.addGreeting(c, yearT);
-  if (keyB > keyT)
-    for (const Candidate& c : candidates) {
-      const int k = dayKey(occurrence(c, yearT));
-      if (keyT < k && k <= keyB)
-        builder.addRelative(ReportLineKind::Coming, c, yearT);
-    }
-  if (yearB > yearT)
-    for (const Candidate& c : candidates)
-      if (dayKey(occurrence(c, yearB)) <= keyB)
-        builder.addRelative(ReportLineKind::Coming, c, yearB);
-  return lines;
+  return linesOf(entries, &positions, reportDate, settings, format, missedDaysLookBack);
 }
 
 } // namespace festorin

@@ -32,8 +32,11 @@ std::vector<ReportLine> reportLines(const EntryTable& table, int reportDate,
                                     const Settings& settings, const DateFormat& format,
                                     double& missedDaysLookBack);
 
-// The same over entries given in their order, as the visible grid would hold them.
-std::vector<ReportLine> reportLines(const std::vector<const Row*>& entries, int reportDate,
+// The same over entries in any order, with the place of each in the order the visible grid
+// would hold them (positions[i] for entries[i], as sortPositions gives it). Only the entries
+// that give lines are put into that order.
+std::vector<ReportLine> reportLines(const std::vector<const Row*>& entries,
+                                    const std::vector<int>& positions, int reportDate,
                                     const Settings& settings, const DateFormat& format,
                                     double& missedDaysLookBack);
 

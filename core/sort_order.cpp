@@ -269,14 +269,11 @@ void arrange(const std::vector<const Row*>& rows, SortOrder order, std::vector<i
 
 } // namespace
 
-std::vector<const Row*> sortedRows(std::vector<const Row*> rows, SortOrder order) {
+std::vector<int> sortPositions(const std::vector<const Row*>& rows, SortOrder order) {
   std::vector<int> at;
   std::vector<int> where;
   arrange(rows, order, at, where);
-  std::vector<const Row*> sorted(rows.size());
-  for (std::size_t p = 0; p < rows.size(); ++p)
-    sorted[p] = rows[static_cast<std::size_t>(at[p])];
-  return sorted;
+  return where;
 }
 
 GridPosition sortTable(EntryTable& table, SortOrder order, GridPosition before) {

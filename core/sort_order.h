@@ -54,7 +54,8 @@ struct GridPosition {
 // smallest (largest) key for each position in turn and exchanges it into place.
 GridPosition sortTable(EntryTable& table, SortOrder order, GridPosition before);
 
-// The rows in the order sortTable would leave them in, ties included, without moving any.
-std::vector<const Row*> sortedRows(std::vector<const Row*> rows, SortOrder order);
+// Where sortTable would leave each row, ties included, without moving any: the position of
+// rows[i] (0 for the first).
+std::vector<int> sortPositions(const std::vector<const Row*>& rows, SortOrder order);
 
 } // namespace festorin

@@ -71,13 +71,14 @@ int runDataCommand(const CommandLine& line, const StartInputs& inputs,
     for (const std::string& holiday : holidayList(table, format, year))
       text += holiday + "\n";
   } else {
-    // The entries of the view Alles in month order, as a start shows them; a report needs their
-    // order only, not a grid rearranged to show it.
-    const std::vector<const Row*> entries =
-        sortedRows(viewEntries(table, CategoryView::All), SortOrder::byMonth());
+    // The entries of the view Alles in month order, as a start shows them; a report needs each
+    // one's place only, not a grid rearranged to show it.
+    const std::vector<const Row*> entries = viewEntries(table, CategoryView::All);
+    const std::vector<int> positions = sortPositions(entries, SortOrder::byMonth());
     const int date = line.date ? dayNumber(*line.date) : clock.today();
     double lookBack = files.missedDays();
-    for (const ReportLine& reportLine : reportLines(entries, date, settings, format, lookBack))
+    for (const ReportLine& reportLine :
+         reportLines(entries, positions, date, settings, format, lookBack))
       text += reportLine.text + "\n";
   }
   out << text;

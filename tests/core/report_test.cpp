@@ -1,10 +1,12 @@
 #include "core/report.h"
 
+#include "core/category_filter.h"
 #include "core/clock.h"
 #include "core/date_format.h"
 #include "core/day_number.h"
 #include "core/entry_table.h"
 #include "core/settings.h"
+#include "core/sort_order.h"
 #include "tests/core/test_date_names.h"
 
 #include <gtest/gtest.h>
@@ -257,6 +259,34 @@ TEST(reportLines, WindowBeyondTheCalendarEndsAtItsBounds) {
                                       "In 7 Tagen, am 24.12.2001, hat Dora Test Geburtstag.",
                                       "In " + std::to_string(toLastDay) +
                                           " Tagen, am 24.12.9999, hat Dora Test Geburtstag."}));
+}
+
+// Entries read in file order give the lines of the grid sorted by month, ties included: many
+// share a day, some are parked in another view, and a holiday gives none.
+TEST(reportLines, InFileOrderWithPositionsAsTheSortedGrid) {
+  std::vector<Person> people;
+  const char* const days[] = {"24.12.1960", "24.12.0004", "25.12.1930", "15.12.1990",
+                              "01.01.2000", "17.12.1971", "29.02.0004", "31.12.1999"};
+  for (int i = 0; i < 300; ++i)
+    people.push_back({"P" + std::to_string(i), "N" + std::to_string(i % 7), days[i * 7 % 8],
+                      i % 5 == 0 ? "Hochzeitstag" : "",
+                      i % 11 == 0 ? "F"
+                      : i % 3     ? "G"
+                                  : "P"});
+  Reporter sorted(people), inFileOrder(people);
+  filterView(sorted.table, CategoryView::Group); // private rows parked, as after a view switch
+  filterView(inFileOrder.table, CategoryView::Group);
+  filterAndSort(sorted.table, CategoryView::All, SortOrder::byMonth(), {1, 1});
+  double missed = 0;
+  const std::vector<ReportLine> expected =
+      reportLines(sorted.table, dayNumber(2001, 12, 17), sorted.settings, sorted.format, missed);
+  ASSERT_GT(expected.size(), 100u);
+
+  const std::vector<const Row*> entries = viewEntries(inFileOrder.table, CategoryView::All);
+  missed = 0;
+  EXPECT_EQ(reportLines(entries, sortPositions(entries, SortOrder::byMonth()),
+                        dayNumber(2001, 12, 17), inFileOrder.settings, inFileOrder.format, missed),
+            expected);
 }
 
 } // namespace

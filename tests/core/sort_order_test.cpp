@@ -302,9 +302,11 @@ TEST(SortedRows, AreTheRowsFilterAndSortLeaveInTheGrid) {
         build(table);
         build(filtered);
         filterAndSort(filtered, CategoryView::All, order, {1, 1});
-        std::vector<std::string> ids;
-        for (const Row* row : sortedRows(viewEntries(table, CategoryView::All), order))
-          ids.push_back((*row)[ColInfo]);
+        const std::vector<const Row*> rows = viewEntries(table, CategoryView::All);
+        const std::vector<int> positions = sortPositions(rows, order);
+        std::vector<std::string> ids(rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i)
+          ids.at(std::size_t(positions[i])) = (*rows[i])[ColInfo];
         EXPECT_EQ(ids, shownColumn(filtered, ColInfo));
       }
     }

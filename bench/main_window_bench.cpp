@@ -1,5 +1,5 @@
 // The main window on real data files: switching the category view and sorting by a header
-// click with 100,000 entries, and a start with 1,000 entries until the window is shown.
+// click with 100,000 entries, and starts with 1,000 to 1,000,000 entries until the window is shown.
 
 #include "bench/large_table.h"
 #include "core/day_number.h"
@@ -9,15 +9,18 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
-#include <QTextEdit>
 #include <QTreeWidget>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <string>
+#include <sys/resource.h>
 
 using festorin::test::widget;
 using festorin::ui::EntryTableView;
@@ -82,6 +85,21 @@ void paint(MainWindow& form) {
   widget<QTreeWidget>(form, "categoryTree")->viewport()->repaint();
 }
 
+void click(QWidget* widget, QPoint at) {
+  for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    const bool down = type == QEvent::MouseButtonPress;
+    QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton,
+                      down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+  }
+}
+
+double peakMegabytes() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return double(usage.ru_maxrss) / 1024;
+}
+
 // Alles to Gruppe and back: 50,000 rows leave and come back into the table each time.
 void BM_SwitchCategoryView(benchmark::State& state) {
   EditWindow& w = editWindow();
@@ -102,7 +120,7 @@ BENCHMARK(BM_SwitchCategoryView)->Unit(benchmark::kMillisecond);
 void BM_SwitchToReportAndBack(benchmark::State& state) {
   EditWindow& w = editWindow();
   int lines = 0;
-  QTextEdit* report = widget<QTextEdit>(w.form, "reportView");
+  QPlainTextEdit* report = widget<QPlainTextEdit>(w.form, "reportView");
   for (auto _ : state) {
     w.form.toggleEditMode();
     report->viewport()->repaint();
@@ -124,22 +142,18 @@ void BM_SortByHeaderClick(benchmark::State& state) {
   const QPoint middle(grid->horizontalHeader()->sectionViewportPosition(0) + grid->colWidth(1) / 2,
                       10);
   for (auto _ : state) {
-    for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-      const bool down = type == QEvent::MouseButtonPress;
-      QMouseEvent event(type, middle, header->mapToGlobal(middle), Qt::LeftButton,
-                        down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-      QApplication::sendEvent(header, &event);
-    }
+    click(header, middle);
     paint(w.form);
   }
   state.counters["rows"] = w.form.entries().visibleEntryCount();
 }
 BENCHMARK(BM_SortByHeaderClick)->Unit(benchmark::kMillisecond);
 
-// From the window's creation until it has been shown and painted.
-void BM_StartWith1000Entries(benchmark::State& state) {
+// From the window's creation until it has been shown and painted, with the report of about a
+// ninth of the entries. peak_MB is the process's peak so far: run one size alone to read it.
+void BM_Start(benchmark::State& state) {
   festorin::bench::offscreenApplication();
-  ProgramFolder folder(1'000);
+  ProgramFolder folder(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     auto form = std::make_unique<MainWindow>(folder.clock);
     if (form->start({folder.inputs(), "?", false}) != MainWindow::StartOutcome::Show)
@@ -151,7 +165,57 @@ void BM_StartWith1000Entries(benchmark::State& state) {
     form.reset();
     state.ResumeTiming();
   }
+  state.counters["peak_MB"] = peakMegabytes();
 }
-BENCHMARK(BM_StartWith1000Entries)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Start)->Arg(1'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// A session with 1,000,000 entries as a user goes through it: start, F4, three sorts by a
+// header click, every category view. slowest_ms is the slowest of these steps; run it alone
+// to read peak_MB.
+void BM_SessionWithAMillionEntries(benchmark::State& state) {
+  festorin::bench::offscreenApplication();
+  ProgramFolder folder(1'000'000);
+  double slowest = 0;
+  for (auto _ : state) {
+    QElapsedTimer step;
+    const auto measure = [&] {
+      slowest = std::max(slowest, double(step.nsecsElapsed()) / 1e6);
+      step.restart();
+    };
+    step.start();
+    auto window = std::make_unique<MainWindow>(folder.clock);
+    MainWindow& form = *window;
+    if (form.start({folder.inputs(), "?", false}) != MainWindow::StartOutcome::Show)
+      std::abort();
+    form.show();
+    form.repaint();
+    QApplication::processEvents();
+    measure();
+    form.toggleEditMode();
+    paint(form);
+    measure();
+    EntryTableView* grid = widget<EntryTableView>(form, "entryView");
+    QWidget* header = grid->horizontalHeader()->viewport();
+    const QPoint middle(grid->colWidth(1) / 2, 10);
+    for (int i = 0; i < 3; ++i) {
+      click(header, middle);
+      paint(form);
+      measure();
+    }
+    QTreeWidget* tree = widget<QTreeWidget>(form, "categoryTree");
+    QTreeWidgetItem* all = tree->topLevelItem(0);
+    for (QTreeWidgetItem* node : {all->child(0), all->child(1), tree->topLevelItem(1), all}) {
+      tree->setCurrentItem(node);
+      paint(form);
+      measure();
+    }
+    state.PauseTiming(); // the window's end is no step of the session
+    window.reset();
+    state.ResumeTiming();
+  }
+  state.counters["slowest_ms"] = slowest;
+  state.counters["peak_MB"] = peakMegabytes();
+}
+BENCHMARK(BM_SessionWithAMillionEntries)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
@@ -185,10 +186,10 @@ void MainWindow::createRightColumn() {
   rightSpacer_ = panel("rightSpacer", rightColumn_);
   rightSpacer_->setFixedWidth(5);
 
-  reportView_ = new QTextEdit(rightColumn_);
+  // Plain-text layout: a report of many thousand lines is laid out only as far as it is shown.
+  reportView_ = new QPlainTextEdit(rightColumn_);
   reportView_->setObjectName("reportView");
   reportView_->setReadOnly(true);
-  reportView_->setAcceptRichText(false);
   reportView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   reportView_->setFont(fontOf("Arial", 12));
   setColour(reportView_, QPalette::Text, Qt::black);

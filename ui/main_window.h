@@ -33,6 +33,7 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QMouseEvent;
+class QPlainTextEdit;
 class QTextEdit;
 class QTimer;
 class QTreeWidget;
@@ -159,7 +160,7 @@ private:
   QLabel* editPressedPicture_; // pressed look of switching to editing
   QLabel* exitPressedPicture_; // pressed look of exiting
   QTreeWidget* categoryTree_;
-  QTextEdit* reportView_; // the reminder report
+  QPlainTextEdit* reportView_; // the reminder report
   EntryTableView* entryView_;
   QMenuBar* mainMenu_;
   QMenu* cellMenu_;        // for data cells

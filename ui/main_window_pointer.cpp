@@ -7,7 +7,6 @@
 
 #include <QLabel>
 #include <QMouseEvent>
-#include <QTextEdit>
 #include <QToolTip>
 #include <QTreeWidget>
 

@@ -5,10 +5,11 @@
 #include "ui/main_window.h"
 #include "ui/report_font_qt.h"
 
+#include <QPlainTextDocumentLayout>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
 
 namespace festorin::ui {
 
@@ -17,6 +18,7 @@ void MainWindow::showReport() {
       festorin::reportLines(entries_, reportDate(), settings_, dateFormat_, missedDays_);
   // Built apart from the view, which then lays out only what it shows.
   auto* report = new QTextDocument(reportView_);
+  report->setDocumentLayout(new QPlainTextDocumentLayout(report));
   report->setUndoRedoEnabled(false);
   report->setDefaultFont(reportView_->font());
   // Lines of one font go in as one text, one paragraph each.

@@ -10,8 +10,8 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QSignalBlocker>
-#include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
 

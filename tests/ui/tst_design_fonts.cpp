@@ -10,6 +10,7 @@
 
 #include <QFontInfo>
 #include <QHeaderView>
+#include <QPlainTextEdit>
 #include <QStyle>
 #include <QTextEdit>
 #include <QtTest>
@@ -54,7 +55,7 @@ private slots:
              QString("Liberation Sans"));
     QCOMPARE(QFontInfo(widget<EntryTableView>(*s.form, "entryView")->font()).family(),
              QString("Liberation Sans"));
-    QCOMPARE(QFontInfo(widget<QTextEdit>(*s.form, "reportView")->font()).family(),
+    QCOMPARE(QFontInfo(widget<QPlainTextEdit>(*s.form, "reportView")->font()).family(),
              QString("Liberation Sans"));
   }
 

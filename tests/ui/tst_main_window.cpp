@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWidget>
@@ -96,10 +96,10 @@ private slots:
 
   void rightColumnAndItsControls() {
     MainWindow form;
-    QVERIFY(widget<QTextEdit>(form, "reportView")->isHidden() &&
-            widget<QTextEdit>(form, "reportView")->isReadOnly());
-    QCOMPARE(widget<QTextEdit>(form, "reportView")->font().family(), QString("Arial"));
-    QCOMPARE(widget<QTextEdit>(form, "reportView")->font().pixelSize(), 12);
+    QVERIFY(widget<QPlainTextEdit>(form, "reportView")->isHidden() &&
+            widget<QPlainTextEdit>(form, "reportView")->isReadOnly());
+    QCOMPARE(widget<QPlainTextEdit>(form, "reportView")->font().family(), QString("Arial"));
+    QCOMPARE(widget<QPlainTextEdit>(form, "reportView")->font().pixelSize(), 12);
     EntryTableView* grid = form.findChild<EntryTableView*>("entryView");
     QVERIFY(grid && grid->isHidden());
     QCOMPARE(grid->font().pixelSize(), 11);
@@ -125,7 +125,7 @@ private slots:
     QFETCH(bool, table);
     MainWindow form;
     QWidget* content = table ? static_cast<QWidget*>(widget<EntryTableView>(form, "entryView"))
-                             : widget<QTextEdit>(form, "reportView");
+                             : widget<QPlainTextEdit>(form, "reportView");
     content->show();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));

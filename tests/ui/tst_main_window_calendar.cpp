@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
@@ -106,7 +107,7 @@ private slots:
 
   void rightClickInTheReportAddsAnEntry() {
     MainWindow form(clock);
-    widget<QTextEdit>(form, "reportView")->show(); // the report is shown
+    widget<QPlainTextEdit>(form, "reportView")->show(); // the report is shown
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.showDateInCalendar(dayNumber(2002, 3, 10));
@@ -127,7 +128,7 @@ private slots:
     QCOMPARE(widget<CalendarControl>(form, "calendar")->date(), dayNumber(2002, 3, 10));
     QCOMPARE(widget<CalendarControl>(form, "calendar")->model().marks(MarkKind::Corner).size(),
              1); // marked at once
-    QVERIFY(widget<QTextEdit>(form, "reportView")->toPlainText().contains("Erika"));
+    QVERIFY(widget<QPlainTextEdit>(form, "reportView")->toPlainText().contains("Erika"));
   }
 };
 

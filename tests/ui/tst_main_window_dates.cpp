@@ -8,9 +8,9 @@
 #include "ui/main_window.h"
 
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
-#include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
 
@@ -31,7 +31,7 @@ QByteArray privateFileWith(const QByteArray& userDateFormat) {
          userDateFormat + "\r\n";
 }
 
-QStringList reportLines(const QTextEdit* view) {
+QStringList reportLines(const QPlainTextEdit* view) {
   QStringList lines;
   for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next())
     lines << block.text();
@@ -121,7 +121,7 @@ private slots:
     auto form = folder.start();
     QVERIFY(form);
     QVERIFY(festorin::test::showActive(*form));
-    const QStringList report = reportLines(widget<QTextEdit>(*form, "reportView"));
+    const QStringList report = reportLines(widget<QPlainTextEdit>(*form, "reportView"));
     QCOMPARE(report.value(1), QString("Alles Gute zum 46. Geburtstag Bert Bau!"));
 
     QTimer::singleShot(0, this, [] {
@@ -135,7 +135,7 @@ private slots:
     QTest::keyClick(datei, Qt::Key_O);
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QCOMPARE(widget<CalendarControl>(*form, "calendar")->date(), festorin::dayNumber(2026, 12, 21));
-    QCOMPARE(reportLines(widget<QTextEdit>(*form, "reportView")), report);
+    QCOMPARE(reportLines(widget<QPlainTextEdit>(*form, "reportView")), report);
   }
 };
 

@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTextEdit>
@@ -253,7 +254,7 @@ private slots:
   // OK in the options dialog writes the private file and builds the report anew.
   void optionsOkSavesThePrivateFileAndRebuildsTheReport() {
     const QByteArray before = folder->read(folder->privateFile());
-    QTextDocument* shownReport = widget<QTextEdit>(*form, "reportView")->document();
+    QTextDocument* shownReport = widget<QPlainTextEdit>(*form, "reportView")->document();
     QTimer::singleShot(0, this, [] {
       QWidget* dialog = QApplication::activeModalWidget();
       QVERIFY(dialog);
@@ -263,8 +264,8 @@ private slots:
     const QByteArray after = folder->read(folder->privateFile());
     QVERIFY(after != before);
     QVERIFY(after.contains("ProgLoc=" + QFile::encodeName(folder->path("festorin"))));
-    QVERIFY(widget<QTextEdit>(*form, "reportView")->document() != shownReport);
-    QCOMPARE(widget<QTextEdit>(*form, "reportView")->document()->blockCount(), 4);
+    QVERIFY(widget<QPlainTextEdit>(*form, "reportView")->document() != shownReport);
+    QCOMPARE(widget<QPlainTextEdit>(*form, "reportView")->document()->blockCount(), 4);
   }
 
   // The settings could not be saved: the program goes on, and closing asks to save them.

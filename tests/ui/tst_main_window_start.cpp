@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
@@ -41,7 +42,7 @@ struct Paragraph {
   bool operator==(const Paragraph&) const = default;
 };
 
-QList<Paragraph> paragraphs(const QTextEdit* view) {
+QList<Paragraph> paragraphs(const QPlainTextEdit* view) {
   QList<Paragraph> result;
   for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
     const QTextCharFormat format = block.begin().fragment().charFormat();
@@ -50,7 +51,7 @@ QList<Paragraph> paragraphs(const QTextEdit* view) {
   return result;
 }
 
-QString fontFamilyOfFirstLine(const QTextEdit* view) {
+QString fontFamilyOfFirstLine(const QPlainTextEdit* view) {
   return view->document()->begin().begin().fragment().charFormat().font().family();
 }
 
@@ -87,9 +88,9 @@ private slots:
         {"In 7 Tagen, am 24.12.2001, hat Dora Test Geburtstag.", QColor(0, 128, 128), 9},
         {"In 16 Tagen, am 02.01.2002, hat Clara Probe 12.Hochzeitstag.", QColor(0, 128, 128), 9},
     };
-    QCOMPARE(paragraphs(widget<QTextEdit>(*form, "reportView")), expected);
-    QCOMPARE(fontFamilyOfFirstLine(widget<QTextEdit>(*form, "reportView")), QString("Arial"));
-    QVERIFY(widget<QTextEdit>(*form, "reportView")->isReadOnly());
+    QCOMPARE(paragraphs(widget<QPlainTextEdit>(*form, "reportView")), expected);
+    QCOMPARE(fontFamilyOfFirstLine(widget<QPlainTextEdit>(*form, "reportView")), QString("Arial"));
+    QVERIFY(widget<QPlainTextEdit>(*form, "reportView")->isReadOnly());
 
     // The persons' entries in month order, the holidays parked; the first entry not before
     // today is the current row.
@@ -121,7 +122,7 @@ private slots:
     QVERIFY(QFileInfo::exists(folder.privateFile()));
     QCOMPARE(form->entries().visibleEntryCount(), 0);
     QCOMPARE(form->entries().parked().rowCount(), 31); // 30 holidays and the empty row
-    QVERIFY(widget<QTextEdit>(*form, "reportView")->document()->isEmpty());
+    QVERIFY(widget<QPlainTextEdit>(*form, "reportView")->document()->isEmpty());
     QVERIFY(form->evaluationMode());
   }
 

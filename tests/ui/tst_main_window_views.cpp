@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QtTest>
@@ -76,7 +77,7 @@ private slots:
     QVERIFY(!form->evaluationMode());
     QVERIFY(widget<EntryTableView>(*form, "entryView")->isVisible() &&
             widget<QTreeWidget>(*form, "categoryTree")->isVisible());
-    QVERIFY(widget<QTextEdit>(*form, "reportView")->isHidden());
+    QVERIFY(widget<QPlainTextEdit>(*form, "reportView")->isHidden());
     QVERIFY(widget<QLabel>(*form, "pictureButton")->isHidden() &&
             widget<QLabel>(*form, "editPressedPicture")->isHidden() &&
             widget<QLabel>(*form, "exitPressedPicture")->isHidden());
@@ -101,7 +102,7 @@ private slots:
     QVERIFY(widget<EntryTableView>(*form, "entryView")->isHidden() &&
             widget<QTreeWidget>(*form, "categoryTree")->isHidden());
     QVERIFY(widget<QLabel>(*form, "pictureButton")->isVisible());
-    QCOMPARE(widget<QTextEdit>(*form, "reportView")->document()->blockCount(), 4);
+    QCOMPARE(widget<QPlainTextEdit>(*form, "reportView")->document()->blockCount(), 4);
   }
 
   // The report sees all persons' entries; back in the table the tree's view shows again, in
@@ -113,7 +114,7 @@ private slots:
     QCOMPARE(shownColumn(*form), (QStringList{"Anna", "Bernd", "Clara"}));
     QTest::keyClick(form, Qt::Key_F4);
     QCOMPARE(form->entries().visibleEntryCount(), 4);
-    QCOMPARE(widget<QTextEdit>(*form, "reportView")->document()->blockCount(), 4);
+    QCOMPARE(widget<QPlainTextEdit>(*form, "reportView")->document()->blockCount(), 4);
     QTest::keyClick(form, Qt::Key_F4);
     QCOMPARE(shownColumn(*form), (QStringList{"Anna", "Bernd", "Clara"}));
     QCOMPARE(widget<EntryTableView>(*form, "entryView")->sortColumn(), 1);

@@ -11,7 +11,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QTreeWidget>
 #include <QtTest>
 

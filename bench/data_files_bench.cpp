@@ -1,5 +1,6 @@
-// Reading and saving a group file of 100,000 entries (about 5 MB), reading 50,000 private and
-// 50,000 group entries as at start, and the memory reading takes beside the table it fills.
+// Reading a group file of 100,000 (about 5 MB) and of 1,000,000 entries beside a plain scan of
+// its lines, saving one of 100,000, reading 50,000 private and 50,000 group entries as at start,
+// and the memory reading takes beside the table it fills.
 
 #include "bench/random_day.h"
 #include "core/clock.h"
@@ -12,7 +13,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <malloc.h>
@@ -92,8 +95,8 @@ struct Program {
   DataFiles files;
 };
 
-void prepare(const Program& program) {
-  std::ofstream(program.context.groupFile(), std::ios::binary) << dataFileBytes(kEntries, 7, true);
+void prepare(const Program& program, int entries = kEntries) {
+  std::ofstream(program.context.groupFile(), std::ios::binary) << dataFileBytes(entries, 7, true);
   std::ofstream(program.context.programFolderPrivateFile, std::ios::binary) << "";
 }
 
@@ -124,12 +127,51 @@ void measureReading(benchmark::State& state, const test::TestFolder& folder,
 
 void BM_ReadGroupFile(benchmark::State& state) {
   test::TestFolder folder;
-  prepare(Program(folder.root()));
+  prepare(Program(folder.root()), static_cast<int>(state.range(0)));
   std::optional<Program> program;
   measureReading(state, folder, program, [](Program& p) { p.files.readFile(DataFile::Group); });
   state.counters["file_MB"] = std::filesystem::file_size(program->context.groupFile()) / 1e6;
 }
-BENCHMARK(BM_ReadGroupFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadGroupFile)->Arg(kEntries)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// What reading a group file costs at least: its bytes read, its lines and their tab-separated
+// fields found, the date field's numbers taken. The yardstick for BM_ReadGroupFile.
+void BM_ScanGroupFile(benchmark::State& state) {
+  test::TestFolder folder;
+  const Program program(folder.root());
+  prepare(program, static_cast<int>(state.range(0)));
+  const std::string path = program.context.groupFile();
+  std::size_t fields = 0;
+  for (auto _ : state) {
+    std::string bytes(std::filesystem::file_size(path), '\0');
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file || std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size())
+      std::abort();
+    std::fclose(file);
+    fields = 0;
+    long dates = 0;
+    const char* end = bytes.data() + bytes.size();
+    for (const char* line = bytes.data(); line < end;) {
+      const char* lineEnd = static_cast<const char*>(std::memchr(line, '\n', end - line));
+      if (!lineEnd)
+        lineEnd = end;
+      int field = 0;
+      for (const char* f = line; f <= lineEnd; ++field) {
+        const char* tab = static_cast<const char*>(std::memchr(f, '\t', lineEnd - f));
+        const char* fieldEnd = tab ? tab : lineEnd;
+        if (field == 2 && fieldEnd - f >= 10)
+          dates += (f[0] - '0') * 10 + (f[1] - '0') + (f[3] - '0') * 10 + (f[4] - '0') +
+                   std::atoi(f + 6);
+        ++fields;
+        f = fieldEnd + 1;
+      }
+      line = lineEnd + 1;
+    }
+    benchmark::DoNotOptimize(dates);
+  }
+  state.counters["fields"] = double(fields);
+}
+BENCHMARK(BM_ScanGroupFile)->Arg(kEntries)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 // As at start: half the entries in the private file, then half in the group file.
 void BM_ReadBothFiles(benchmark::State& state) {

@@ -2,27 +2,39 @@
 
 #include "core/cp1252.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 namespace festorin {
 namespace {
 
-// Characters 4, 5, 1 and 2 of a date text: MMdd.
-std::string monthDayKey(const std::string& date) {
-  return std::string{date[3], date[4], date[0], date[1]};
+using MonthDayKey = std::array<unsigned char, 4>;
+
+// Characters 4, 5, 1 and 2 of a date text in Windows-1252: MMdd. A text too short to be a date
+// comes after every day.
+MonthDayKey monthDayKey(std::string_view date) {
+  if (date.size() < 9)
+    return {'z', 'z', 'z', 'z'};
+  const auto at = [&](std::size_t i) { return static_cast<unsigned char>(date[i]); };
+  return {at(3), at(4), at(0), at(1)};
+}
+
+bool isAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 } // namespace
 
 int initialRow(const EntryTable& table, std::string_view todayInternal) {
   // The padding only keeps a text that is not a date from being read past its end.
-  const std::string today = monthDayKey(utf8ToCp1252(todayInternal) + "zzzzz");
+  const MonthDayKey today = monthDayKey(utf8ToCp1252(todayInternal) + "zzzzz");
   const int last = table.newEntryRow();
   for (int r = 1; r < last; ++r) {
-    std::string date = utf8ToCp1252(table.visible().cell(ColInternalDate, r));
-    if (date.size() < 9)
-      date = "zzzzzz";
-    if (monthDayKey(date) >= today)
+    // Stored dates are ASCII, which reads the same in Windows-1252: no conversion for them.
+    const std::string& date = table.visible().cell(ColInternalDate, r);
+    if ((isAscii(date) ? monthDayKey(date) : monthDayKey(utf8ToCp1252(date))) >= today)
       return r;
   }
   return last;

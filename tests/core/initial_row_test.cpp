@@ -28,6 +28,14 @@ TEST(InitialRow, RowsWithoutADateStopTheSearch) {
   EXPECT_EQ(initialRow(empty, "02.01.2024"), 1);
 }
 
+// A date text that is no stored date is compared as its Windows-1252 bytes: "ü" is one byte
+// there, two in the cell.
+TEST(InitialRow, OtherDateTextsCompareInWindows1252) {
+  EntryTable table;
+  fill(table, {entry("a", "G", "01.01.1970"), entry("umlaut", "G", "ü1.06.1990")});
+  EXPECT_EQ(initialRow(table, "15.06.2024"), 2);
+}
+
 TEST(InitialRow, TopRowShowsTheCurrentRowLast) {
   EXPECT_EQ(initialTopRow(30, 10), 21);
   EXPECT_EQ(initialTopRow(10, 10), 1);

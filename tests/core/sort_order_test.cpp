@@ -191,16 +191,20 @@ TEST(SortTable, MatchesTheExchangeSortOnRandomTables) {
 }
 
 // Date texts of other lengths and with letters beyond ASCII, whose keys are not plain digits:
-// bytes above 0x7F, a zero byte, keys that are prefixes of others, and (in the second pool)
-// a nine-character text that is its own key.
+// bytes above 0x7F, a zero byte, keys that are prefixes of others, ten ASCII characters that
+// are no digits, and (in the second pool) a nine-character text that is its own key. The third
+// pool holds stored dates only, whose keys are all digits, with many ties.
 TEST(SortTable, DateOrdersMatchTheExchangeSortForUnusualDateTexts) {
   const std::vector<std::string> shortKeys = {
       "24.12.1960", "24.12.0004", "",           std::string(1, '\0'), std::string("\0\0", 2),
       "1.2.1990",   "ä1.12.1990", "01.ä2.1990", "01.12.199ä",         "1.12.199",
-      "ab",         "ÿÿ.12.1990", "z1.12.1990", "24.12.1960"};
+      "ab",         "ÿÿ.12.1990", "z1.12.1990", "24.12.1960",         "ab.cd.efgh"};
   std::vector<std::string> withLongKeys = shortKeys;
   withLongKeys.insert(withLongKeys.end(), {"1.12.1991", "ää.1.1990", "1.12.1990"});
-  for (const std::vector<std::string>& pool : {shortKeys, withLongKeys}) {
+  const std::vector<std::string> storedDates = {"24.12.1960", "24.12.0004", "25.12.1930",
+                                                "01.01.2000", "29.02.0004", "31.12.9999",
+                                                "01.01.0001", "24.12.1961", "12.24.1960"};
+  for (const std::vector<std::string>& pool : {shortKeys, withLongKeys, storedDates}) {
     for (const SortOrder order : {byMonth, up(3), down(3)}) {
       for (const unsigned seed : {1u, 2u, 3u}) {
         SCOPED_TRACE(testing::Message()

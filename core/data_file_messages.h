@@ -3,8 +3,8 @@
 // to a sink the caller provides (the window shows a box, the command line prints them); a file
 // that cannot be opened or written is a DataFileFailure, which the caller shows.
 
-#include "core/file_store.h"
 #include "core/file_trust.h"
+#include "core/posix_file.h"
 
 #include <functional>
 #include <stdexcept>

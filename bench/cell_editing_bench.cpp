@@ -41,7 +41,6 @@ struct Editing : ui::CellEditingHost {
       TableBatch batch(table);
       for (int i = 0; i < kEntries; ++i)
         table.appendEntry(largeTableEntry(i));
-      table.numberRows();
     }
     editing = new ui::CellEditingController(table, *grid, *this, &window);
     QObject::connect(new ui::WindowKeyPreview(window), &ui::WindowKeyPreview::keyPressPreview,

@@ -55,7 +55,6 @@ void fillTable(EntryTable& table, const DateFormat& format) {
     }
   }
   addDefaultHolidays(table, format);
-  table.numberRows();
 }
 
 struct Fixture {

@@ -19,8 +19,8 @@
 #include <filesystem>
 #include <fstream>
 #include <malloc.h>
+#include <memory>
 #include <new>
-#include <optional>
 #include <random>
 #include <string>
 
@@ -104,13 +104,13 @@ void prepare(const Program& program, int entries = kEntries) {
 // peak while reading.
 template <typename Read>
 void measureReading(benchmark::State& state, const test::TestFolder& folder,
-                    std::optional<Program>& program, Read read) {
+                    std::unique_ptr<Program>& program, Read read) {
   std::size_t table = 0, peak = 0;
   for (auto _ : state) {
     state.PauseTiming();
     program.reset();
     const std::size_t before = liveBytes;
-    program.emplace(folder.root());
+    program = std::make_unique<Program>(folder.root());
     peakBytes = liveBytes;
     state.ResumeTiming();
     read(*program);
@@ -128,7 +128,7 @@ void measureReading(benchmark::State& state, const test::TestFolder& folder,
 void BM_ReadGroupFile(benchmark::State& state) {
   test::TestFolder folder;
   prepare(Program(folder.root()), static_cast<int>(state.range(0)));
-  std::optional<Program> program;
+  std::unique_ptr<Program> program;
   measureReading(state, folder, program, [](Program& p) { p.files.readFile(DataFile::Group); });
   state.counters["file_MB"] = std::filesystem::file_size(program->context.groupFile()) / 1e6;
 }
@@ -183,7 +183,7 @@ void BM_ReadBothFiles(benchmark::State& state) {
     std::ofstream(program.context.groupFile(), std::ios::binary)
         << dataFileBytes(kEntries / 2, 7, true);
   }
-  std::optional<Program> program;
+  std::unique_ptr<Program> program;
   measureReading(state, folder, program, [](Program& p) {
     p.files.readFile(DataFile::Private);
     p.files.readFile(DataFile::Group);

@@ -13,17 +13,15 @@ constexpr int kRows = 100'000;
 
 // Half the rows shown, half parked; every tenth date has no year.
 void fillTable(EntryTable& table) {
-  std::vector<Row>& shown = table.visible().rows();
-  std::vector<Row>& parked = table.parked().rows();
-  shown.resize(kRows / 2 + 2);
-  parked.resize(kRows / 2 + 1);
+  table.visible().setRowCount(kRows / 2 + 2);
+  table.parked().setRowCount(kRows / 2 + 1);
   const int first = dayNumber(1930, 1, 1);
   for (int i = 0; i < kRows; ++i) {
     std::string date = dateToInternal(first + i * 7 % 30000);
     if (i % 10 == 0)
       date.replace(6, 4, "0004");
-    Row& row = i % 2 ? parked[i / 2] : shown[i / 2 + 1];
-    row[ColInternalDate] = std::move(date);
+    Grid& grid = i % 2 ? table.parked() : table.visible();
+    grid.setCell(ColInternalDate, i % 2 ? i / 2 : i / 2 + 1, date);
   }
 }
 
@@ -35,7 +33,7 @@ void RebuildDisplayDates(benchmark::State& state) {
   fillTable(table);
   for (auto _ : state) {
     rebuildDisplayDates(table, format);
-    benchmark::DoNotOptimize(table.visible().rows().data());
+    benchmark::DoNotOptimize(table.visible().entries().data());
   }
   state.SetItemsProcessed(state.iterations() * kRows);
 }

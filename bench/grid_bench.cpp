@@ -29,7 +29,6 @@ struct Shown {
       TableBatch batch(table);
       for (int i = 0; i < kEntries; ++i)
         table.appendEntry(largeTableEntry(i));
-      table.numberRows();
     }
     grid.setTable(&table);
     grid.resize(429, 310);

@@ -36,7 +36,6 @@ void fillTable(EntryTable& table) {
       r[ColEvent] = "Hochzeitstag";
     table.appendEntry(r);
   }
-  table.numberRows();
 }
 
 // Around the turn of the year all five parts of the report have lines.

@@ -47,7 +47,6 @@ std::vector<Row> typicalRows(unsigned seed) {
 void fillTable(EntryTable& table, const std::vector<Row>& rows) {
   for (const Row& r : rows)
     table.appendEntry(r);
-  table.numberRows();
 }
 
 // Large blocks are mapped separately and counted apart from the heap's own.
@@ -64,10 +63,10 @@ void BM_Sort(benchmark::State& state) {
                                      : SortOrder::descending(-code);
   EntryTable table;
   fillTable(table, typicalRows(1));
-  const std::vector<Row> unsorted = table.visible().rows();
+  const std::vector<Entry> unsorted = table.visible().entries();
   for (auto _ : state) {
     state.PauseTiming();
-    table.visible().rows() = unsorted;
+    table.visible().entries() = unsorted;
     state.ResumeTiming();
     benchmark::DoNotOptimize(sortTable(table, order, {kRows / 2, kRows / 2 - 10}));
   }

@@ -51,7 +51,6 @@ void fill(EntryTable& table, int count) {
   TableBatch batch(table);
   for (const Row& r : groupEntries(count))
     table.appendEntry(r);
-  table.numberRows();
   setHeaderTexts(table, CategoryView::Group);
 }
 

@@ -70,42 +70,48 @@ std::string shownCategories(CategoryView view) {
 }
 
 // A row without a category takes the view's default category, which the view shows.
-bool showsIn(const std::string& category, const std::string& shown) {
-  return category.empty() || shown.find(category) != std::string::npos;
+bool showsIn(const EntryTable& table, const Entry& entry, std::string_view shown) {
+  if (entry.category)
+    return shown.find(entry.category) != std::string_view::npos;
+  const std::string_view category = table.text(entry, ColCategory);
+  return category.empty() || shown.find(category) != std::string_view::npos;
 }
 
-// The filter without numbering column 0, which the sort that follows numbers anyway.
+bool hasCategory(const EntryTable& table, const Entry& entry) {
+  return entry.category || !table.text(entry, ColCategory).empty();
+}
+
+// The filter without sorting.
 int filterRows(EntryTable& table, CategoryView view) {
   setHeaderTexts(table, view);
   const std::string match = shownCategories(view);
-  const std::string fallback = defaultCategory(view);
+  const char fallback = defaultCategory(view)[0];
 
-  std::vector<Row>& shown = table.visible().rows();
-  std::vector<Row>& parked = table.parked().rows();
+  std::vector<Entry>& shown = table.visible().entries();
+  std::vector<Entry>& parked = table.parked().entries();
   const std::size_t shownEntries = shown.size() - 2;
   const std::size_t parkedEntries = parked.size() - 1;
 
   int categoriesGiven = 0;
-  auto shows = [&](Row& row) {
-    if (row[ColCategory].empty()) {
-      row[ColCategory] = fallback;
+  auto shows = [&](Entry& entry) {
+    if (!hasCategory(table, entry)) {
+      entry.category = fallback;
       ++categoriesGiven;
     }
-    return showsIn(row[ColCategory], match);
+    return showsIn(table, entry, match);
   };
 
   // Parked rows the view shows go before the shown ones; the others keep their places, in
   // front of the shown rows that are parked now. Rows move within their grids where they can:
   // a large table is not copied.
-  std::vector<Row> unparked;
+  std::vector<Entry> unparked;
   std::size_t stillParked = 0;
   for (std::size_t r = 0; r < parkedEntries; ++r) {
     if (shows(parked[r])) {
-      unparked.push_back(std::move(parked[r]));
+      unparked.push_back(parked[r]);
     } else {
-      parked[r][ColMarker].clear();
       if (stillParked != r)
-        parked[stillParked] = std::move(parked[r]);
+        parked[stillParked] = parked[r];
       ++stillParked;
     }
   }
@@ -117,44 +123,40 @@ int filterRows(EntryTable& table, CategoryView view) {
 
   std::size_t next = 1;
   for (std::size_t r = 1; r <= shownEntries; ++r) {
-    if (showsIn(shown[r][ColCategory], match)) {
+    if (showsIn(table, shown[r], match)) {
       if (next != r)
-        shown[next] = std::move(shown[r]);
+        shown[next] = shown[r];
       ++next;
     } else {
-      shown[r][ColMarker].clear();
-      parked.push_back(std::move(shown[r]));
+      parked.push_back(shown[r]);
     }
   }
   parked.emplace_back();
   shown.resize(next);
-  shown.insert(shown.begin() + 1, std::make_move_iterator(unparked.begin()),
-               std::make_move_iterator(unparked.end()));
+  shown.insert(shown.begin() + 1, unparked.begin(), unparked.end());
   shown.emplace_back(); // the new-entry row
   return categoriesGiven;
 }
 
 } // namespace
 
-std::vector<const Row*> viewEntries(const EntryTable& table, CategoryView view) {
+std::vector<const Entry*> viewEntries(const EntryTable& table, CategoryView view) {
   const std::string match = shownCategories(view);
-  std::vector<const Row*> entries;
-  const std::vector<Row>& parked = table.parked().rows();
+  std::vector<const Entry*> entries;
+  const std::vector<Entry>& parked = table.parked().entries();
   for (std::size_t r = 0; r + 1 < parked.size(); ++r)
-    if (showsIn(parked[r][ColCategory], match))
+    if (showsIn(table, parked[r], match))
       entries.push_back(&parked[r]);
-  const std::vector<Row>& shown = table.visible().rows();
+  const std::vector<Entry>& shown = table.visible().entries();
   for (std::size_t r = 1; r + 1 < shown.size(); ++r)
-    if (showsIn(shown[r][ColCategory], match))
+    if (showsIn(table, shown[r], match))
       entries.push_back(&shown[r]);
   return entries;
 }
 
 int filterView(EntryTable& table, CategoryView view) {
   TableBatch batch(table);
-  const int categoriesGiven = filterRows(table, view);
-  table.numberRows();
-  return categoriesGiven;
+  return filterRows(table, view);
 }
 
 GridPosition filterAndSort(EntryTable& table, CategoryView view, SortOrder order,
@@ -192,21 +194,20 @@ int ViewCounts::ofNode(int nodeIndex) const {
 
 ViewCounts viewCounts(const EntryTable& table) {
   ViewCounts counts;
-  auto count = [&](const Row& row) {
-    const std::string& category = row[ColCategory];
-    if (category == "G")
+  auto count = [&](const Entry& entry) {
+    if (entry.category == 'G')
       ++counts.group;
-    else if (category == "P")
+    else if (entry.category == 'P')
       ++counts.privateEntries;
-    else if (category == "F")
+    else if (entry.category == 'F')
       ++counts.holidays;
   };
   const Grid& shown = table.visible();
   for (int r = 1; r < shown.rowCount() - 1; ++r)
-    count(shown.row(r));
+    count(shown.entry(r));
   const Grid& parked = table.parked();
   for (int r = 0; r < parked.rowCount() - 1; ++r)
-    count(parked.row(r));
+    count(parked.entry(r));
 
   const int entries = table.visibleEntryCount();
   counts.printEnabled = entries > 0;

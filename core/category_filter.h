@@ -26,14 +26,14 @@ std::string_view headerText(int column, CategoryView view);
 void setHeaderTexts(EntryTable& table, CategoryView view);
 
 // Rebuilds the visible grid for the view: the matching rows, parked ones first in their parked
-// order, then those that were visible; every other row is parked in its order. Sets the headers
-// and numbers column 0; the order is left to Sort. A row without a category takes the default
+// order, then those that were visible; every other row is parked in its order. Sets the headers;
+// the order is left to Sort. A row without a category takes the default
 // category of the view so it is neither lost nor hidden; returns how many rows got one.
 int filterView(EntryTable& table, CategoryView view);
 
 // The entries Filter would show for the view, in the order it would show them, without moving
 // any; an entry without a category counts as one of the view's default category.
-std::vector<const Row*> viewEntries(const EntryTable& table, CategoryView view);
+std::vector<const Entry*> viewEntries(const EntryTable& table, CategoryView view);
 
 // The filter for the view followed by the sort: the table part of refreshing the view.
 GridPosition filterAndSort(EntryTable& table, CategoryView view, SortOrder order,

@@ -63,14 +63,12 @@ std::optional<int> commitTypedDate(Grid& grid, int row, const DateFormat& format
 
 bool promoteNewEntryRow(EntryTable& table, int row, CategoryView view) {
   Grid& grid = table.visible();
-  const Row& cells = grid.row(row);
+  const Row cells = grid.row(row);
   if (!isNewEntryRow(cells) || !isTenCharacters(cells[ColInternalDate]) || !hasName(cells))
     return false;
   if (!isCategoryLetter(cells[ColCategory]))
     grid.setCell(ColCategory, row, defaultCategory(view));
-  grid.setCell(ColMarker, row, std::to_string(row));
   grid.setRowCount(grid.rowCount() + 1);
-  grid.setCell(ColMarker, grid.rowCount() - 1, "*");
   table.setModify(true);
   return true;
 }

@@ -78,18 +78,15 @@ PastedRows pasteRecords(EntryTable& table, std::string_view text, CategoryView v
   PastedRows pasted{static_cast<int>(records.size()), table.newEntryRow(), 0};
   {
     TableBatch batch(table); // the grid is redrawn once
-    std::vector<Row>& rows = table.visible().rows();
-    rows.pop_back(); // the new-entry row, written over by the first record
-    rows.reserve(rows.size() + records.size() + 1);
+    table.reserve(records.size(), 0);
     for (const Record& record : records) {
-      Row& row = rows.emplace_back();
+      Row row; // the new-entry row takes the first record
       for (int field = 0; field < kFieldsPerRecord; ++field)
         row[kFieldColumns[field]] = record.fields[field];
       row[ColCategory] = category;
       row[ColInternalDate] = record.internalDate;
-      row[ColMarker] = std::to_string(rows.size() - 1);
+      table.appendEntry(row);
     }
-    rows.emplace_back()[ColMarker] = "*";
   }
   pasted.last = pasted.first + pasted.count - 1;
   table.setModify(true);

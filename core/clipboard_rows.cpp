@@ -18,9 +18,7 @@ int cutRows(EntryTable& table, int top, int bottom) {
     return 0;
   {
     TableBatch batch(table);
-    std::vector<Row>& rows = table.visible().rows();
-    rows.erase(rows.begin() + cut.first, rows.begin() + cut.last + 1);
-    table.numberRows();
+    table.visible().eraseRows(cut.first, cut.last);
   }
   table.setModify(true);
   return std::max(1, std::min(cut.first, table.visibleEntryCount()));

@@ -125,8 +125,13 @@ std::string cp1252ToUtf8(std::string_view bytes) {
 }
 
 void assignCp1252ToUtf8(std::string& out, std::string_view bytes) {
+  out.clear();
+  appendCp1252ToUtf8(out, bytes);
+}
+
+void appendCp1252ToUtf8(std::string& out, std::string_view bytes) {
   if (isAscii(bytes)) {
-    out.assign(bytes);
+    out.append(bytes);
     return;
   }
   std::size_t ascii = 0; // up to the first byte that is not
@@ -146,9 +151,10 @@ void assignCp1252ToUtf8(std::string& out, std::string_view bytes) {
     if (b >= 0x80)
       size += b >= 0xA0 || kHighControls[b - 0x80] < 0x800 ? 1 : 2;
   }
-  out.resize(size);
-  char* next = out.data() + ascii;
-  std::memcpy(out.data(), bytes.data(), ascii);
+  const std::size_t start = out.size();
+  out.resize(start + size);
+  char* next = out.data() + start + ascii;
+  std::memcpy(out.data() + start, bytes.data(), ascii);
   for (const char ch : bytes.substr(ascii)) {
     const auto b = static_cast<std::uint8_t>(ch);
     if (b < 0x80)

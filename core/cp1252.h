@@ -13,6 +13,8 @@ namespace festorin {
 std::string cp1252ToUtf8(std::string_view bytes);
 // The same into an existing string, which keeps its buffer when the text fits.
 void assignCp1252ToUtf8(std::string& out, std::string_view bytes);
+// The same after the text the string holds.
+void appendCp1252ToUtf8(std::string& out, std::string_view bytes);
 
 // Characters Windows-1252 cannot hold, and bytes that are not valid UTF-8, become "?".
 std::string utf8ToCp1252(std::string_view utf8);

@@ -7,6 +7,7 @@
 #include "core/entry_table.h"
 #include "core/holiday_rows.h"
 #include "core/holiday_rule.h"
+#include "core/internal_date.h"
 #include "core/memory_pages.h"
 #include "core/settings.h"
 
@@ -90,9 +91,14 @@ public:
     std::size_t rowsAhead = lineCount + kDefaultHolidayCount;
     if (lineCount >= kLinesToJudgeBy)
       rowsAhead += lineCount * bytesToFollow / text.size() * 5 / 4 + kDefaultHolidayCount;
-    auto& rows = target_.table.visible().rows();
-    rows.reserve(rows.size() + rowsAhead);
-    prefaultPages(rows.data() + rows.size(), lineCount * sizeof(Row));
+    std::size_t textAhead = text.size();
+    if (lineCount >= kLinesToJudgeBy)
+      textAhead += bytesToFollow;
+    EntryTable& table = target_.table;
+    table.reserve(rowsAhead, textAhead);
+    std::vector<Entry>& rows = table.visible().entries();
+    prefaultPages(rows.data() + rows.size(), lineCount * sizeof(Entry));
+    table.showDatesIn(target_.dateFormat);
 
     DataFileLines lines(text);
     for (std::string_view line; lines.next(line);)
@@ -117,6 +123,7 @@ private:
       return readEntry(line);
     case Section::Options:
       applyOptionLine(cp1252ToUtf8(line), target_.settings, target_.dateFormat);
+      target_.table.showDatesIn(target_.dateFormat);
       return;
     case Section::Ignored:
       return;
@@ -133,8 +140,7 @@ private:
     // The date is checked before anything is written, so a refused line leaves no trace. An
     // empty date field is an entry without a date, as the table holds them.
     assignCp1252ToUtf8(internalDate_, fields.date);
-    target_.dateFormat.internalToDisplay(internalDate_, displayDate_);
-    if (displayDate_.empty() && !internalDate_.empty()) {
+    if (!internalDate_.empty() && !isValidInternalDate(internalDate_)) {
       messages_(Severity::Error, invalidDateMessage(path_, cp1252ToUtf8(fields.firstName),
                                                     cp1252ToUtf8(fields.name), internalDate_));
       return;
@@ -146,16 +152,19 @@ private:
                                                     cp1252ToUtf8(fields.name)));
       return;
     }
-    // Written into the new-entry row's own strings: no Row is built and moved for each line.
-    Row& row = target_.table.entryToFill();
-    assignCp1252ToUtf8(row[ColFirstName], fields.firstName);
-    assignCp1252ToUtf8(row[ColName], fields.name);
-    row[ColDate] = displayDate_;
-    row[ColCategory] = category;
-    assignCp1252ToUtf8(row[ColEvent], fields.event);
-    assignCp1252ToUtf8(row[ColInfo], fields.info);
-    row[ColInternalDate] = internalDate_;
-    target_.table.appendFilledEntry();
+    // The texts go straight into the table's buffer; the shown date is made when shown.
+    TextBuffer& texts = target_.table.texts();
+    Entry entry;
+    entry.text(ColFirstName) = texts.appendCp1252(fields.firstName);
+    entry.text(ColName) = texts.appendCp1252(fields.name);
+    entry.text(ColEvent) = texts.appendCp1252(fields.event);
+    entry.text(ColInfo) = texts.appendCp1252(fields.info);
+    entry.category = category[0];
+    entry.date = packedDate(internalDate_);
+    if (!entry.hasPackedDate())
+      entry.text(ColInternalDate) = texts.append(internalDate_);
+    entry.shownDateDerived = !internalDate_.empty();
+    target_.table.appendEntry(entry);
   }
 
   DataFileKind file_;
@@ -164,9 +173,8 @@ private:
   const MessageSink& messages_;
   Section section_;
   TextReadResult result_;
-  // Kept from line to line, so that their buffers serve every line.
+  // Kept from line to line, so that its buffer serves every line.
   std::string internalDate_;
-  std::string displayDate_;
 };
 
 } // namespace

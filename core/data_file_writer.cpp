@@ -57,7 +57,7 @@ std::string beginning(const EntryTable& table, const std::string& userName, Cate
 
 void bringIntoSavedForm(EntryTable& table, std::initializer_list<CategoryView> written) {
   forEachRow(table, [&](Grid& grid, int r) {
-    if (const std::string& category = grid.cell(ColCategory, r); !category.empty())
+    if (const std::string category = grid.cell(ColCategory, r); !category.empty())
       grid.setCell(ColCategory, r, savedCategory(category));
     for (const CategoryView category : written)
       if (isWritten(grid, r, category))

@@ -7,23 +7,29 @@ namespace festorin {
 namespace {
 
 // Rows [first, end) of one grid.
-void rebuildRows(std::vector<Row>& rows, std::size_t first, std::size_t end,
-                 const DateFormat& format) {
-  for (std::size_t r = first; r < end; ++r)
-    if (!rows[r][ColInternalDate].empty()) // a typed date that did not read stays to correct
-      rows[r][ColDate] = format.internalToDisplay(rows[r][ColInternalDate]);
+void deriveDates(std::vector<Entry>& rows, std::size_t first, std::size_t end, TextBuffer& texts) {
+  for (std::size_t r = first; r < end; ++r) {
+    Entry& e = rows[r];
+    // A typed date that did not read stays to correct.
+    if (e.hasPackedDate() || !e.text(ColInternalDate).empty()) {
+      texts.release(e.text(ColDate));
+      e.text(ColDate) = {};
+      e.shownDateDerived = true;
+    }
+  }
 }
 
 } // namespace
 
 void rebuildDisplayDates(EntryTable& table, const DateFormat& format) {
   TableBatch batch(table);
+  table.showDatesIn(format);
   // Shown entries lie between the header row and the new-entry row; the parked grid ends
   // with one empty row.
-  std::vector<Row>& shown = table.visible().rows();
-  rebuildRows(shown, 1, shown.empty() ? 0 : shown.size() - 1, format);
-  std::vector<Row>& parked = table.parked().rows();
-  rebuildRows(parked, 0, parked.empty() ? 0 : parked.size() - 1, format);
+  std::vector<Entry>& shown = table.visible().entries();
+  deriveDates(shown, 1, shown.empty() ? 0 : shown.size() - 1, table.texts());
+  std::vector<Entry>& parked = table.parked().entries();
+  deriveDates(parked, 0, parked.empty() ? 0 : parked.size() - 1, table.texts());
 }
 
 bool showsStoredDate(const Row& row, const DateFormat& format) {

@@ -1,22 +1,95 @@
 #include "core/entry_table.h"
 
-#include <charconv>
-#include <string_view>
+#include "core/date_format.h"
+
 #include <utility>
 
 namespace festorin {
+namespace {
+
+constexpr std::size_t kWasteWorthCompacting = std::size_t(1) << 20;
+
+std::string_view internalDateOf(const Entry& entry, const TextBuffer& texts, char* packed) {
+  if (!entry.hasPackedDate())
+    return texts.view(entry.text(ColInternalDate));
+  writePackedDate(entry.date, packed);
+  return {packed, 10};
+}
+
+} // namespace
 
 void Grid::notifyCell(int column, int row) {
   if (observer_)
     observer_->cellChanged(column, row);
 }
 
-void Grid::setCell(int column, int row, std::string text) {
-  std::string& cell = rows_[index(row)][column];
-  if (cell == text)
+std::string Grid::cell(int column, int row) const {
+  if (column == ColMarker) {
+    if (!numbered_)
+      return {};
+    if (row == 0)
+      return marker_;
+    return row == rowCount() - 1 ? "*" : std::to_string(row);
+  }
+  return table_.cellText(entry(row), column);
+}
+
+bool Grid::assign(Entry& e, int column, std::string_view value) {
+  TextBuffer& texts = table_.texts_;
+  TextSlice& slice = e.text(column);
+  switch (column) {
+  case ColDate:
+    if (e.shownDateDerived ? table_.derivedDate(e) == value : texts.view(slice) == value)
+      return false;
+    e.shownDateDerived = false;
+    break;
+  case ColCategory:
+    if (e.category ? value.size() == 1 && value[0] == e.category : texts.view(slice) == value)
+      return false;
+    texts.release(slice);
+    slice = {};
+    e.category = value.size() == 1 ? value[0] : 0;
+    if (e.category)
+      return true;
+    slice = texts.append(value);
+    return true;
+  case ColInternalDate: {
+    char packed[10];
+    if (internalDateOf(e, texts, packed) == value)
+      return false;
+    // A shown date keeps the picture of the date it was made from.
+    if (e.shownDateDerived) {
+      e.text(ColDate) = texts.append(table_.derivedDate(e));
+      e.shownDateDerived = false;
+    }
+    texts.release(slice);
+    slice = {};
+    e.date = packedDate(value);
+    if (!e.hasPackedDate())
+      slice = texts.append(value);
+    return true;
+  }
+  default:
+    if (texts.view(slice) == value)
+      return false;
+    break;
+  }
+  texts.release(slice);
+  slice = texts.append(value);
+  return true;
+}
+
+void Grid::setCell(int column, int row, std::string_view text) {
+  if (column == ColMarker) {
+    if (numbered_ && row == 0 && marker_ != text) {
+      marker_ = text;
+      notifyCell(column, row);
+    }
     return;
-  cell = std::move(text);
-  notifyCell(column, row);
+  }
+  if (assign(rows_[index(row)], column, text))
+    notifyCell(column, row);
+  table_.compactTextsIfWasteful();
 }
 
 void Grid::setRowCount(int count) {
@@ -25,97 +98,95 @@ void Grid::setRowCount(int count) {
     return;
   if (observer_)
     observer_->rowCountAboutToChange(old, count);
+  for (std::size_t r = static_cast<std::size_t>(count); r < rows_.size(); ++r)
+    for (const TextSlice& slice : rows_[r].texts)
+      table_.texts_.release(slice);
   rows_.resize(static_cast<std::size_t>(count));
   if (observer_)
     observer_->rowCountChanged(old, count);
 }
 
-void Grid::setRow(int r, Row cells) {
-  Row& target = rows_[index(r)];
-  for (int c = 0; c < kColumnCount; ++c) {
-    if (target[c] != cells[c]) {
-      target[c] = std::move(cells[c]);
-      notifyCell(c, r);
-    }
-  }
+void Grid::eraseRows(int first, int last) {
+  const auto begin = rows_.begin() + first, end = rows_.begin() + last + 1;
+  for (auto r = begin; r != end; ++r)
+    for (const TextSlice& slice : r->texts)
+      table_.texts_.release(slice);
+  rows_.erase(begin, end);
 }
 
-EntryTable::EntryTable() {
-  visible_.setCell(ColMarker, 1, "*");
+Row Grid::row(int r) const {
+  Row cells = table_.cells(entry(r));
+  cells[ColMarker] = cell(ColMarker, r);
+  return cells;
 }
+
+void Grid::setRow(int r, const Row& cells) {
+  Entry& e = rows_[index(r)];
+  // Column 7 before column 3: a new date must not take the picture of the old one.
+  for (const int c :
+       {ColInternalDate, ColFirstName, ColName, ColDate, ColCategory, ColEvent, ColInfo})
+    if (assign(e, c, cells[c]))
+      notifyCell(c, r);
+  table_.compactTextsIfWasteful();
+}
+
+EntryTable::EntryTable() = default;
+EntryTable::~EntryTable() = default;
 
 void EntryTable::setObserver(TableObserver* observer) {
   observer_ = observer;
   visible_.observer_ = observer; // the parked grid is never shown
 }
 
-void EntryTable::appendEntry(Row cells) {
-  std::vector<Row>& rows = visible_.rows_;
+void EntryTable::appendEntry(const Row& cells) {
+  const int last = newEntryRow();
   if (!observer_) {
     // Nobody to tell, as while a file is read: the cells go straight into place.
-    cells[ColMarker] = std::move(rows.back()[ColMarker]);
-    rows.back() = std::move(cells);
-    rows.emplace_back();
+    for (const int c :
+         {ColInternalDate, ColFirstName, ColName, ColDate, ColCategory, ColEvent, ColInfo})
+      visible_.assign(visible_.rows_.back(), c, cells[c]);
+    visible_.rows_.emplace_back();
     return;
   }
-  const int last = newEntryRow();
-  for (int c = ColFirstName; c < kColumnCount; ++c)
-    visible_.setCell(c, last, std::move(cells[c]));
+  visible_.setRow(last, cells);
   visible_.setRowCount(last + 2);
 }
 
-void EntryTable::appendFilledEntry() {
+void EntryTable::appendEntry(const Entry& entry) {
   if (!observer_) {
+    visible_.rows_.back() = entry;
     visible_.rows_.emplace_back();
     return;
   }
   const int last = newEntryRow();
+  visible_.rows_.back() = entry;
   for (int c = ColFirstName; c < kColumnCount; ++c)
     visible_.notifyCell(c, last);
   visible_.setRowCount(last + 2);
+}
+
+void EntryTable::reserve(std::size_t entries, std::size_t textBytes) {
+  visible_.rows_.reserve(visible_.rows_.size() + entries);
+  texts_.reserve(texts_.size() + textBytes);
 }
 
 void EntryTable::deleteEntry(int row) {
   const int last = newEntryRow();
   if (row < 1 || row >= last)
     return;
-  // Moving whole rows keeps a delete near the top of a large table cheap; the row numbers in
-  // column 0 stay where they stand.
   if (observer_)
     observer_->rowAboutToBeRemoved(row);
-  std::vector<Row>& rows = visible_.rows_;
-  for (int r = last; r > row; --r)
-    rows[r][ColMarker] = std::move(rows[r - 1][ColMarker]);
-  rows.erase(rows.begin() + row);
-  rows[last - 1][ColMarker] = "*";
+  visible_.eraseRows(row, row);
   if (observer_)
     observer_->rowRemoved(row);
-}
-
-void EntryTable::numberRows() {
-  const int last = newEntryRow();
-  // Written into the cells as they stand, without a string for each number of a large table.
-  auto number = [&](int r, std::string_view text) {
-    std::string& cell = visible_.rows_[Grid::index(r)][ColMarker];
-    if (cell == text)
-      return;
-    cell.assign(text);
-    visible_.notifyCell(ColMarker, r);
-  };
-  char digits[16];
-  for (int r = 1; r < last; ++r) {
-    const char* end = std::to_chars(digits, digits + sizeof digits, r).ptr;
-    number(r, std::string_view(digits, static_cast<std::size_t>(end - digits)));
-  }
-  number(last, "*");
 }
 
 void EntryTable::clear() {
   TableBatch batch(*this);
   visible_.rows_.resize(2); // the header row keeps its texts and the marker
-  visible_.rows_[1] = Row{};
-  visible_.rows_[1][ColMarker] = "*";
-  parked_.rows_.assign(1, Row{});
+  visible_.rows_[1] = Entry{};
+  parked_.rows_.assign(1, Entry{});
+  compactTexts();
 }
 
 void EntryTable::setModify(bool flag) {
@@ -133,6 +204,59 @@ void EntryTable::clearModified() {
 void EntryTable::setState(ModifiedState state) {
   state_ = state;
   visible_.setCell(ColMarker, 0, state == ModifiedState::Clean ? "" : "*");
+}
+
+void EntryTable::showDatesIn(const DateFormat& format) {
+  dateFormat_ = std::make_unique<DateFormat>(format);
+}
+
+std::string EntryTable::cellText(const Entry& e, int column) const {
+  switch (column) {
+  case ColDate:
+    if (e.shownDateDerived)
+      return derivedDate(e);
+    break;
+  case ColCategory:
+    if (e.category)
+      return std::string(1, e.category);
+    break;
+  case ColInternalDate: {
+    char packed[10];
+    return std::string(internalDateOf(e, texts_, packed));
+  }
+  default:
+    break;
+  }
+  return std::string(texts_.view(e.text(column)));
+}
+
+Row EntryTable::cells(const Entry& entry) const {
+  Row cells;
+  for (int c = ColFirstName; c < kColumnCount; ++c)
+    cells[c] = cellText(entry, c);
+  return cells;
+}
+
+std::string EntryTable::derivedDate(const Entry& entry) const {
+  if (!dateFormat_)
+    return {};
+  char packed[10];
+  return dateFormat_->internalToDisplay(internalDateOf(entry, texts_, packed));
+}
+
+void EntryTable::compactTextsIfWasteful() {
+  if (texts_.wasted() >= kWasteWorthCompacting && texts_.wasted() * 2 >= texts_.size())
+    compactTexts();
+}
+
+void EntryTable::compactTexts() {
+  TextBuffer kept;
+  kept.reserve(texts_.size() - texts_.wasted());
+  for (Grid* grid : {&visible_, &parked_})
+    for (Entry& e : grid->rows_)
+      for (TextSlice& slice : e.texts)
+        slice = texts_.keep(slice, kept);
+  texts_.swap(kept);
 }
 
 TableBatch::TableBatch(EntryTable& table) : table_(table), observer_(table.observer()) {

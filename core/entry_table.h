@@ -1,28 +1,24 @@
 #pragma once
 // The one in-memory store of all entries: the rows of the current category view in the visible
 // grid (shown by entryView: header row, entries, new-entry row) and all other rows parked in the
-// hidden grid. Every cell is text.
+// hidden grid.
+
+#include "core/entry.h"
+#include "core/text_buffer.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace festorin {
 
-// Columns of both grids. Column 7 is stored with each row but never shown.
-enum Column : int {
-  ColMarker = 0,    // row number, "*" on the new-entry row, the modified marker in the header
-  ColFirstName = 1, // first name(s); a holiday's name
-  ColName = 2,      // surname; a holiday's rule
-  ColDate = 3,      // display date derived from column 7
-  ColCategory = 4,  // "G", "P" or "F"
-  ColEvent = 5,     // event text; a holiday's colour
-  ColInfo = 6,
-  ColInternalDate = 7, // "dd.MM.yyyy", year "0004" for a year-less date
-};
-inline constexpr int kColumnCount = 8;
+class DateFormat;
+class EntryTable;
 
+// A row's cells as texts, for what reads or writes a whole row at once.
 using Row = std::array<std::string, kColumnCount>;
 
 // Told about every change, so a view can follow (a Qt model emits its signals from here).
@@ -40,31 +36,48 @@ public:
   virtual void resetFinished() = 0;
 };
 
+// The rows of one grid. Column 0 is made when read: the visible grid shows the marker in its
+// header row, the row numbers and "*" on its last row, the new-entry row; the parked grid shows
+// nothing there.
 class Grid {
 public:
-  explicit Grid(int rowCount) : rows_(static_cast<std::size_t>(rowCount)) {}
+  Grid(const Grid&) = delete;
+  Grid& operator=(const Grid&) = delete;
 
-  const std::string& cell(int column, int row) const { return rows_[index(row)][column]; }
-  void setCell(int column, int row, std::string text);
+  std::string cell(int column, int row) const;
+  // Column 0 takes only the header row's marker.
+  void setCell(int column, int row, std::string_view text);
 
   int rowCount() const { return static_cast<int>(rows_.size()); }
   // Growing appends empty rows; shrinking discards the rows beyond the new count.
   void setRowCount(int count);
 
-  const Row& row(int r) const { return rows_[index(r)]; }
-  void setRow(int r, Row cells);
+  Row row(int r) const;
+  void setRow(int r, const Row& cells);
+
+  // Removes rows first to last without telling anyone: for use within a TableBatch.
+  void eraseRows(int first, int last);
+
+  const Entry& entry(int r) const { return rows_[index(r)]; }
 
   // Direct access for operations that rearrange many rows; the caller wraps them in a
   // TableBatch so observers hear of it.
-  std::vector<Row>& rows() { return rows_; }
-  const std::vector<Row>& rows() const { return rows_; }
+  std::vector<Entry>& entries() { return rows_; }
+  const std::vector<Entry>& entries() const { return rows_; }
 
 private:
   friend class EntryTable;
+  Grid(EntryTable& table, bool numbered, int rowCount)
+      : table_(table), numbered_(numbered), rows_(static_cast<std::size_t>(rowCount)) {}
   static std::size_t index(int row) { return static_cast<std::size_t>(row); }
   void notifyCell(int column, int row);
+  // Stores the text without telling anyone; true when the cell changed.
+  bool assign(Entry& entry, int column, std::string_view text);
 
-  std::vector<Row> rows_;
+  EntryTable& table_;
+  bool numbered_;
+  std::string marker_; // the header row's column 0
+  std::vector<Entry> rows_;
   TableObserver* observer_ = nullptr;
 };
 
@@ -87,16 +100,14 @@ public:
   int newEntryRow() const { return visible_.rowCount() - 1; }
 
   // Writes columns 1 to 7 into the last row (where the new-entry row stands) and grows the
-  // table by one row; number the rows afterwards. The cells are moved in.
-  void appendEntry(Row cells);
-  // For filling many entries without a Row for each: the new-entry row, whose columns 1 to 7 the
-  // caller writes in place; appendFilledEntry() then makes it an entry as appendEntry would.
-  Row& entryToFill() { return visible_.rows_.back(); }
-  void appendFilledEntry();
-  // Moves the rows after r one up (columns 1 to 7) and shrinks the table by one.
+  // table by one row.
+  void appendEntry(const Row& cells);
+  // The same for an entry whose texts the caller has appended to texts().
+  void appendEntry(const Entry& entry);
+  // Room for that many more entries and bytes of text.
+  void reserve(std::size_t entries, std::size_t textBytes);
+  // Moves the rows after r one up and shrinks the table by one.
   void deleteEntry(int row);
-  // Column 0 of rows 1 to n gets "1" to "n", the last row "*".
-  void numberRows();
   // Only the header row and an empty new-entry row remain; the parked grid holds one empty row.
   void clear();
 
@@ -108,14 +119,41 @@ public:
   // Back to clean without a save (Esc on a pending edit).
   void setState(ModifiedState state);
   ModifiedState state() const { return state_; }
-  bool markerShown() const { return !visible_.cell(ColMarker, 0).empty(); }
+  bool markerShown() const { return !visible_.marker_.empty(); }
+
+  // Column 3 of the entries that derive it shows column 7 in this format, which the table
+  // keeps a copy of until the next call.
+  void showDatesIn(const DateFormat& format);
+  // Column 3 of an entry that derives it.
+  std::string derivedDate(const Entry& entry) const;
+  // An entry's cell of column 1 to 7, from either grid.
+  std::string cellText(const Entry& entry, int column) const;
+  // Its columns 1 to 7; column 0 stays empty.
+  Row cells(const Entry& entry) const;
+  // The text of a column an entry keeps as text: 1, 2, 5 and 6 always, 3, 4 and 7 when their
+  // typed form does not hold the value. Valid until the table changes.
+  std::string_view text(const Entry& entry, int column) const {
+    return texts_.view(entry.text(column));
+  }
+
+  TextBuffer& texts() { return texts_; }
+  const TextBuffer& texts() const { return texts_; }
 
   void setObserver(TableObserver* observer);
   TableObserver* observer() const { return observer_; }
 
+  ~EntryTable();
+
 private:
-  Grid visible_{2};
-  Grid parked_{1};
+  friend class Grid;
+  // Gives the buffer's unused space back once it outweighs the texts still used.
+  void compactTextsIfWasteful();
+  void compactTexts();
+
+  TextBuffer texts_;
+  std::unique_ptr<DateFormat> dateFormat_;
+  Grid visible_{*this, true, 2};
+  Grid parked_{*this, false, 1};
   ModifiedState state_ = ModifiedState::Clean;
   TableObserver* observer_ = nullptr;
 };

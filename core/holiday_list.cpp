@@ -11,16 +11,17 @@ namespace festorin {
 std::vector<std::string> holidayList(const EntryTable& table, const DateFormat& format, int year) {
   struct Holiday {
     int date;
-    const Row* row;
+    const Entry* entry;
   };
   std::vector<Holiday> holidays;
   auto collect = [&](const Grid& grid, int first, int end) {
     for (int r = first; r < end; ++r) {
-      const Row& row = grid.row(r);
-      if (row[ColCategory] != "F")
+      const Entry& entry = grid.entry(r);
+      if (entry.category != 'F')
         continue;
-      if (const std::optional<int> date = evalRuleDay(row[ColName], row[ColInternalDate], year))
-        holidays.push_back({*date, &row});
+      if (const std::optional<int> date = evalRuleDay(table.cellText(entry, ColName),
+                                                      table.cellText(entry, ColInternalDate), year))
+        holidays.push_back({*date, &entry});
     }
   };
   collect(table.visible(), 1, table.newEntryRow());
@@ -33,7 +34,7 @@ std::vector<std::string> holidayList(const EntryTable& table, const DateFormat& 
   lines.reserve(holidays.size());
   for (const Holiday& h : holidays)
     lines.push_back(pattern.format(civilDate(h.date), format.names()) + "\t" +
-                    (*h.row)[ColFirstName]);
+                    table.cellText(*h.entry, ColFirstName));
   return lines;
 }
 

@@ -43,7 +43,7 @@ ImportResult importText(EntryTable& table, std::string_view fileBytes, CategoryV
   LineFields headerFields(header);
   const Grid& grid = table.visible();
   for (const int column : kExportColumns) {
-    const std::string& expected = grid.cell(column, 0);
+    const std::string expected = grid.cell(column, 0);
     if (upperCase(headerFields.next()) != upperCase(expected)) {
       result.errorLine = "1 (" + expected + ")";
       return result;
@@ -71,14 +71,9 @@ ImportResult importText(EntryTable& table, std::string_view fileBytes, CategoryV
 
   {
     TableBatch batch(table);
-    std::vector<Row>& rows = table.visible().rows();
-    rows.pop_back(); // the new-entry row takes the first imported line
-    rows.reserve(rows.size() + imported.size() + 1);
-    for (Row& row : imported) {
-      row[ColMarker] = std::to_string(rows.size());
-      rows.push_back(std::move(row));
-    }
-    rows.emplace_back()[ColMarker] = "*";
+    table.reserve(imported.size(), 0);
+    for (const Row& row : imported)
+      table.appendEntry(row); // the new-entry row takes the first imported line
   }
   table.setModify(true);
   result.ok = true;

@@ -32,8 +32,17 @@ int initialRow(const EntryTable& table, std::string_view todayInternal) {
   const MonthDayKey today = monthDayKey(utf8ToCp1252(todayInternal) + "zzzzz");
   const int last = table.newEntryRow();
   for (int r = 1; r < last; ++r) {
-    // Stored dates are ASCII, which reads the same in Windows-1252: no conversion for them.
-    const std::string& date = table.visible().cell(ColInternalDate, r);
+    const Entry& entry = table.visible().entry(r);
+    if (entry.hasPackedDate()) {
+      // Digits, which read the same in Windows-1252.
+      const auto digit = [](int n) { return static_cast<unsigned char>('0' + n); };
+      const MonthDayKey key = {digit(entry.month() / 10), digit(entry.month() % 10),
+                               digit(entry.day() / 10), digit(entry.day() % 10)};
+      if (key >= today)
+        return r;
+      continue;
+    }
+    const std::string_view date = table.text(entry, ColInternalDate);
     if ((isAscii(date) ? monthDayKey(date) : monthDayKey(utf8ToCp1252(date))) >= today)
       return r;
   }

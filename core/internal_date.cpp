@@ -124,4 +124,9 @@ std::string fourDigitYearPattern(std::string_view pattern, std::string_view sepa
   return p;
 }
 
+bool isValidInternalDate(std::string_view internal) {
+  int day, month, year;
+  return splitInternalDate(internal, day, month, year) && isValidDate(year, month, day);
+}
+
 } // namespace festorin

@@ -28,6 +28,9 @@ std::string fourDigitYearPattern(std::string_view pattern, std::string_view sepa
 // The three numbers of the exact ten-character form "dd.MM.yyyy", or false for any other text.
 bool splitStrictInternalDate(std::string_view internal, int& day, int& month, int& year);
 
+// Whether the text reads as a date: the exact form or "d.M.y", with a day that exists.
+bool isValidInternalDate(std::string_view internal);
+
 // The three numbers of "d.M.y" (each before, between and after the first two dots), or false
 // when one of them is not a decimal number.
 bool splitInternalDate(std::string_view internal, int& day, int& month, int& year);

@@ -22,34 +22,46 @@ int twoDigits(std::string_view s) {
 
 class MonthMarker {
 public:
-  MonthMarker(const Settings& settings, int year, int month)
-      : year_(year), month_(month), days_(daysInMonth(year, month)),
+  MonthMarker(const EntryTable& table, const Settings& settings, int year, int month)
+      : table_(table), year_(year), month_(month), days_(daysInMonth(year, month)),
         markPersons_(settings.markBirthdays != 0), markHolidays_(settings.markHolidays != 0) {}
 
-  void addRow(const Row& row) {
-    if (row[ColCategory] == "F")
-      addHoliday(row);
+  void addRow(const Entry& entry) {
+    if (entry.category == 'F')
+      addHoliday(entry);
     else if (markPersons_)
-      addPerson(row);
+      addPerson(entry);
   }
 
   MonthMarks take() { return std::move(result_); }
 
 private:
   // Only day and month of the stored date count: the entry recurs every year.
-  void addPerson(const Row& row) {
-    const std::string_view date = row[ColInternalDate];
-    if (date.size() < 5 || twoDigits(date.substr(3, 2)) != month_)
-      return;
-    const int day = twoDigits(date.substr(0, 2));
+  void addPerson(const Entry& entry) {
+    int day = 0;
+    if (entry.hasPackedDate()) {
+      if (entry.month() != month_)
+        return;
+      day = entry.day();
+    } else {
+      const std::string_view date = text(entry, ColInternalDate);
+      if (date.size() < 5 || twoDigits(date.substr(3, 2)) != month_)
+        return;
+      day = twoDigits(date.substr(0, 2));
+    }
     if (day < 1 || day > days_)
       return;
+    std::string hint(text(entry, ColFirstName));
+    hint += ' ';
+    hint += text(entry, ColName);
     result_.marks.push_back({markHolidays_ ? MarkKind::Corner : MarkKind::Colour, kPersonMarkColor,
-                             dayNumber(year_, month_, day),
-                             row[ColFirstName] + " " + row[ColName]});
+                             dayNumber(year_, month_, day), std::move(hint)});
   }
 
-  void addHoliday(const Row& row) {
+  std::string_view text(const Entry& entry, int column) const { return table_.text(entry, column); }
+
+  void addHoliday(const Entry& entry) {
+    const Row row = table_.cells(entry);
     const std::optional<int> date = evalRuleDay(row[ColName], row[ColInternalDate], year_);
     if (!date)
       return;
@@ -79,6 +91,7 @@ private:
       list.pop_back();
   }
 
+  const EntryTable& table_;
   int year_;
   int month_;
   int days_;
@@ -90,13 +103,13 @@ private:
 } // namespace
 
 MonthMarks monthMarks(const EntryTable& table, const Settings& settings, int year, int month) {
-  MonthMarker marker(settings, year, month);
+  MonthMarker marker(table, settings, year, month);
   const Grid& shown = table.visible();
   for (int row = 1; row <= table.visibleEntryCount(); ++row)
-    marker.addRow(shown.row(row));
+    marker.addRow(shown.entry(row));
   const Grid& parked = table.parked();
   for (int row = 0; row < parked.rowCount(); ++row)
-    marker.addRow(parked.row(row));
+    marker.addRow(parked.entry(row));
   return marker.take();
 }
 

@@ -15,7 +15,7 @@ namespace {
 // A row that can give lines: its day and month exist in a leap year, so it falls on a day of
 // every year.
 struct Candidate {
-  const Row* row;
+  const Entry* entry;
   int day;
   int month;
   int year;     // of column 7; kYearlessYear for a date of every year
@@ -23,11 +23,14 @@ struct Candidate {
 };
 
 // Only the strict ten-character form "dd.MM.yyyy" counts.
-bool readCandidate(const Row& row, Candidate& candidate) {
-  candidate.row = &row;
-  return splitStrictInternalDate(row[ColInternalDate], candidate.day, candidate.month,
-                                 candidate.year) &&
-         isValidDate(kYearlessYear, candidate.month, candidate.day);
+bool readCandidate(const Entry& entry, Candidate& candidate) {
+  candidate.entry = &entry;
+  if (!entry.hasPackedDate())
+    return false;
+  candidate.day = entry.day();
+  candidate.month = entry.month();
+  candidate.year = entry.year();
+  return isValidDate(kYearlessYear, candidate.month, candidate.day);
 }
 
 // The day key yyyyMMdd as a number: for the years 1..9999 it orders like the eight-digit text.
@@ -106,15 +109,15 @@ constexpr std::size_t kUsualLineLength = 96;
 
 class LineBuilder {
 public:
-  LineBuilder(int reportDate, const Settings& settings, const DateFormat& format,
-              std::vector<ReportLine>& lines)
-      : reportDate_(reportDate), settings_(settings), names_(format.names()),
+  LineBuilder(const TextBuffer& texts, int reportDate, const Settings& settings,
+              const DateFormat& format, std::vector<ReportLine>& lines)
+      : texts_(texts), reportDate_(reportDate), settings_(settings), names_(format.names()),
         pattern_(format.activePattern(), format.activeSeparator()), lines_(lines) {}
 
   // A past or coming line.
   void addRelative(ReportLineKind kind, const Candidate& c, int year) {
     const CivilDate o = occurrence(c, year);
-    const std::string& event = (*c.row)[ColEvent];
+    const std::string_view event = text(c, ColEvent);
     const bool yearless = c.year == kYearlessYear;
     const bool hatForm = yearless || !event.empty();
     std::string text;
@@ -142,7 +145,7 @@ public:
   }
 
   void addGreeting(const Candidate& c, int year) {
-    const std::string& event = (*c.row)[ColEvent];
+    const std::string_view event = text(c, ColEvent);
     std::string text;
     text.reserve(kUsualLineLength);
     text += "Alles Gute zum ";
@@ -150,7 +153,7 @@ public:
       text += std::to_string(year - c.year);
       text += ". ";
     }
-    text += event.empty() ? "Geburtstag" : event;
+    text += event.empty() ? std::string_view("Geburtstag") : event;
     text += ' ';
     appendNames(text, c);
     text += '!';
@@ -158,10 +161,14 @@ public:
   }
 
 private:
-  static void appendNames(std::string& text, const Candidate& c) {
-    text += (*c.row)[ColFirstName];
-    text += ' ';
-    text += (*c.row)[ColName];
+  std::string_view text(const Candidate& c, int column) const {
+    return texts_.view(c.entry->text(column));
+  }
+
+  void appendNames(std::string& line, const Candidate& c) const {
+    line += text(c, ColFirstName);
+    line += ' ';
+    line += text(c, ColName);
   }
 
   void add(ReportLineKind kind, std::string text) {
@@ -171,6 +178,7 @@ private:
     lines_.push_back({kind, std::move(text), font});
   }
 
+  const TextBuffer& texts_;
   int reportDate_;
   const Settings& settings_;
   const DateNames& names_;
@@ -183,7 +191,7 @@ private:
 namespace {
 
 // positions: each entry's place in the order of the lines; none for entries in that order.
-std::vector<ReportLine> linesOf(const std::vector<const Row*>& entries,
+std::vector<ReportLine> linesOf(const TextBuffer& texts, const std::vector<const Entry*>& entries,
                                 const std::vector<int>* positions, int reportDate,
                                 const Settings& settings, const DateFormat& format,
                                 double& missedDaysLookBack) {
@@ -197,9 +205,9 @@ std::vector<ReportLine> linesOf(const std::vector<const Row*>& entries,
   // Only the few entries that give lines are kept and put in order, read in memory order.
   std::vector<Candidate> candidates;
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    const Row& row = *entries[i];
+    const Entry& entry = *entries[i];
     Candidate c;
-    if (row[ColCategory] != "F" && readCandidate(row, c) && window.givesLine(c)) {
+    if (entry.category != 'F' && readCandidate(entry, c) && window.givesLine(c)) {
       c.position = positions ? (*positions)[i] : static_cast<int>(i);
       candidates.push_back(c);
     }
@@ -208,7 +216,7 @@ std::vector<ReportLine> linesOf(const std::vector<const Row*>& entries,
     std::sort(candidates.begin(), candidates.end(),
               [](const Candidate& a, const Candidate& b) { return a.position < b.position; });
 
-  LineBuilder builder(reportDate, settings, format, lines);
+  LineBuilder builder(texts, reportDate, settings, format, lines);
   const int yearA = window.dateA.year, yearT = window.dateT.year, yearB = window.dateB.year;
   for (const Candidate& c : candidates)
     if (window.pastInYearA(c))
@@ -233,19 +241,21 @@ std::vector<ReportLine> linesOf(const std::vector<const Row*>& entries,
 std::vector<ReportLine> reportLines(const EntryTable& table, int reportDate,
                                     const Settings& settings, const DateFormat& format,
                                     double& missedDaysLookBack) {
-  const std::vector<Row>& rows = table.visible().rows();
-  std::vector<const Row*> entries;
+  const std::vector<Entry>& rows = table.visible().entries();
+  std::vector<const Entry*> entries;
   entries.reserve(rows.size());
   for (int r = 1; r < table.newEntryRow(); ++r)
     entries.push_back(&rows[static_cast<std::size_t>(r)]);
-  return linesOf(entries, nullptr, reportDate, settings, format, missedDaysLookBack);
+  return linesOf(table.texts(), entries, nullptr, reportDate, settings, format, missedDaysLookBack);
 }
 
-std::vector<ReportLine> reportLines(const std::vector<const Row*>& entries,
+std::vector<ReportLine> reportLines(const EntryTable& table,
+                                    const std::vector<const Entry*>& entries,
                                     const std::vector<int>& positions, int reportDate,
                                     const Settings& settings, const DateFormat& format,
                                     double& missedDaysLookBack) {
-  return linesOf(entries, &positions, reportDate, settings, format, missedDaysLookBack);
+  return linesOf(table.texts(), entries, &positions, reportDate, settings, format,
+                 missedDaysLookBack);
 }
 
 } // namespace festorin

@@ -35,7 +35,8 @@ std::vector<ReportLine> reportLines(const EntryTable& table, int reportDate,
 // The same over entries in any order, with the place of each in the order the visible grid
 // would hold them (positions[i] for entries[i], as sortPositions gives it). Only the entries
 // that give lines are put into that order.
-std::vector<ReportLine> reportLines(const std::vector<const Row*>& entries,
+std::vector<ReportLine> reportLines(const EntryTable& table,
+                                    const std::vector<const Entry*>& entries,
                                     const std::vector<int>& positions, int reportDate,
                                     const Settings& settings, const DateFormat& format,
                                     double& missedDaysLookBack);

@@ -29,19 +29,35 @@ std::string dateKey(const std::string& internalDate, bool monthFirst) {
   return key;
 }
 
-} // namespace
+bool sortsByDate(SortOrder order) {
+  return order.isByMonth() || order.column == ColDate;
+}
 
-std::string sortKey(const Row& row, SortOrder order) {
-  const int column = order.column;
-  if (order.isByMonth() || column == ColDate)
-    return dateKey(row[ColInternalDate], order.isByMonth());
-  if (column >= kColumnCount)
-    return {};
-  std::string key = utf8ToCp1252(row[column]);
+// The key of the cell a sort order reads: column 7 for the date orders.
+std::string keyOfCell(const std::string& cell, SortOrder order) {
+  if (sortsByDate(order))
+    return dateKey(cell, order.isByMonth());
+  std::string key = utf8ToCp1252(cell);
   for (char& c : key)
     if (c >= 'a' && c <= 'z')
       c = static_cast<char>(c - 'a' + 'A');
   return key;
+}
+
+int keyColumn(SortOrder order) {
+  return sortsByDate(order) ? int(ColInternalDate) : order.column;
+}
+
+std::string entryKey(const EntryTable& table, const Entry& entry, SortOrder order) {
+  const int column = keyColumn(order);
+  return column < kColumnCount ? keyOfCell(table.cellText(entry, column), order) : std::string();
+}
+
+} // namespace
+
+std::string sortKey(const Row& row, SortOrder order) {
+  const int column = keyColumn(order);
+  return column < kColumnCount ? keyOfCell(row[column], order) : std::string();
 }
 
 SortMark sortMark(SortOrder order) {
@@ -92,10 +108,19 @@ bool isAscii(std::string_view text) {
                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// The date key of a row for the month or date order, without building the text for the common
-// internal date of ten ASCII characters; false when the key is longer than eight bytes.
-bool dateShortKey(const Row& row, SortOrder order, ShortKey& key) {
-  const std::string& date = row[ColInternalDate];
+// The date key of an entry for the month or date order, without building the text for the
+// common internal date of ten ASCII characters; false when the key is longer than eight bytes.
+bool dateShortKey(const EntryTable& table, const Entry& entry, SortOrder order, ShortKey& key) {
+  if (entry.hasPackedDate()) {
+    // The digits as bytes: MMddyyyy or yyyyMMdd.
+    const auto digits = [](int n) { return std::uint64_t('0' + n / 10) << 8 | ('0' + n % 10); };
+    const std::uint64_t month = digits(entry.month()), day = digits(entry.day()),
+                        year = digits(entry.year() / 100) << 16 | digits(entry.year() % 100);
+    key.bytes = order.isByMonth() ? month << 48 | day << 32 | year : year << 32 | month << 16 | day;
+    key.length = kShortKeyLength;
+    return true;
+  }
+  const std::string_view date = table.text(entry, ColInternalDate);
   if (date.size() == 10 && isAscii(date)) {
     // Where in "dd.MM.yyyy" the key's bytes come from: MMddyyyy or yyyyMMdd.
     static constexpr std::array<int, kShortKeyLength> kMonthFirst = {3, 4, 0, 1, 6, 7, 8, 9};
@@ -106,7 +131,7 @@ bool dateShortKey(const Row& row, SortOrder order, ShortKey& key) {
     key.length = kShortKeyLength;
     return true;
   }
-  const std::string text = sortKey(row, order);
+  const std::string text = entryKey(table, entry, order);
   if (text.size() > kShortKeyLength)
     return false;
   appendShortKey(key, text);
@@ -114,12 +139,12 @@ bool dateShortKey(const Row& row, SortOrder order, ShortKey& key) {
 }
 
 // The date keys of the entries, or nothing when one is too long for a number.
-std::optional<std::vector<ShortKey>> dateShortKeys(const std::vector<const Row*>& rows,
-                                                   SortOrder order) {
+std::optional<std::vector<ShortKey>>
+dateShortKeys(const EntryTable& table, const std::vector<const Entry*>& rows, SortOrder order) {
   std::vector<ShortKey> keys(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
     keys[i].element = static_cast<std::uint32_t>(i);
-    if (!dateShortKey(*rows[i], order, keys[i]))
+    if (!dateShortKey(table, *rows[i], order, keys[i]))
       return std::nullopt;
   }
   return keys;
@@ -205,12 +230,12 @@ void orderByShortKeys(std::vector<ShortKey>& keys, bool ascending, std::vector<i
       [&](int i) { return keys[i].sameKey(keys[i - 1]); }, at, where);
 }
 
-void orderByTextKeys(const std::vector<const Row*>& rows, SortOrder order, std::vector<int>& at,
-                     std::vector<int>& where) {
+void orderByTextKeys(const EntryTable& table, const std::vector<const Entry*>& rows,
+                     SortOrder order, std::vector<int>& at, std::vector<int>& where) {
   const int n = static_cast<int>(rows.size());
   std::vector<std::string> keys(rows.size());
   for (int i = 0; i < n; ++i)
-    keys[i] = sortKey(*rows[i], order);
+    keys[i] = entryKey(table, *rows[i], order);
   std::vector<int> byKey(static_cast<std::size_t>(n));
   std::iota(byKey.begin(), byKey.end(), 0);
   const bool ascending = order.isAscending();
@@ -221,17 +246,16 @@ void orderByTextKeys(const std::vector<const Row*>& rows, SortOrder order, std::
       [&](int i) { return keys[byKey[i]] == keys[byKey[i - 1]]; }, at, where);
 }
 
-void prefetchRow(const Row& row) {
+void prefetchRow(const Entry& row) {
   const char* bytes = reinterpret_cast<const char*>(&row);
-  for (std::size_t offset = 0; offset < sizeof(Row); offset += 64)
-    __builtin_prefetch(bytes + offset);
-  __builtin_prefetch(bytes + sizeof(Row) - 1);
+  __builtin_prefetch(bytes);
+  __builtin_prefetch(bytes + sizeof(Entry) - 1);
 }
 
 // Moves the entry at[p] into position p for every p, each row once, along the cycles of the
 // permutation; `at` is used up. The rows later in a cycle lie anywhere in a large table, so
 // they are fetched some steps ahead.
-void applyOrder(std::vector<Row>& rows, std::vector<int>& at) {
+void applyOrder(std::vector<Entry>& rows, std::vector<int>& at) {
   constexpr int kFetchAhead = 8;
   const int n = static_cast<int>(at.size());
   for (int start = 0; start < n; ++start) {
@@ -240,56 +264,56 @@ void applyOrder(std::vector<Row>& rows, std::vector<int>& at) {
     int ahead = start;
     for (int i = 0; i < kFetchAhead; ++i)
       ahead = at[ahead];
-    Row held = std::move(rows[start + 1]);
+    const Entry held = rows[start + 1];
     int p = start;
     while (at[p] != start) {
       prefetchRow(rows[ahead + 1]);
       ahead = at[ahead];
       const int from = at[p];
-      rows[p + 1] = std::move(rows[from + 1]);
+      rows[p + 1] = rows[from + 1];
       at[p] = p;
       p = from;
     }
-    rows[p + 1] = std::move(held);
+    rows[p + 1] = held;
     at[p] = p;
   }
 }
 
 // Fills `at` (position -> element) and `where` (element -> position) for the rows' order.
-void arrange(const std::vector<const Row*>& rows, SortOrder order, std::vector<int>& at,
-             std::vector<int>& where) {
+void arrange(const EntryTable& table, const std::vector<const Entry*>& rows, SortOrder order,
+             std::vector<int>& at, std::vector<int>& where) {
   std::optional<std::vector<ShortKey>> shortKeys;
-  if (order.isByMonth() || order.column == ColDate)
-    shortKeys = dateShortKeys(rows, order);
+  if (sortsByDate(order))
+    shortKeys = dateShortKeys(table, rows, order);
   if (shortKeys)
     orderByShortKeys(*shortKeys, order.isAscending(), at, where);
   else
-    orderByTextKeys(rows, order, at, where);
+    orderByTextKeys(table, rows, order, at, where);
 }
 
 } // namespace
 
-std::vector<int> sortPositions(const std::vector<const Row*>& rows, SortOrder order) {
+std::vector<int> sortPositions(const EntryTable& table, const std::vector<const Entry*>& entries,
+                               SortOrder order) {
   std::vector<int> at;
   std::vector<int> where;
-  arrange(rows, order, at, where);
+  arrange(table, entries, order, at, where);
   return where;
 }
 
 GridPosition sortTable(EntryTable& table, SortOrder order, GridPosition before) {
   TableBatch batch(table);
-  std::vector<Row>& rows = table.visible().rows();
+  std::vector<Entry>& rows = table.visible().entries();
   const int n = table.visibleEntryCount();
 
   // Element i is the entry that stood in row i + 1.
-  std::vector<const Row*> entries(static_cast<std::size_t>(n));
+  std::vector<const Entry*> entries(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i)
     entries[static_cast<std::size_t>(i)] = &rows[static_cast<std::size_t>(i) + 1];
   std::vector<int> at;    // position -> element
   std::vector<int> where; // element -> position
-  arrange(entries, order, at, where);
+  arrange(table, entries, order, at, where);
   applyOrder(rows, at);
-  table.numberRows();
 
   GridPosition after = before;
   if (before.row >= 1 && before.row <= n)

@@ -48,14 +48,15 @@ struct GridPosition {
   int topRow = 1;
 };
 
-// Orders the data rows of the visible grid for the sort order, renumbers column 0 and returns
+// Orders the data rows of the visible grid for the sort order and returns
 // where the entry that was current now stands, at the same distance from the top when
 // possible. Among equal keys the order is the one of a selection sort that takes the first
 // smallest (largest) key for each position in turn and exchanges it into place.
 GridPosition sortTable(EntryTable& table, SortOrder order, GridPosition before);
 
 // Where sortTable would leave each row, ties included, without moving any: the position of
-// rows[i] (0 for the first).
-std::vector<int> sortPositions(const std::vector<const Row*>& rows, SortOrder order);
+// entries[i] (0 for the first).
+std::vector<int> sortPositions(const EntryTable& table, const std::vector<const Entry*>& entries,
+                               SortOrder order);
 
 } // namespace festorin

@@ -30,7 +30,7 @@ std::optional<SearchHit> findInTable(const Grid& visible, int column, int row,
     const long index = (((first + step * k) % cells) + cells) % cells;
     const int c = static_cast<int>(index / rows) + 1;
     const int r = static_cast<int>(index % rows) + 1;
-    const std::string& cell = visible.cell(c, r);
+    const std::string cell = visible.cell(c, r);
     const std::size_t at = options.matchCase ? cell.find(wanted) : upperCase(cell).find(wanted);
     if (at != std::string::npos)
       return SearchHit{c, r, characterCount(std::string_view(cell).substr(0, at)),

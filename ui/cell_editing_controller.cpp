@@ -57,10 +57,9 @@ void CellEditingController::promoteNewEntryRow(int row) {
   host_.showCounts();
 }
 
-const std::string& CellEditingController::currentCellText() const {
-  static const std::string none;
+std::string CellEditingController::currentCellText() const {
   const GridCell current = grid_.currentCell();
-  return current.row >= 1 ? table_.visible().cell(current.col, current.row) : none;
+  return current.row >= 1 ? table_.visible().cell(current.col, current.row) : std::string();
 }
 
 void CellEditingController::rememberCurrentCell() {

@@ -86,7 +86,7 @@ private:
   void showNewEntryRow();
   void continueEditingAfterEnter();
   void showCalendarDate(std::optional<int> day);
-  const std::string& currentCellText() const;
+  std::string currentCellText() const;
 
   EntryTable& table_;
   EntryTableView& grid_;

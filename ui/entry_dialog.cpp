@@ -165,7 +165,7 @@ void EntryDialog::fillFields() {
     nameEdit_->setText(qText(grid.cell(ColName, row)));
     eventEdit_->setText(qText(grid.cell(ColEvent, row)));
     infoEdit_->setText(qText(grid.cell(ColInfo, row)));
-    const std::string& category = grid.cell(ColCategory, row);
+    const std::string category = grid.cell(ColCategory, row);
     (category.starts_with('G')   ? groupButton_
      : category.starts_with('P') ? privateButton_
                                  : holidayButton_)
@@ -174,7 +174,7 @@ void EntryDialog::fillFields() {
     // The calendar shows where a rule moves a holiday this year; storing that as the
     // reference date would shift the rule in later years, so such a holiday starts with the
     // reference day it has.
-    const std::string& stored = grid.cell(ColInternalDate, row);
+    const std::string stored = grid.cell(ColInternalDate, row);
     if (category == "F" && !isEasterRule(grid.cell(ColName, row))) {
       std::string reference = yearlessDisplay(stored, format_);
       if (!reference.empty())

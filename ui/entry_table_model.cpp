@@ -82,10 +82,16 @@ void EntryTableModel::rowCountAboutToChange(int oldCount, int newCount) {
 
 void EntryTableModel::rowCountChanged(int oldCount, int newCount) {
   const int oldRows = modelRows(oldCount), newRows = modelRows(newCount);
-  if (newRows > oldRows)
+  if (newRows > oldRows) {
     endInsertRows();
-  else if (newRows < oldRows)
+    // The last row is the new-entry row, "*": the row that was last now shows its number.
+    if (oldRows > 0)
+      emit headerDataChanged(Qt::Vertical, oldRows - 1, oldRows - 1);
+  } else if (newRows < oldRows) {
     endRemoveRows();
+    if (newRows > 0)
+      emit headerDataChanged(Qt::Vertical, newRows - 1, newRows - 1);
+  }
 }
 
 void EntryTableModel::rowAboutToBeRemoved(int row) {

@@ -53,7 +53,7 @@ void TableFind::findNext() {
                                    [](const QLineEdit* e) { return !e->isHidden(); });
   if (editor == editors.end())
     return;
-  const std::string& cell = grid_.table()->visible().cell(hit->column, hit->row);
+  const std::string cell = grid_.table()->visible().cell(hit->column, hit->row);
   const int start = static_cast<int>(qText(leftCharacters(cell, hit->position)).size());
   (*editor)->setSelection(start, static_cast<int>(text.size()));
 }

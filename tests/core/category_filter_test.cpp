@@ -56,7 +56,6 @@ void referenceFilter(EntryTable& table, CategoryView view) {
       parked.setCell(c, r, parked.cell(c, below));
     parked.setCell(ColCategory, below, "");
   }
-  table.numberRows();
 }
 
 // Person entries and holidays as they are read: private file first, then the group file.

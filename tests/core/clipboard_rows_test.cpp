@@ -14,7 +14,6 @@ namespace {
 void fillNames(EntryTable& table, std::initializer_list<const char*> names) {
   for (const char* name : names)
     table.appendEntry(entry(name, "G"));
-  table.numberRows();
 }
 
 TEST(CutRows, RemovesTheBlockRenumbersAndMakesTheEntryBelowCurrent) {
@@ -52,7 +51,6 @@ TEST(ClipboardMenu, CaptionsCountRecordsAndRows) {
   EntryTable table;
   for (int i = 0; i < 10; ++i)
     table.appendEntry(entry("X", "G"));
-  table.numberRows();
 
   const int selected = selectedRowCount(table, 3, 5);
   EXPECT_EQ(selected, 3);

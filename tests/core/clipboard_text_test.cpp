@@ -11,7 +11,6 @@ namespace {
 void fill(EntryTable& t, std::initializer_list<Row> rows) {
   for (const Row& r : rows)
     t.appendEntry(r);
-  t.numberRows();
 }
 
 } // namespace

@@ -484,9 +484,9 @@ TEST(DataFiles, TheGroupFileDoesNotMoveTheRowsOfALargePrivateFile) {
   folder.write(p.context.groupFile(), lines("Bernd", 3000, ";Hans\r\n[Festorin-Liste]\r\n") +
                                           "\r\n[Feiertage]\r\nNeujahr\t\t01.01.0004\r\n");
   p.files.readFile(DataFile::Private);
-  const Row* firstRow = &p.table.visible().row(1);
+  const Entry* firstRow = &p.table.visible().entry(1);
   p.files.readFile(DataFile::Group);
-  EXPECT_EQ(&p.table.visible().row(1), firstRow);
+  EXPECT_EQ(&p.table.visible().entry(1), firstRow);
   EXPECT_EQ(p.table.visibleEntryCount(), 6001);
   EXPECT_EQ(p.table.visible().cell(ColFirstName, 3001), "Bernd");
   EXPECT_TRUE(p.messages.empty());

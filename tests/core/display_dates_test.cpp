@@ -40,7 +40,6 @@ TEST(RebuildDisplayDates, ShownAndParkedRowsFollowTheActivePattern) {
   table.appendEntry(entry("17.12.1961", "17.12.1961", "G"));
   table.appendEntry(entry("29.02.0004", "29.02.", "P"));
   table.appendEntry(entry("31.02.2001", "31.02.2001", "P"));
-  table.numberRows();
   table.visible().setCell(ColDate, 0, "Datum");
   table.visible().setCell(ColDate, table.newEntryRow(), "1.2.");
   Grid& parked = table.parked();

@@ -1,4 +1,5 @@
 #include "core/entry_table.h"
+#include "tests/core/test_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,6 @@ TEST(EntryTable, AppendDeleteAndNumber) {
   t.appendEntry(entry("Anna", "01.02.1970"));
   t.appendEntry(entry("Bert", "03.04.0004"));
   t.appendEntry(entry("Cora", "05.06.1980"));
-  t.numberRows();
   ASSERT_EQ(t.visibleEntryCount(), 3);
   EXPECT_EQ(t.visible().cell(ColMarker, 1), "1");
   EXPECT_EQ(t.visible().cell(ColMarker, 3), "3");
@@ -75,7 +75,8 @@ TEST(EntryTable, ShrinkThenGrowGivesAnEmptyRow) {
   t.appendEntry(entry("Anna", "01.02.1970"));
   t.visible().setRowCount(2);
   t.visible().setRowCount(3);
-  for (int c = 0; c < kColumnCount; ++c)
+  EXPECT_EQ(t.visible().cell(ColMarker, 2), "*"); // the last row is the new-entry row
+  for (int c = ColFirstName; c < kColumnCount; ++c)
     EXPECT_EQ(t.visible().cell(c, 2), "") << c;
 }
 
@@ -116,14 +117,12 @@ TEST(EntryTable, AFilledEntryIsAppendedAsAnEntryWould) {
       filled.setObserver(&o);
     for (const Row& r : {entry("Anna", "01.02.1970"), entry("Bert", "03.04.0004", "P")}) {
       appended.appendEntry(r);
-      Row& cells = filled.entryToFill();
+      Entry cells;
       for (int c = ColFirstName; c < kColumnCount; ++c)
-        cells[c] = r[c];
-      filled.appendFilledEntry();
+        cells.text(c) = filled.texts().append(r[c]);
+      filled.appendEntry(cells);
     }
-    filled.numberRows();
-    appended.numberRows();
-    EXPECT_EQ(filled.visible().rows(), appended.visible().rows());
+    EXPECT_EQ(test::allRows(filled.visible()), test::allRows(appended.visible()));
     EXPECT_EQ(o.countChanges, observed ? 2 : 0);
     EXPECT_EQ(o.cells > 0, observed);
     EXPECT_EQ(o.open, 0);
@@ -138,7 +137,6 @@ TEST(EntryTable, ObserverHearsChangesAndBatchesSilenceSingleNotifications) {
   EXPECT_GT(o.cells, 0);
   EXPECT_EQ(o.countChanges, 1);
   t.appendEntry(entry("Bert", "02.02.1970"));
-  t.numberRows();
   t.deleteEntry(1);
   EXPECT_EQ(o.removals, 1);
   EXPECT_EQ(o.open, 0);

@@ -41,7 +41,7 @@ struct ExchangeTest : testing::Test {
     return importText(table, bytes, view, dates.format);
   }
   // Every cell of the visible grid, to see that a failed import leaves it as it was.
-  std::vector<Row> snapshot() const { return table.visible().rows(); }
+  std::vector<Row> snapshot() const { return festorin::test::allRows(table.visible()); }
 };
 
 TEST_F(ExchangeTest, ExportWritesTheHeaderAndTheShownColumnsWithoutTrailingTabs) {

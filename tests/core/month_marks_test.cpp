@@ -38,7 +38,6 @@ protected:
 
 TEST_F(MonthMarksTest, DecemberOfTheDefaultHolidays) {
   addDefaultHolidays(table, format);
-  table.numberRows();
   const MonthMarks marks = monthMarks(table, settings, 2001, 12);
 
   const std::vector<std::string> expected = {
@@ -165,7 +164,6 @@ TEST_F(MonthMarksTest, MoreThanNineteenHolidaysListTheEarliest) {
 
 TEST_F(MonthMarksTest, ANewYearBringsTheEasterRowsAlong) {
   addDefaultHolidays(table, format);
-  table.numberRows();
   const auto rowNamed = [&](const std::string& name) {
     for (int r = 1; r <= table.visibleEntryCount(); ++r)
       if (table.visible().cell(ColFirstName, r) == name)

@@ -44,7 +44,6 @@ struct Reporter {
       row[ColInternalDate] = p.date;
       table.appendEntry(row);
     }
-    table.numberRows();
   }
 
   std::vector<ReportLine> lines(CivilDate date, double& missed) {
@@ -282,9 +281,10 @@ TEST(reportLines, InFileOrderWithPositionsAsTheSortedGrid) {
       reportLines(sorted.table, dayNumber(2001, 12, 17), sorted.settings, sorted.format, missed);
   ASSERT_GT(expected.size(), 100u);
 
-  const std::vector<const Row*> entries = viewEntries(inFileOrder.table, CategoryView::All);
+  const std::vector<const Entry*> entries = viewEntries(inFileOrder.table, CategoryView::All);
   missed = 0;
-  EXPECT_EQ(reportLines(entries, sortPositions(entries, SortOrder::byMonth()),
+  EXPECT_EQ(reportLines(inFileOrder.table, entries,
+                        sortPositions(inFileOrder.table, entries, SortOrder::byMonth()),
                         dayNumber(2001, 12, 17), inFileOrder.settings, inFileOrder.format, missed),
             expected);
 }

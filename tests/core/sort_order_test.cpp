@@ -39,7 +39,7 @@ Row dated(std::string first, std::string internalDate) {
 // with the smallest (largest) key among the rest is exchanged into it, the tracked row
 // following its entry. Keys travel with their rows, as reading them afresh gives the same.
 int referenceSort(EntryTable& table, SortOrder order, int tracked) {
-  std::vector<Row>& rows = table.visible().rows();
+  std::vector<Row> rows = festorin::test::allRows(table.visible());
   const int n = table.visibleEntryCount();
   std::vector<std::string> keys(static_cast<std::size_t>(n + 1));
   for (int r = 1; r <= n; ++r)
@@ -59,7 +59,8 @@ int referenceSort(EntryTable& table, SortOrder order, int tracked) {
         tracked = bestRow;
     }
   }
-  table.numberRows();
+  for (int r = 1; r <= n; ++r)
+    table.visible().setRow(r, rows[r]);
   return tracked;
 }
 
@@ -85,7 +86,6 @@ void fillRandom(EntryTable& table, int size, unsigned seed, int idColumn) {
     r[idColumn] = "#" + std::to_string(i);
     table.appendEntry(r);
   }
-  table.numberRows();
 }
 
 struct SortCase {
@@ -182,7 +182,8 @@ TEST(SortTable, MatchesTheExchangeSortOnRandomTables) {
           const int current = 1 + static_cast<int>(seed * 7919u % static_cast<unsigned>(size));
           const GridPosition after = sortTable(fast, order, {current, 1});
           const int expectedRow = referenceSort(reference, order, current);
-          ASSERT_EQ(fast.visible().rows(), reference.visible().rows());
+          ASSERT_EQ(festorin::test::allRows(fast.visible()),
+                    festorin::test::allRows(reference.visible()));
           EXPECT_EQ(after.row, expectedRow);
         }
       }
@@ -218,7 +219,8 @@ TEST(SortTable, DateOrdersMatchTheExchangeSortForUnusualDateTexts) {
         fill(reference, rows);
         const GridPosition after = sortTable(fast, order, {150, 140});
         const int expectedRow = referenceSort(reference, order, 150);
-        ASSERT_EQ(fast.visible().rows(), reference.visible().rows());
+        ASSERT_EQ(festorin::test::allRows(fast.visible()),
+                  festorin::test::allRows(reference.visible()));
         EXPECT_EQ(after.row, expectedRow);
       }
     }
@@ -306,11 +308,11 @@ TEST(SortedRows, AreTheRowsFilterAndSortLeaveInTheGrid) {
         build(table);
         build(filtered);
         filterAndSort(filtered, CategoryView::All, order, {1, 1});
-        const std::vector<const Row*> rows = viewEntries(table, CategoryView::All);
-        const std::vector<int> positions = sortPositions(rows, order);
+        const std::vector<const Entry*> rows = viewEntries(table, CategoryView::All);
+        const std::vector<int> positions = sortPositions(table, rows, order);
         std::vector<std::string> ids(rows.size());
         for (std::size_t i = 0; i < rows.size(); ++i)
-          ids.at(std::size_t(positions[i])) = (*rows[i])[ColInfo];
+          ids.at(std::size_t(positions[i])) = table.cellText(*rows[i], ColInfo);
         EXPECT_EQ(ids, shownColumn(filtered, ColInfo));
       }
     }

@@ -15,7 +15,6 @@ struct SearchTest : testing::Test {
   SearchTest() {
     for (int i = 0; i < 3; ++i)
       table.appendEntry(Row{});
-    table.numberRows();
   }
   void put(int column, int row, std::string text) {
     table.visible().setCell(column, row, std::move(text));

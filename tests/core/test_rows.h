@@ -22,7 +22,6 @@ inline Row entry(std::string first, std::string category, std::string internalDa
 inline void fill(EntryTable& table, const std::vector<Row>& rows) {
   for (const Row& r : rows)
     table.appendEntry(r);
-  table.numberRows();
 }
 
 // Column `column` of the visible grid's data rows, top to bottom.
@@ -31,6 +30,14 @@ inline std::vector<std::string> shownColumn(const EntryTable& table, int column 
   for (int r = 1; r <= table.visibleEntryCount(); ++r)
     cells.push_back(table.visible().cell(column, r));
   return cells;
+}
+
+// Every row of a grid, header and new-entry row included, to compare whole grids.
+inline std::vector<Row> allRows(const Grid& grid) {
+  std::vector<Row> rows;
+  for (int r = 0; r < grid.rowCount(); ++r)
+    rows.push_back(grid.row(r));
+  return rows;
 }
 
 // Column `column` of the parked rows, in their order.

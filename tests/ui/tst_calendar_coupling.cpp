@@ -71,7 +71,7 @@ class TestCalendarCoupling : public QObject {
         return r;
     return -1;
   }
-  const std::string& cell(int column, int row) const { return table->visible().cell(column, row); }
+  std::string cell(int column, int row) const { return table->visible().cell(column, row); }
   EntryDialog* entryDialog() const { return coupling->entryDialog(); }
   QPoint dayPoint(int date) const {
     const calendar::CalendarModel& m = calendar->model();
@@ -114,7 +114,6 @@ private slots:
     table->appendEntry(test::entry("Carla", "G", "05.03.2002", "Clausen"));
     table->appendEntry(test::entry("Dieter", "G", "", "Datumlos"));
     addDefaultHolidays(*table, *format);
-    table->numberRows();
     for (int r = 1; r <= table->visibleEntryCount(); ++r)
       table->visible().setCell(ColDate, r, format->internalToDisplay(cell(ColInternalDate, r)));
     settings = Settings();
@@ -270,18 +269,18 @@ private slots:
   void reportFollowsTheCalendarInEvaluationMode() {
     host.evaluation = true;
     settings.calendarSetsRowDate = 0;
-    const std::vector<Row> before = table->visible().rows();
+    const std::vector<Row> before = festorin::test::allRows(table->visible());
     coupling->showDateInCalendar(dayNumber(2002, 3, 4));
     QTest::keyClick(calendar, Qt::Key_Right);
     QCOMPARE(host.reports, 1);
     QCOMPARE(coupling->rememberedDate(), dayNumber(2002, 3, 5));
-    QVERIFY(table->visible().rows() == before);
+    QVERIFY(festorin::test::allRows(table->visible()) == before);
   }
 
   void rightClickOpensTheDialogAndTheCalendarComesBack() {
     host.evaluation = true;
     coupling->showDateInCalendar(dayNumber(2002, 3, 10));
-    const std::vector<Row> before = table->visible().rows();
+    const std::vector<Row> before = festorin::test::allRows(table->visible());
     QString dateField, yearField, caption;
     whenDialogOpens([&] {
       dateField = widget<QLineEdit>(*entryDialog(), "dateEdit")->text();
@@ -301,7 +300,7 @@ private slots:
     QCOMPARE(host.reports, 1);
     QCOMPARE(host.stayOnTopDropped, 1);
     QCOMPARE(calendar->lastMouseButton(), MouseButton::Middle);
-    QVERIFY(table->visible().rows() == before);
+    QVERIFY(festorin::test::allRows(table->visible()) == before);
 
     // The next move is the user's again.
     QTest::keyClick(calendar, Qt::Key_Right);

@@ -43,7 +43,6 @@ struct EditingWindow : ui::CellEditingHost {
       r[ColDate] = dates.format.internalToDisplay(r[ColInternalDate]);
       table.appendEntry(r);
     }
-    table.numberRows();
     editing = new CellEditingController(table, *entryView, *this, &window);
     editing->rememberCurrentCell(); // the cursor stayed on row 1 while the rows came in
     QObject::connect(new WindowKeyPreview(window), &WindowKeyPreview::keyPressPreview, editing,
@@ -67,7 +66,7 @@ struct EditingWindow : ui::CellEditingHost {
   void cutSelectedRows() override { ++cuts; }
 
   EntryTableView& grid() { return *entryView; }
-  const std::string& cell(int col, int row) { return table.visible().cell(col, row); }
+  std::string cell(int col, int row) { return table.visible().cell(col, row); }
   ModifiedState state() { return table.state(); }
   std::string corner() { return cell(ColMarker, 0); }
   int rowCount() { return table.visible().rowCount(); }

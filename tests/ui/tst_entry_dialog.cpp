@@ -72,8 +72,8 @@ class TestEntryDialog : public QObject {
     dialog->setNewEntryMode(false);
     dialog->show();
   }
-  std::vector<Row> rows() const { return table->visible().rows(); }
-  const std::string& cell(int column, int row) const { return table->visible().cell(column, row); }
+  std::vector<Row> rows() const { return festorin::test::allRows(table->visible()); }
+  std::string cell(int column, int row) const { return table->visible().cell(column, row); }
   // Presses OK expecting one error message; the dialog must stay open with the table as it was.
   void expectRefusal(const QString& message) {
     const std::vector<Row> before = rows();
@@ -99,7 +99,6 @@ private slots:
     table->appendEntry(test::entry("Anna", "G", "17.12.1961", "Berg"));
     table->appendEntry(test::entry("Muttertag", "F", "08.05.0004", "/1"));
     table->appendEntry(test::entry("Ostern", "F", "31.03.2002", "o"));
-    table->numberRows();
     for (int r = 1; r <= 3; ++r)
       table->visible().setCell(ColDate, r, format->internalToDisplay(cell(ColInternalDate, r)));
     host = std::make_unique<FakeHost>(*table);

@@ -35,7 +35,6 @@ private slots:
     EntryTable table;
     table.visible().setCell(ColFirstName, 0, "Vorname");
     table.appendEntry(person("Anna"));
-    table.numberRows();
     EntryTableModel model(table);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
 
@@ -60,7 +59,6 @@ private slots:
 
     for (const char* name : {"Anna", "Bodo", "Clara"})
       table.appendEntry(person(name));
-    table.numberRows();
     QCOMPARE(model.rowCount(), 4);
     QCOMPARE(inserted.count(), 3);
     QCOMPARE(inserted.last().at(1).toInt(), 3); // the new new-entry row
@@ -79,7 +77,6 @@ private slots:
       for (int i = 0; i < 50; ++i)
         table.appendEntry(person("Dora"));
       table.deleteEntry(1);
-      table.numberRows();
     }
     QCOMPARE(reset.count(), 1);
     QCOMPARE(model.rowCount(), 52);
@@ -102,12 +99,29 @@ private slots:
     QCOMPARE(model.rowCount(), 2);
   }
 
+  // Row numbers are made, not stored: the row that stops being the new-entry row is redrawn.
+  void theRowThatStopsBeingLastShowsItsNumber() {
+    EntryTable table;
+    table.appendEntry(person("Anna"));
+    EntryTableModel model(table);
+    QCOMPARE(model.headerData(1, Qt::Vertical, Qt::DisplayRole).toString(), "*");
+    QList<int> heard;
+    connect(&model, &QAbstractItemModel::headerDataChanged, this,
+            [&](Qt::Orientation orientation, int first, int last) {
+              for (int section = first; orientation == Qt::Vertical && section <= last; ++section)
+                heard << section;
+            });
+    table.appendEntry(person("Bodo"));
+    QVERIFY(heard.contains(1));
+    QCOMPARE(model.headerData(1, Qt::Vertical, Qt::DisplayRole).toString(), "2");
+    QCOMPARE(model.headerData(2, Qt::Vertical, Qt::DisplayRole).toString(), "*");
+  }
+
   void cellChangesGoWhereTheCellIsShown_data() {
     QTest::addColumn<int>("column");
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("expected");
     QTest::newRow("data cell") << int(ColDate) << 2 << "data 1,2";
-    QTest::newRow("row marker") << int(ColMarker) << 2 << "vertical 1";
     QTest::newRow("header cell") << int(ColInfo) << 0 << "horizontal 5";
     QTest::newRow("corner") << int(ColMarker) << 0 << "corner";
     QTest::newRow("internal date") << int(ColInternalDate) << 2 << "";

@@ -36,7 +36,6 @@ void fillTable(EntryTable& table, int entries) {
     row[ColInternalDate] = "03.04.1970";
     table.appendEntry(row);
   }
-  table.numberRows();
 }
 
 // A mouse event at a position in the grid's client coordinates, delivered to the child widget

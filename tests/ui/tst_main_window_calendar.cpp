@@ -53,7 +53,6 @@ private slots:
     anna[ColCategory] = "G";
     anna[ColInternalDate] = "17.12.1961";
     form.entries().appendEntry(anna);
-    form.entries().numberRows();
     widget<EntryTableView>(form, "entryView")->setCurrentCell(1, 1);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -74,7 +73,6 @@ private slots:
   void monthShowsTheDefaultHolidays() {
     MainWindow form(clock);
     addDefaultHolidays(form.entries(), form.dateFormat());
-    form.entries().numberRows();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.showDateInCalendar(dayNumber(2001, 12, 10));

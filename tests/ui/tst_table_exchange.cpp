@@ -1,3 +1,4 @@
+#include "tests/core/test_rows.h"
 #include "ui/table_exchange.h"
 
 #include "tests/ui/test_table_host.h"
@@ -89,7 +90,7 @@ private slots:
     QCOMPARE(w.lastMessage().text, QString("Es wurde ein Datensatz exportiert"));
 
     w.showView(CategoryView::Group);
-    const std::vector<Row> before = w.table().visible().rows();
+    const std::vector<Row> before = festorin::test::allRows(w.table().visible());
     Dialogs::pushAnswer(w.path("feiertage.txt"));
     Dialogs::pushAnswer(QMessageBox::Ok);
     w.exchange.importTable();
@@ -98,7 +99,7 @@ private slots:
     QCOMPARE(message.text, "Die Datei " + w.path("feiertage.txt") +
                                " enthält in Zeile 1 (Vorname) einen Fehler. Es wurden keine "
                                "Datensätze importiert.");
-    QVERIFY(w.table().visible().rows() == before);
+    QVERIFY(festorin::test::allRows(w.table().visible()) == before);
     QCOMPARE(w.table().state(), ModifiedState::Clean);
     QCOMPARE(w.host.counts, 0);
   }
@@ -157,12 +158,12 @@ private slots:
   void anInvalidDateNamesItsLine() {
     ExchangeWindow w;
     w.show(CategoryView::Group, {person("Olaf", "Alt", "")});
-    const std::vector<Row> before = w.table().visible().rows();
+    const std::vector<Row> before = festorin::test::allRows(w.table().visible());
     writeFile(w.path("falsch.txt"), kGroupHeader + "Anna\r\n\r\nBodo\t\t31.02.1970\r\n");
     Dialogs::pushAnswer(QMessageBox::Ok);
     w.exchange.importFrom(w.path("falsch.txt"));
     QVERIFY(w.lastMessage().text.contains(" enthält in Zeile 3 (31.02.1970) einen Fehler."));
-    QVERIFY(w.table().visible().rows() == before);
+    QVERIFY(festorin::test::allRows(w.table().visible()) == before);
   }
 
   void cancelledDialogsAndMissingFilesDoNothing() {

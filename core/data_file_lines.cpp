@@ -1,6 +1,8 @@
 #include "core/data_file_lines.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace festorin {
 namespace {
@@ -11,7 +13,48 @@ bool isLineEnd(char c) {
   return c == '\r' || c == '\n';
 }
 
+constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7Full;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+constexpr std::uint64_t kEveryByte = 0x0101010101010101ull;
+
+// One in each of the eight bytes of `word` that is `c`, else zero: a byte of the xor is zero
+// exactly there, and adding 0x7F to its low bits without carry sets its high bit everywhere else.
+std::uint64_t bytesEqual(std::uint64_t word, char c) {
+  const std::uint64_t x = word ^ (kEveryByte * static_cast<unsigned char>(c));
+  return (~(((x & kLowBits) + kLowBits) | x) & kHighBits) >> 7;
+}
+
+// The sum of the eight byte counts.
+std::size_t sumOfBytes(std::uint64_t counts) {
+  constexpr std::uint64_t kByteInPair = 0x00FF00FF00FF00FFull;
+  const std::uint64_t pairs = (counts & kByteInPair) + (counts >> 8 & kByteInPair);
+  return static_cast<std::size_t>(pairs * 0x0001000100010001ull >> 48);
+}
+
 } // namespace
+
+LineEndCounts countLineEnds(std::string_view text) {
+  // Each byte of the counters counts up to 255 words before it is summed.
+  constexpr std::size_t kWordsPerSum = 255;
+  LineEndCounts counts;
+  std::size_t at = 0;
+  while (at + 8 <= text.size()) {
+    std::uint64_t feeds = 0, returns = 0;
+    for (std::size_t words = 0; words < kWordsPerSum && at + 8 <= text.size(); ++words, at += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, text.data() + at, 8);
+      feeds += bytesEqual(word, '\n');
+      returns += bytesEqual(word, '\r');
+    }
+    counts.feeds += sumOfBytes(feeds);
+    counts.returns += sumOfBytes(returns);
+  }
+  for (; at < text.size(); ++at) {
+    counts.feeds += text[at] == '\n';
+    counts.returns += text[at] == '\r';
+  }
+  return counts;
+}
 
 std::string_view dataFileText(std::string_view bytes) {
   return bytes.substr(0, bytes.find(kEndOfText));

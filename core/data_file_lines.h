@@ -3,12 +3,20 @@
 // carriage return, a line feed or both end a line, and empty lines are skipped wherever they
 // stand. Lines and fields keep their Windows-1252 bytes, whatever their length.
 
+#include <cstddef>
 #include <string_view>
 
 namespace festorin {
 
 // The bytes up to the first Ctrl-Z.
 std::string_view dataFileText(std::string_view bytes);
+
+// How many line feeds and carriage returns a text holds, counted in one pass.
+struct LineEndCounts {
+  std::size_t feeds = 0;
+  std::size_t returns = 0;
+};
+LineEndCounts countLineEnds(std::string_view text);
 
 // A carriage return, a line feed or a Ctrl-Z: a byte that must not stand inside a line written.
 bool endsLineOrText(char c);

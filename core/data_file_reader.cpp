@@ -3,6 +3,7 @@
 #include "core/cp1252.h"
 #include "core/data_file_lines.h"
 #include "core/date_format.h"
+#include "core/day_number.h"
 #include "core/entry_lines.h"
 #include "core/entry_table.h"
 #include "core/holiday_rows.h"
@@ -62,17 +63,11 @@ bool isComment(std::string_view line) {
   return line.front() == ';';
 }
 
-std::size_t occurrences(std::string_view text, char c) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find(c); at != std::string_view::npos; at = text.find(c, at + 1))
-    ++count;
-  return count;
-}
-
 // The lines a text holds at most: at least one line end each but the last. The count only
 // sizes the table ahead.
 std::size_t estimatedLines(std::string_view text) {
-  return std::max(occurrences(text, '\n'), occurrences(text, '\r')) + 1;
+  const LineEndCounts ends = countLineEnds(text);
+  return std::max(ends.feeds, ends.returns) + 1;
 }
 
 class TextReader {
@@ -140,7 +135,11 @@ private:
     // The date is checked before anything is written, so a refused line leaves no trace. An
     // empty date field is an entry without a date, as the table holds them.
     assignCp1252ToUtf8(internalDate_, fields.date);
-    if (!internalDate_.empty() && !isValidInternalDate(internalDate_)) {
+    Entry entry;
+    entry.date = packedDate(internalDate_);
+    const bool valid = entry.hasPackedDate() ? isValidDate(entry.year(), entry.month(), entry.day())
+                                             : isValidInternalDate(internalDate_);
+    if (!internalDate_.empty() && !valid) {
       messages_(Severity::Error, invalidDateMessage(path_, cp1252ToUtf8(fields.firstName),
                                                     cp1252ToUtf8(fields.name), internalDate_));
       return;
@@ -154,13 +153,11 @@ private:
     }
     // The texts go straight into the table's buffer; the shown date is made when shown.
     TextBuffer& texts = target_.table.texts();
-    Entry entry;
     entry.text(ColFirstName) = texts.appendCp1252(fields.firstName);
     entry.text(ColName) = texts.appendCp1252(fields.name);
     entry.text(ColEvent) = texts.appendCp1252(fields.event);
     entry.text(ColInfo) = texts.appendCp1252(fields.info);
     entry.category = category[0];
-    entry.date = packedDate(internalDate_);
     if (!entry.hasPackedDate())
       entry.text(ColInternalDate) = texts.append(internalDate_);
     entry.shownDateDerived = !internalDate_.empty();

@@ -28,10 +28,10 @@ struct Entry {
   // The internal date "dd.MM.yyyy" of eight digits as the number yyyyMMdd.
   static constexpr std::int32_t kDateAsText = -1;
 
+  std::int32_t date = kDateAsText;
   // Columns 1 to 7 at [column - 1]; those of columns 3, 4 and 7 only while their typed form
   // does not hold the value.
   std::array<TextSlice, kColumnCount - 1> texts{};
-  std::int32_t date = kDateAsText;
   // The letter of a one-letter category; 0 when the category is its text (empty included).
   char category = 0;
   // Column 3 is the picture of column 7 in the table's date format, made when read.
@@ -45,6 +45,8 @@ struct Entry {
   int month() const { return date / 100 % 100; }
   int year() const { return date / 10000; }
 };
+
+static_assert(sizeof(Entry) == 48, "a million entries take 48 MB");
 
 // The number yyyyMMdd of "dd.MM.yyyy" when every d, M and y is a digit, else kDateAsText.
 std::int32_t packedDate(std::string_view internal);

@@ -1,5 +1,7 @@
 #include "core/file_store.h"
 
+#include "core/data_file_lines.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -31,10 +33,8 @@ struct Snapshot {
 // Whether a text has more lines than `most`, counting carriage returns and line feeds apart,
 // so that files with either line end are judged alike.
 bool hasMoreLinesThan(std::string_view text, std::size_t most) {
-  const auto count = [&](char end) {
-    return static_cast<std::size_t>(std::count(text.begin(), text.end(), end));
-  };
-  return count('\n') > most || count('\r') > most;
+  const LineEndCounts ends = countLineEnds(text);
+  return ends.feeds > most || ends.returns > most;
 }
 
 // Why a failed attempt failed: a system error, or a refusal that no retry changes.

@@ -2,23 +2,41 @@
 
 #include "core/cp1252.h"
 
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <utility>
 
 namespace festorin {
+namespace {
 
-TextSlice TextBuffer::sliceFrom(std::size_t start) const {
+constexpr std::size_t kLengthBytes = sizeof(std::uint32_t);
+
+} // namespace
+
+void TextBuffer::release(TextSlice slice) {
+  const std::size_t size = view(slice).size();
+  wasted_ += size < TextSlice::kLong ? size : size + kLengthBytes;
+}
+
+TextSlice TextBuffer::sliceFrom(std::size_t start, std::size_t lengthBytes) const {
   // Offsets are 32 bits: four gigabytes of text are far beyond the files the program reads.
   if (bytes_.size() > std::numeric_limits<std::uint32_t>::max())
     throw std::length_error("entry texts exceed four gigabytes");
-  return {static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(bytes_.size() - start)};
+  const std::size_t size = bytes_.size() - start - lengthBytes;
+  return {static_cast<std::uint32_t>(start + lengthBytes),
+          size < TextSlice::kLong ? static_cast<std::uint16_t>(size) : TextSlice::kLong};
 }
 
 TextSlice TextBuffer::append(std::string_view text) {
   if (text.empty())
     return {};
   const std::size_t start = bytes_.size();
+  const std::size_t lengthBytes = text.size() < TextSlice::kLong ? 0 : kLengthBytes;
+  if (lengthBytes) {
+    const auto size = static_cast<std::uint32_t>(text.size());
+    bytes_.append(reinterpret_cast<const char*>(&size), kLengthBytes);
+  }
   // The text may be a slice of this buffer, which growing would move.
   if (text.data() >= bytes_.data() && text.data() < bytes_.data() + bytes_.size()) {
     const std::size_t from = static_cast<std::size_t>(text.data() - bytes_.data());
@@ -26,7 +44,7 @@ TextSlice TextBuffer::append(std::string_view text) {
   } else {
     bytes_.append(text);
   }
-  return sliceFrom(start);
+  return sliceFrom(start, lengthBytes);
 }
 
 TextSlice TextBuffer::appendCp1252(std::string_view bytes) {
@@ -34,7 +52,12 @@ TextSlice TextBuffer::appendCp1252(std::string_view bytes) {
     return {};
   const std::size_t start = bytes_.size();
   appendCp1252ToUtf8(bytes_, bytes);
-  return sliceFrom(start);
+  if (bytes_.size() - start < TextSlice::kLong)
+    return sliceFrom(start, 0);
+  // Rare: the length goes in front.
+  const std::string text = bytes_.substr(start);
+  bytes_.resize(start);
+  return append(text);
 }
 
 void TextBuffer::clear() {

@@ -4,28 +4,50 @@
 // as waste until the owner compacts the buffer.
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 namespace festorin {
 
-struct TextSlice {
-  std::uint32_t offset = 0;
-  std::uint32_t size = 0;
-  bool empty() const { return size == 0; }
+// Six bytes: where the text begins and how long it is. A text of kLong bytes or more keeps its
+// length in the four bytes before it.
+class TextSlice {
+public:
+  static constexpr std::uint16_t kLong = 0xFFFF;
+
+  TextSlice() = default;
+  TextSlice(std::uint32_t offset, std::uint16_t size)
+      : offsetLow_(static_cast<std::uint16_t>(offset)),
+        offsetHigh_(static_cast<std::uint16_t>(offset >> 16)), size_(size) {}
+
+  std::uint32_t offset() const { return std::uint32_t(offsetHigh_) << 16 | offsetLow_; }
+  // The size, or kLong.
+  std::uint16_t shortSize() const { return size_; }
+  bool empty() const { return size_ == 0; }
+
+private:
+  std::uint16_t offsetLow_ = 0;
+  std::uint16_t offsetHigh_ = 0;
+  std::uint16_t size_ = 0;
 };
 
 class TextBuffer {
 public:
   std::string_view view(TextSlice slice) const {
-    return {bytes_.data() + slice.offset, slice.size};
+    const char* text = bytes_.data() + slice.offset();
+    if (slice.shortSize() != TextSlice::kLong)
+      return {text, slice.shortSize()};
+    std::uint32_t size;
+    std::memcpy(&size, text - sizeof size, sizeof size);
+    return {text, size};
   }
 
   TextSlice append(std::string_view text);
   // Windows-1252 bytes, stored as UTF-8.
   TextSlice appendCp1252(std::string_view bytes);
   // The slice's text is no longer used.
-  void release(TextSlice slice) { wasted_ += slice.size; }
+  void release(TextSlice slice);
 
   void reserve(std::size_t bytes) { bytes_.reserve(bytes); }
   std::size_t size() const { return bytes_.size(); }
@@ -38,7 +60,8 @@ public:
   void swap(TextBuffer& other) noexcept;
 
 private:
-  TextSlice sliceFrom(std::size_t start) const;
+  // The text appended from `start` on, which may begin with its length.
+  TextSlice sliceFrom(std::size_t start, std::size_t lengthBytes) const;
 
   std::string bytes_;
   std::size_t wasted_ = 0;

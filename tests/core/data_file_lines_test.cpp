@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -61,4 +63,25 @@ TEST(LineFields, SplitAtEachTabThenEmpty) {
   EXPECT_EQ(fieldsOf("Max\tMuster", 4), (std::vector<std::string>{"Max", "Muster", "", ""}));
   EXPECT_EQ(fieldsOf("\t\tc\t", 5), (std::vector<std::string>{"", "", "c", "", ""}));
   EXPECT_EQ(fieldsOf("", 2), (std::vector<std::string>{"", ""}));
+}
+
+// Every byte value next to the line ends, at every place within a word and across words.
+TEST(CountLineEnds, CountsAsAByteByByteCount) {
+  std::mt19937 random(3);
+  for (int length = 0; length < 40; ++length) {
+    for (int trial = 0; trial < 50; ++trial) {
+      std::string text(static_cast<std::size_t>(length), '\0');
+      for (char& c : text) {
+        const unsigned pick = random() % 4;
+        c = pick == 0 ? '\n' : pick == 1 ? '\r' : static_cast<char>(random() % 256);
+      }
+      const LineEndCounts counts = countLineEnds(text);
+      EXPECT_EQ(counts.feeds, std::size_t(std::count(text.begin(), text.end(), '\n'))) << text;
+      EXPECT_EQ(counts.returns, std::size_t(std::count(text.begin(), text.end(), '\r'))) << text;
+    }
+  }
+  // Long runs, which fill the counters of a byte to the limit.
+  const std::string feeds(5000, '\n');
+  EXPECT_EQ(countLineEnds(feeds).feeds, 5000u);
+  EXPECT_EQ(countLineEnds(feeds + std::string(3001, '\r')).returns, 3001u);
 }

@@ -124,6 +124,31 @@ std::string cp1252ToUtf8(std::string_view bytes) {
   return out;
 }
 
+std::size_t utf8SizeOfCp1252(std::string_view bytes) {
+  // Every byte from 0x80 up takes two bytes, a few of 0x80 to 0x9F three. Eight bytes at a
+  // time: their high bits count the bytes from 0x80 up, and only a word holding one of 0x80 to
+  // 0x9F (high bit set, the next two clear) is looked at byte by byte.
+  constexpr std::uint64_t kHigh = 0x8080808080808080u;
+  std::size_t size = bytes.size();
+  std::size_t at = 0;
+  for (; at + 8 <= bytes.size(); at += 8) {
+    const std::uint64_t word = load<std::uint64_t>(bytes.data() + at);
+    // The high bits moved to each byte's lowest bit and summed into the top byte.
+    size += static_cast<std::size_t>(((word & kHigh) >> 7) * 0x0101010101010101u >> 56);
+    if (word & ~(word << 1) & ~(word << 2) & kHigh)
+      for (std::size_t i = at; i < at + 8; ++i) {
+        const auto b = static_cast<std::uint8_t>(bytes[i]);
+        size += b >= 0x80 && b < 0xA0 && kHighControls[b - 0x80] >= 0x800;
+      }
+  }
+  for (; at < bytes.size(); ++at) {
+    const auto b = static_cast<std::uint8_t>(bytes[at]);
+    if (b >= 0x80)
+      size += b >= 0xA0 || kHighControls[b - 0x80] < 0x800 ? 1 : 2;
+  }
+  return size;
+}
+
 void assignCp1252ToUtf8(std::string& out, std::string_view bytes) {
   out.clear();
   appendCp1252ToUtf8(out, bytes);
@@ -144,24 +169,33 @@ void appendCp1252ToUtf8(std::string& out, std::string_view bytes) {
   }
   while (static_cast<std::uint8_t>(bytes[ascii]) < 0x80)
     ++ascii;
-  // Sized once: every byte from 0x80 up takes two bytes, a few of 0x80 to 0x9F three.
-  std::size_t size = bytes.size();
-  for (const char ch : bytes.substr(ascii)) {
-    const auto b = static_cast<std::uint8_t>(ch);
-    if (b >= 0x80)
-      size += b >= 0xA0 || kHighControls[b - 0x80] < 0x800 ? 1 : 2;
-  }
+  // Sized once.
+  const std::size_t size = ascii + utf8SizeOfCp1252(bytes.substr(ascii));
   const std::size_t start = out.size();
   out.resize(start + size);
   char* next = out.data() + start + ascii;
   std::memcpy(out.data() + start, bytes.data(), ascii);
-  for (const char ch : bytes.substr(ascii)) {
-    const auto b = static_cast<std::uint8_t>(ch);
-    if (b < 0x80)
-      *next++ = ch;
-    else
-      next = writeUtf8(next, b < 0xA0 ? kHighControls[b - 0x80] : b);
+  std::size_t at = ascii;
+  const auto decode = [&](std::size_t end) {
+    for (; at < end; ++at) {
+      const auto b = static_cast<std::uint8_t>(bytes[at]);
+      if (b < 0x80)
+        *next++ = static_cast<char>(b);
+      else
+        next = writeUtf8(next, b < 0xA0 ? kHighControls[b - 0x80] : b);
+    }
+  };
+  // Words without a byte from 0x80 up are copied whole.
+  while (at + 8 <= bytes.size()) {
+    if (load<std::uint64_t>(bytes.data() + at) & 0x8080808080808080u) {
+      decode(at + 8);
+    } else {
+      std::memcpy(next, bytes.data() + at, 8);
+      next += 8;
+      at += 8;
+    }
   }
+  decode(bytes.size());
 }
 
 std::string utf8ToCp1252(std::string_view utf8) {

@@ -13,6 +13,8 @@ namespace festorin {
 std::string cp1252ToUtf8(std::string_view bytes);
 // The same into an existing string, which keeps its buffer when the text fits.
 void assignCp1252ToUtf8(std::string& out, std::string_view bytes);
+// The number of bytes cp1252ToUtf8 gives.
+std::size_t utf8SizeOfCp1252(std::string_view bytes);
 // The same after the text the string holds.
 void appendCp1252ToUtf8(std::string& out, std::string_view bytes);
 

@@ -36,7 +36,7 @@ struct TextReadResult {
 // or holiday rule are left out with a message naming `path`. A group file without a holiday
 // section gets the default holidays.
 // `bytesToFollow`, the size of a file read into the table next, only sizes the table ahead.
-TextReadResult readDataFileText(std::string_view bytes, DataFileKind kind, std::string_view path,
+TextReadResult readDataFileText(std::string bytes, DataFileKind kind, std::string_view path,
                                 const DataTarget& target, const MessageSink& messages,
                                 std::size_t bytesToFollow = 0);
 

@@ -138,9 +138,9 @@ void DataFiles::readFile(DataFile file) {
     takePrivateFileTime(snapshot.stamp);
   // The group file is read next: the table is sized for both at once.
   const std::size_t bytesToFollow = group ? 0 : sizeOf(context_.groupFile());
-  TextReadResult read =
-      readDataFileText(snapshot.bytes, group ? DataFileKind::Group : DataFileKind::Private, path,
-                       {table_, settings_, dateFormat_}, messages_, bytesToFollow);
+  TextReadResult read = readDataFileText(
+      std::move(snapshot.bytes), group ? DataFileKind::Group : DataFileKind::Private, path,
+      {table_, settings_, dateFormat_}, messages_, bytesToFollow);
   if (group)
     lastSaver_ = std::move(read.lastSaver);
 }

@@ -5,6 +5,7 @@
 #include "core/entry_table.h"
 #include "core/internal_date.h"
 #include "core/settings.h"
+#include "core/sort_order.h"
 
 #include <algorithm>
 #include <cmath>
@@ -190,11 +191,10 @@ private:
 
 namespace {
 
-// positions: each entry's place in the order of the lines; none for entries in that order.
-std::vector<ReportLine> linesOf(const TextBuffer& texts, const std::vector<const Entry*>& entries,
-                                const std::vector<int>* positions, int reportDate,
-                                const Settings& settings, const DateFormat& format,
-                                double& missedDaysLookBack) {
+// order: the order of the grid the entries are to be put into; none for entries in that order.
+std::vector<ReportLine> linesOf(const EntryTable& table, const std::vector<const Entry*>& entries,
+                                const SortOrder* order, int reportDate, const Settings& settings,
+                                const DateFormat& format, double& missedDaysLookBack) {
   std::vector<ReportLine> lines;
   if (entries.empty())
     return lines;
@@ -204,19 +204,26 @@ std::vector<ReportLine> linesOf(const TextBuffer& texts, const std::vector<const
 
   // Only the few entries that give lines are kept and put in order, read in memory order.
   std::vector<Candidate> candidates;
+  Wanted wanted(order ? entries.size() : 0);
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const Entry& entry = *entries[i];
     Candidate c;
     if (entry.category != 'F' && readCandidate(entry, c) && window.givesLine(c)) {
-      c.position = positions ? (*positions)[i] : static_cast<int>(i);
+      c.position = static_cast<int>(i);
       candidates.push_back(c);
+      if (order)
+        wanted[i] = true;
     }
   }
-  if (positions)
+  if (order) {
+    const std::vector<int> positions = sortPositions(table, entries, *order, &wanted);
+    for (Candidate& c : candidates)
+      c.position = positions[static_cast<std::size_t>(c.position)];
     std::sort(candidates.begin(), candidates.end(),
               [](const Candidate& a, const Candidate& b) { return a.position < b.position; });
+  }
 
-  LineBuilder builder(texts, reportDate, settings, format, lines);
+  LineBuilder builder(table.texts(), reportDate, settings, format, lines);
   const int yearA = window.dateA.year, yearT = window.dateT.year, yearB = window.dateB.year;
   for (const Candidate& c : candidates)
     if (window.pastInYearA(c))
@@ -246,16 +253,14 @@ std::vector<ReportLine> reportLines(const EntryTable& table, int reportDate,
   entries.reserve(rows.size());
   for (int r = 1; r < table.newEntryRow(); ++r)
     entries.push_back(&rows[static_cast<std::size_t>(r)]);
-  return linesOf(table.texts(), entries, nullptr, reportDate, settings, format, missedDaysLookBack);
+  return linesOf(table, entries, nullptr, reportDate, settings, format, missedDaysLookBack);
 }
 
 std::vector<ReportLine> reportLines(const EntryTable& table,
-                                    const std::vector<const Entry*>& entries,
-                                    const std::vector<int>& positions, int reportDate,
-                                    const Settings& settings, const DateFormat& format,
-                                    double& missedDaysLookBack) {
-  return linesOf(table.texts(), entries, &positions, reportDate, settings, format,
-                 missedDaysLookBack);
+                                    const std::vector<const Entry*>& entries, SortOrder order,
+                                    int reportDate, const Settings& settings,
+                                    const DateFormat& format, double& missedDaysLookBack) {
+  return linesOf(table, entries, &order, reportDate, settings, format, missedDaysLookBack);
 }
 
 } // namespace festorin

@@ -4,6 +4,7 @@
 
 #include "core/entry_table.h"
 #include "core/report_font.h"
+#include "core/sort_order.h"
 
 #include <cstdint>
 #include <string>
@@ -32,13 +33,12 @@ std::vector<ReportLine> reportLines(const EntryTable& table, int reportDate,
                                     const Settings& settings, const DateFormat& format,
                                     double& missedDaysLookBack);
 
-// The same over entries in any order, with the place of each in the order the visible grid
-// would hold them (positions[i] for entries[i], as sortPositions gives it). Only the entries
-// that give lines are put into that order.
+// The same over entries in any order, as viewEntries gives them, with the lines in the order
+// the visible grid would hold the entries in `order`. Only the entries that give lines are put
+// into that order.
 std::vector<ReportLine> reportLines(const EntryTable& table,
-                                    const std::vector<const Entry*>& entries,
-                                    const std::vector<int>& positions, int reportDate,
-                                    const Settings& settings, const DateFormat& format,
-                                    double& missedDaysLookBack);
+                                    const std::vector<const Entry*>& entries, SortOrder order,
+                                    int reportDate, const Settings& settings,
+                                    const DateFormat& format, double& missedDaysLookBack);
 
 } // namespace festorin

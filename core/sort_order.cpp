@@ -159,17 +159,22 @@ dateShortKeys(const EntryTable& table, const std::vector<const Entry*>& rows, So
 // the next position is placed already, those are the key's rows in the order in which they
 // stand when the key's turn comes. Each exchange sends the row from the position being filled
 // to the row of the key just taken. Replaying these exchanges gives the same order, ties
-// included, with n exchanges instead of n^2/2 comparisons.
+// included, with n exchanges instead of n^2/2 comparisons. The positions a key's turn fills
+// stay as they are, so with only some entries `wanted` the replay ends after their last key.
 template <class Keyed, class SameKey>
-void replayExchanges(int n, Keyed keyed, SameKey sameKey, std::vector<int>& at,
-                     std::vector<int>& where) {
+void replayExchanges(int n, Keyed keyed, SameKey sameKey, const Wanted* wanted,
+                     std::vector<int>& at, std::vector<int>& where) {
   at.resize(static_cast<std::size_t>(n));
   where.resize(static_cast<std::size_t>(n));
   std::iota(at.begin(), at.end(), 0);
   std::iota(where.begin(), where.end(), 0);
+  int needed = n;
+  if (wanted)
+    for (needed = n; needed > 0 && !(*wanted)[static_cast<std::size_t>(keyed(needed - 1))];)
+      --needed;
   std::vector<int> slots;
   int next = 0;
-  for (int g = 0; g < n;) {
+  for (int g = 0; g < needed;) {
     int h = g + 1;
     while (h < n && sameKey(h))
       ++h;
@@ -192,46 +197,81 @@ void replayExchanges(int n, Keyed keyed, SameKey sameKey, std::vector<int>& at,
   }
 }
 
-// The byte of a key that pass `pass` of a radix sort orders by: its length first, then its
-// bytes from the last to the first.
-unsigned radixDigit(const ShortKey& key, int pass) {
-  return pass == 0 ? key.length : unsigned(key.bytes >> (8 * (pass - 1))) & 0xFF;
-}
-
-// Sorts the keys ascending, one stable counting pass per byte that is not the same in all.
-void radixSort(std::vector<ShortKey>& keys) {
-  constexpr int kPasses = 1 + int(kShortKeyLength);
-  std::vector<std::array<std::uint32_t, 256>> counts(kPasses);
-  for (const ShortKey& key : keys)
-    for (int pass = 0; pass < kPasses; ++pass)
-      ++counts[pass][radixDigit(key, pass)];
-  std::vector<ShortKey> sorted(keys.size());
-  for (int pass = 0; pass < kPasses; ++pass) {
-    std::array<std::uint32_t, 256>& count = counts[pass];
+// Sorts the keys ascending by their digits, the least significant first (pass 0), in one
+// stable counting pass per digit that is not the same in all.
+template <std::size_t kBuckets, class Key, class Digit>
+void radixSort(std::vector<Key>& keys, int passes, Digit digit) {
+  std::vector<std::array<std::uint32_t, kBuckets>> counts(static_cast<std::size_t>(passes));
+  for (const Key& key : keys)
+    for (int pass = 0; pass < passes; ++pass)
+      ++counts[pass][digit(key, pass)];
+  std::vector<Key> sorted(keys.size());
+  for (int pass = 0; pass < passes; ++pass) {
+    std::array<std::uint32_t, kBuckets>& count = counts[pass];
     if (std::find(count.begin(), count.end(), keys.size()) != count.end())
       continue; // one value throughout: the order stays
     std::uint32_t start = 0;
     for (std::uint32_t& c : count)
       start += std::exchange(c, start);
-    for (const ShortKey& key : keys)
-      sorted[count[radixDigit(key, pass)]++] = key;
+    for (const Key& key : keys)
+      sorted[count[digit(key, pass)]++] = key;
     keys.swap(sorted);
   }
 }
 
-void orderByShortKeys(std::vector<ShortKey>& keys, bool ascending, std::vector<int>& at,
-                      std::vector<int>& where) {
-  // Only the keys' order matters and that equal keys stand together, not their order within.
-  radixSort(keys);
+// Only the keys' order matters and that equal keys stand together, not their order within.
+template <class Key>
+void orderBySortedKeys(std::vector<Key>& keys, bool ascending, const Wanted* wanted,
+                       std::vector<int>& at, std::vector<int>& where) {
   if (!ascending)
     std::reverse(keys.begin(), keys.end());
   replayExchanges(
       static_cast<int>(keys.size()), [&](int i) { return static_cast<int>(keys[i].element); },
-      [&](int i) { return keys[i].sameKey(keys[i - 1]); }, at, where);
+      [&](int i) { return keys[i].sameKey(keys[i - 1]); }, wanted, at, where);
+}
+
+// Sorted by length first, then by the bytes from the last to the first.
+void orderByShortKeys(std::vector<ShortKey>& keys, bool ascending, const Wanted* wanted,
+                      std::vector<int>& at, std::vector<int>& where) {
+  radixSort<256>(keys, 1 + int(kShortKeyLength), [](const ShortKey& key, int pass) {
+    return pass == 0 ? key.length : unsigned(key.bytes >> (8 * (pass - 1))) & 0xFF;
+  });
+  orderBySortedKeys(keys, ascending, wanted, at, where);
+}
+
+// When every date is stored as numbers, its key MMddyyyy or yyyyMMdd read as a number, below
+// 10^8, orders as the digits do: three passes of nine bits sort it.
+struct NumberKey {
+  std::uint32_t value;
+  std::uint32_t element;
+  bool sameKey(const NumberKey& other) const { return value == other.value; }
+};
+
+std::optional<std::vector<NumberKey>> dateNumberKeys(const std::vector<const Entry*>& rows,
+                                                     SortOrder order) {
+  std::vector<NumberKey> keys(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const Entry& e = *rows[i];
+    if (!e.hasPackedDate())
+      return std::nullopt;
+    const auto monthDay = std::uint32_t(e.month() * 100 + e.day());
+    keys[i] = {order.isByMonth() ? monthDay * 10000 + std::uint32_t(e.year())
+                                 : std::uint32_t(e.date),
+               static_cast<std::uint32_t>(i)};
+  }
+  return keys;
+}
+
+void orderByNumberKeys(std::vector<NumberKey>& keys, bool ascending, const Wanted* wanted,
+                       std::vector<int>& at, std::vector<int>& where) {
+  radixSort<512>(keys, 3,
+                 [](const NumberKey& key, int pass) { return key.value >> (9 * pass) & 0x1FF; });
+  orderBySortedKeys(keys, ascending, wanted, at, where);
 }
 
 void orderByTextKeys(const EntryTable& table, const std::vector<const Entry*>& rows,
-                     SortOrder order, std::vector<int>& at, std::vector<int>& where) {
+                     SortOrder order, const Wanted* wanted, std::vector<int>& at,
+                     std::vector<int>& where) {
   const int n = static_cast<int>(rows.size());
   std::vector<std::string> keys(rows.size());
   for (int i = 0; i < n; ++i)
@@ -243,7 +283,7 @@ void orderByTextKeys(const EntryTable& table, const std::vector<const Entry*>& r
             [&](int a, int b) { return ascending ? keys[a] < keys[b] : keys[b] < keys[a]; });
   replayExchanges(
       n, [&](int i) { return byKey[i]; },
-      [&](int i) { return keys[byKey[i]] == keys[byKey[i - 1]]; }, at, where);
+      [&](int i) { return keys[byKey[i]] == keys[byKey[i - 1]]; }, wanted, at, where);
 }
 
 void prefetchRow(const Entry& row) {
@@ -281,23 +321,24 @@ void applyOrder(std::vector<Entry>& rows, std::vector<int>& at) {
 
 // Fills `at` (position -> element) and `where` (element -> position) for the rows' order.
 void arrange(const EntryTable& table, const std::vector<const Entry*>& rows, SortOrder order,
-             std::vector<int>& at, std::vector<int>& where) {
-  std::optional<std::vector<ShortKey>> shortKeys;
-  if (sortsByDate(order))
-    shortKeys = dateShortKeys(table, rows, order);
-  if (shortKeys)
-    orderByShortKeys(*shortKeys, order.isAscending(), at, where);
-  else
-    orderByTextKeys(table, rows, order, at, where);
+             const Wanted* wanted, std::vector<int>& at, std::vector<int>& where) {
+  const bool ascending = order.isAscending();
+  if (!sortsByDate(order))
+    return orderByTextKeys(table, rows, order, wanted, at, where);
+  if (std::optional<std::vector<NumberKey>> numberKeys = dateNumberKeys(rows, order))
+    return orderByNumberKeys(*numberKeys, ascending, wanted, at, where);
+  if (std::optional<std::vector<ShortKey>> shortKeys = dateShortKeys(table, rows, order))
+    return orderByShortKeys(*shortKeys, ascending, wanted, at, where);
+  orderByTextKeys(table, rows, order, wanted, at, where);
 }
 
 } // namespace
 
 std::vector<int> sortPositions(const EntryTable& table, const std::vector<const Entry*>& entries,
-                               SortOrder order) {
+                               SortOrder order, const Wanted* wanted) {
   std::vector<int> at;
   std::vector<int> where;
-  arrange(table, entries, order, at, where);
+  arrange(table, entries, order, wanted, at, where);
   return where;
 }
 
@@ -312,7 +353,7 @@ GridPosition sortTable(EntryTable& table, SortOrder order, GridPosition before) 
     entries[static_cast<std::size_t>(i)] = &rows[static_cast<std::size_t>(i) + 1];
   std::vector<int> at;    // position -> element
   std::vector<int> where; // element -> position
-  arrange(table, entries, order, at, where);
+  arrange(table, entries, order, nullptr, at, where);
   applyOrder(rows, at);
 
   GridPosition after = before;

@@ -54,9 +54,13 @@ struct GridPosition {
 // smallest (largest) key for each position in turn and exchanges it into place.
 GridPosition sortTable(EntryTable& table, SortOrder order, GridPosition before);
 
+// Which of the entries a caller needs the places of.
+using Wanted = std::vector<bool>;
+
 // Where sortTable would leave each row, ties included, without moving any: the position of
-// entries[i] (0 for the first).
+// entries[i] (0 for the first). With `wanted`, only the places of the wanted entries are
+// worked out; the others' are left as they stand.
 std::vector<int> sortPositions(const EntryTable& table, const std::vector<const Entry*>& entries,
-                               SortOrder order);
+                               SortOrder order, const Wanted* wanted = nullptr);
 
 } // namespace festorin

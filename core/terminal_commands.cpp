@@ -74,11 +74,10 @@ int runDataCommand(const CommandLine& line, const StartInputs& inputs,
     // The entries of the view Alles in month order, as a start shows them; a report needs each
     // one's place only, not a grid rearranged to show it.
     const std::vector<const Entry*> entries = viewEntries(table, CategoryView::All);
-    const std::vector<int> positions = sortPositions(table, entries, SortOrder::byMonth());
     const int date = line.date ? dayNumber(*line.date) : clock.today();
     double lookBack = files.missedDays();
     for (const ReportLine& reportLine :
-         reportLines(table, entries, positions, date, settings, format, lookBack))
+         reportLines(table, entries, SortOrder::byMonth(), date, settings, format, lookBack))
       text += reportLine.text + "\n";
   }
   out << text;

@@ -19,10 +19,14 @@ void TextBuffer::release(TextSlice slice) {
   wasted_ += size < TextSlice::kLong ? size : size + kLengthBytes;
 }
 
-TextSlice TextBuffer::sliceFrom(std::size_t start, std::size_t lengthBytes) const {
+void TextBuffer::checkSize() const {
   // Offsets are 32 bits: four gigabytes of text are far beyond the files the program reads.
   if (bytes_.size() > std::numeric_limits<std::uint32_t>::max())
     throw std::length_error("entry texts exceed four gigabytes");
+}
+
+TextSlice TextBuffer::sliceFrom(std::size_t start, std::size_t lengthBytes) const {
+  checkSize();
   const std::size_t size = bytes_.size() - start - lengthBytes;
   return {static_cast<std::uint32_t>(start + lengthBytes),
           size < TextSlice::kLong ? static_cast<std::uint16_t>(size) : TextSlice::kLong};
@@ -58,6 +62,20 @@ TextSlice TextBuffer::appendCp1252(std::string_view bytes) {
   const std::string text = bytes_.substr(start);
   bytes_.resize(start);
   return append(text);
+}
+
+void TextBuffer::appendText(std::string_view bytes) {
+  appendCp1252ToUtf8(bytes_, bytes);
+  checkSize();
+}
+
+void TextBuffer::reserve(std::size_t bytes) {
+  if (bytes <= bytes_.capacity())
+    return;
+  std::string larger;
+  larger.reserve(bytes);
+  larger.append(bytes_);
+  bytes_.swap(larger);
 }
 
 void TextBuffer::clear() {

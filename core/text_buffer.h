@@ -44,12 +44,27 @@ public:
   }
 
   TextSlice append(std::string_view text);
+  // A whole text of Windows-1252 bytes, stored as UTF-8, to be cut into slices (sliceOf) while
+  // nothing else is appended; what no slice takes is to be discarded.
+  void appendText(std::string_view bytes);
+  std::string_view bytes(std::size_t offset, std::size_t size) const {
+    return {bytes_.data() + offset, size};
+  }
+  std::size_t offsetOf(std::string_view inBuffer) const {
+    return static_cast<std::size_t>(inBuffer.data() - bytes_.data());
+  }
+  // The text of `size` (below TextSlice::kLong) bytes at `offset`, already in the buffer.
+  TextSlice sliceOf(std::size_t offset, std::size_t size) const {
+    return {static_cast<std::uint32_t>(offset), static_cast<std::uint16_t>(size)};
+  }
+  void discard(std::size_t bytes) { wasted_ += bytes; }
   // Windows-1252 bytes, stored as UTF-8.
   TextSlice appendCp1252(std::string_view bytes);
   // The slice's text is no longer used.
   void release(TextSlice slice);
 
-  void reserve(std::size_t bytes) { bytes_.reserve(bytes); }
+  // Room for `bytes` in all, no more: a string asked for a little more doubles.
+  void reserve(std::size_t bytes);
   std::size_t size() const { return bytes_.size(); }
   std::size_t wasted() const { return wasted_; }
   void clear();
@@ -60,6 +75,7 @@ public:
   void swap(TextBuffer& other) noexcept;
 
 private:
+  void checkSize() const;
   // The text appended from `start` on, which may begin with its length.
   TextSlice sliceFrom(std::size_t start, std::size_t lengthBytes) const;
 

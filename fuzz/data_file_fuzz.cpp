@@ -24,7 +24,7 @@ std::string readAndSave(std::string_view bytes, DataFileKind kind) {
   format.initDateFormat("dd.MM.yy", ".");
   Settings settings;
   EntryTable table;
-  readDataFileText(bytes, kind, "/f", {table, settings, format},
+  readDataFileText(std::string(bytes), kind, "/f", {table, settings, format},
                    [](Severity, const std::string&) {});
   if (kind == DataFileKind::Group) {
     bringIntoSavedForm(table, {CategoryView::Group, CategoryView::Holidays});

@@ -23,7 +23,7 @@ struct Reading {
   Reading() { dateFormat.initDateFormat("dd.MM.yy", "."); }
 
   TextReadResult read(std::string_view bytes, DataFileKind kind) {
-    return readDataFileText(bytes, kind, kPath, {table, settings, dateFormat},
+    return readDataFileText(std::string(bytes), kind, kPath, {table, settings, dateFormat},
                             [this](Severity s, const std::string& text) {
                               messages.push_back({s, text});
                             });
@@ -94,6 +94,27 @@ TEST(ReadDataFileText, PrivateFileEntriesAndOptions) {
                                                       "Anna|Grünwald|24.12.1970|P|||24.12.1970"}));
   EXPECT_EQ(reading.settings.daysBack, 3);
   EXPECT_EQ(reading.settings.keepInProfile, 1);
+}
+
+// Lines of the older format and cells too long to be slices of the file's text are completed
+// after the other lines, in their places.
+TEST(ReadDataFileText, OlderLinesAndLongCellsKeepTheirPlaces) {
+  Reading reading;
+  const std::string note(70000, 'n');
+  reading.read("[Festorin-Liste]\r\n"
+               "Anna\tErste\t01.02.1970\r\n"
+               "Bernd Zweiter=Hochzeit 03.04.1971\r\n"
+               "Cora\tDritte\t05.06.1972\t\t" +
+                   note +
+                   "\r\n"
+                   "J\xFCrgen M\xFCller 07.08.1973\r\n",
+               DataFileKind::Private);
+  EXPECT_EQ(reading.rows(),
+            (std::vector<std::string>{"Anna|Erste|01.02.1970|P|||01.02.1970",
+                                      "Bernd|Zweiter|03.04.1971|P|Hochzeit ||03.04.1971",
+                                      "Cora|Dritte|05.06.1972|P||" + note + "|05.06.1972",
+                                      "Jürgen Müller||07.08.1973|P|||07.08.1973"}));
+  EXPECT_TRUE(reading.messages.empty());
 }
 
 TEST(ReadDataFileText, DefaultHolidaysOnlyForAGroupFileWithoutHolidaySection) {

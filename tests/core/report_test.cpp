@@ -283,9 +283,8 @@ TEST(reportLines, InFileOrderWithPositionsAsTheSortedGrid) {
 
   const std::vector<const Entry*> entries = viewEntries(inFileOrder.table, CategoryView::All);
   missed = 0;
-  EXPECT_EQ(reportLines(inFileOrder.table, entries,
-                        sortPositions(inFileOrder.table, entries, SortOrder::byMonth()),
-                        dayNumber(2001, 12, 17), inFileOrder.settings, inFileOrder.format, missed),
+  EXPECT_EQ(reportLines(inFileOrder.table, entries, SortOrder::byMonth(), dayNumber(2001, 12, 17),
+                        inFileOrder.settings, inFileOrder.format, missed),
             expected);
 }
 

@@ -314,6 +314,19 @@ TEST(SortedRows, AreTheRowsFilterAndSortLeaveInTheGrid) {
         for (std::size_t i = 0; i < rows.size(); ++i)
           ids.at(std::size_t(positions[i])) = table.cellText(*rows[i], ColInfo);
         EXPECT_EQ(ids, shownColumn(filtered, ColInfo));
+
+        // Asked for some entries only, their places are the same; the first and last wanted
+        // in key order stand anywhere.
+        std::mt19937 random(seed);
+        Wanted wanted(rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i)
+          wanted[i] = random() % 5 == 0;
+        const std::vector<int> some = sortPositions(table, rows, order, &wanted);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+          if (wanted[i]) {
+            EXPECT_EQ(some[i], positions[i]) << i;
+          }
+        }
       }
     }
   }

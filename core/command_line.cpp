@@ -19,10 +19,39 @@ int decimal(std::string_view digits) {
   return value;
 }
 
+// Whether `arg` is `option` as "--option VALUE" or "--option=VALUE".
+bool isValueOption(std::string_view arg, std::string_view option) {
+  return arg == option || (arg.starts_with(option) && arg.substr(option.size()).starts_with('='));
+}
+
 // The options this program reads itself; any other first parameter belongs to the window start.
 bool isOwnOption(std::string_view arg) {
-  return arg == "--report" || arg == "--holidays" || arg == "--help" || arg == "-h" ||
-         arg == "--version" || arg == "--date" || arg.starts_with("--date=");
+  for (const std::string_view option : {"--date", "--ahead", "--back"})
+    if (isValueOption(arg, option))
+      return true;
+  return arg == "--report" || arg == "--notify" || arg == "--holidays" || arg == "--help" ||
+         arg == "-h" || arg == "--version";
+}
+
+// The value of the option at `i`: after its "=", else the next argument (then `i` moves on).
+std::optional<std::string_view> optionValue(const std::vector<std::string_view>& arguments,
+                                            std::size_t& i) {
+  const std::string_view arg = arguments[i];
+  if (const std::size_t equals = arg.find('='); equals != std::string_view::npos)
+    return arg.substr(equals + 1);
+  if (i + 1 == arguments.size())
+    return std::nullopt;
+  return arguments[++i];
+}
+
+std::optional<int> parseReportDays(std::string_view text) {
+  if (text.size() > 3 || !allDigits(text) || decimal(text) > kMaxReportDays)
+    return std::nullopt;
+  return decimal(text);
+}
+
+std::string reportDaysError(const CommandLine& line) {
+  return std::string(line.daysAhead ? "--ahead" : "--back") + " gehört zu --report oder --notify";
 }
 
 CommandLine wrong(std::string error) {
@@ -65,24 +94,32 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
       help = true;
     } else if (arg == "--version") {
       version = true;
-    } else if (arg == "--report" || arg == "--holidays") {
-      const CommandAction action =
-          arg == "--report" ? CommandAction::Report : CommandAction::Holidays;
+    } else if (arg == "--report" || arg == "--notify" || arg == "--holidays") {
+      const CommandAction action = arg == "--report"   ? CommandAction::Report
+                                   : arg == "--notify" ? CommandAction::Notify
+                                                       : CommandAction::Holidays;
       if (command && *command != action)
-        return wrong("--report und --holidays schließen einander aus");
+        return wrong("--report, --notify und --holidays schließen einander aus");
       command = action;
-    } else if (arg == "--date" || arg.starts_with("--date=")) {
-      std::string_view value;
-      if (arg == "--date") {
-        if (i + 1 == arguments.size())
-          return wrong("--date braucht ein Datum JJJJ-MM-TT");
-        value = arguments[++i];
-      } else {
-        value = arg.substr(7);
-      }
-      line.date = parseIsoDate(value);
+    } else if (isValueOption(arg, "--date")) {
+      const std::optional<std::string_view> value = optionValue(arguments, i);
+      if (!value)
+        return wrong("--date braucht ein Datum JJJJ-MM-TT");
+      line.date = parseIsoDate(*value);
       if (!line.date)
-        return wrong("kein gültiges Datum JJJJ-MM-TT: " + std::string(value));
+        return wrong("kein gültiges Datum JJJJ-MM-TT: " + std::string(*value));
+    } else if (isValueOption(arg, "--ahead") || isValueOption(arg, "--back")) {
+      const bool ahead = isValueOption(arg, "--ahead");
+      const std::string name = ahead ? "--ahead" : "--back";
+      const std::optional<std::string_view> value = optionValue(arguments, i);
+      if (!value)
+        return wrong(name + " braucht eine Zahl von Tagen (0 bis " +
+                     std::to_string(kMaxReportDays) + ")");
+      const std::optional<int> days = parseReportDays(*value);
+      if (!days)
+        return wrong("keine gültige Zahl von Tagen (0 bis " + std::to_string(kMaxReportDays) +
+                     "): " + std::string(*value));
+      (ahead ? line.daysAhead : line.daysBack) = days;
     } else if (arg.starts_with('-') && arg.size() > 1) {
       return wrong("unbekannte Option: " + std::string(arg));
     } else {
@@ -97,17 +134,23 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
     line.action = CommandAction::Version;
     return line;
   }
-  if (!command)
-    return line.date ? wrong("--date gehört zu --report")
-                     : wrong("unerwartetes Argument: " + std::string(positional.front()));
+  if (!command) {
+    if (line.date)
+      return wrong("--date gehört zu --report oder --notify");
+    if (line.daysAhead || line.daysBack)
+      return wrong(reportDaysError(line));
+    return wrong("unerwartetes Argument: " + std::string(positional.front()));
+  }
   line.action = *command;
-  if (line.action == CommandAction::Report) {
+  if (line.action != CommandAction::Holidays) {
     if (!positional.empty())
       return wrong("unerwartetes Argument: " + std::string(positional.front()));
     return line;
   }
   if (line.date)
-    return wrong("--date gehört zu --report");
+    return wrong("--date gehört zu --report oder --notify");
+  if (line.daysAhead || line.daysBack)
+    return wrong(reportDaysError(line));
   if (positional.size() > 1)
     return wrong("unerwartetes Argument: " + std::string(positional[1]));
   if (!positional.empty()) {
@@ -121,7 +164,8 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
 
 std::string usageText() {
   return "Aufruf: festorin [?]\n"
-         "       festorin --report [--date JJJJ-MM-TT]\n"
+         "       festorin --report [--date JJJJ-MM-TT] [--ahead N] [--back N]\n"
+         "       festorin --notify [--date JJJJ-MM-TT] [--ahead N] [--back N]\n"
          "       festorin --holidays [JAHR]\n"
          "       festorin --help | --version\n";
 }
@@ -137,17 +181,22 @@ std::string helpText() {
          "\n"
          "  --report            gibt die Erinnerungen aus, eine Zeile je Ereignis\n"
          "  --date JJJJ-MM-TT   die Erinnerungen dieses Tages statt der von heute\n"
+         "  --ahead N           N Tage (0 bis 364) vorausschauen statt der Vorausanzeige\n"
+         "  --back N            N Tage (0 bis 364) zurückblicken statt des Rückblicks und der\n"
+         "                      seit dem letzten Start versäumten Tage\n"
+         "  --notify            sendet die Erinnerungen als Benachrichtigung an den Desktop,\n"
+         "                      ohne Fenster (für Anmeldeskripte und Timer)\n"
          "  --holidays [JAHR]   gibt die Feiertage des Jahres (sonst dieses Jahres) aus:\n"
          "                      Datum, Tabulator, Name, nach dem Datum geordnet\n"
          "  --help, -h          zeigt diese Hilfe\n"
          "  --version           zeigt die Version\n"
          "\n"
-         "--report und --holidays lesen die Datendateien wie ein Start, legen aber keine\n"
-         "Datei an und schreiben keine; sie brauchen keine Anzeige. Meldungen gehen auf die\n"
-         "Standardfehlerausgabe.\n"
+         "--report, --notify und --holidays lesen die Datendateien wie ein Start, legen\n"
+         "aber keine Datei an und schreiben keine; sie brauchen keine Anzeige. Meldungen\n"
+         "gehen auf die Standardfehlerausgabe.\n"
          "\n"
-         "Rückgabewert: 0 ausgeführt, 1 eine Datendatei ließ sich nicht lesen oder die\n"
-         "Ausgabe nicht schreiben, 2 falscher Aufruf.\n";
+         "Rückgabewert: 0 ausgeführt, 1 eine Datendatei ließ sich nicht lesen, die Ausgabe\n"
+         "nicht schreiben oder kein Benachrichtigungsdienst antwortete, 2 falscher Aufruf.\n";
 }
 
 std::string versionText() {

@@ -16,6 +16,7 @@ inline constexpr std::string_view kProgramVersion = "1.22";
 enum class CommandAction {
   Window,   // the program with its window
   Report,   // print the reminder report
+  Notify,   // send the report's lines as a desktop notification
   Holidays, // print the holidays of a year
   Help,
   Version,
@@ -27,13 +28,20 @@ struct CommandLine {
   // For the window: the first parameter, which switches the start policy off when it holds "?".
   std::string firstParameter;
   std::optional<CivilDate> date; // --report --date; today when absent
-  std::optional<int> year;       // --holidays YEAR; this year when absent
+  // --ahead and --back: the report's look-ahead and look-back for this run instead of the
+  // settings'; --back also leaves out the days missed since the last start.
+  std::optional<int> daysAhead;
+  std::optional<int> daysBack;
+  std::optional<int> year; // --holidays YEAR; this year when absent
   std::string error;
 };
 
 // The arguments after the program's name. A first argument that holds "?" or is none of the
 // options starts the window as before; otherwise all of them are read as options.
 CommandLine parseCommandLine(const std::vector<std::string_view>& arguments);
+
+// The largest look-ahead or look-back, as the options dialog allows.
+inline constexpr int kMaxReportDays = 364;
 
 // "YYYY-MM-DD", a valid date; nothing for anything else.
 std::optional<CivilDate> parseIsoDate(std::string_view text);

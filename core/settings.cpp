@@ -4,6 +4,7 @@
 #include "core/data_file_lines.h"
 #include "core/date_format.h"
 #include "core/number_text.h"
+#include "core/regional_holidays.h"
 
 #include <algorithm>
 #include <cmath>
@@ -95,6 +96,24 @@ std::optional<std::string> writeDateFormat(const Settings&, const DateFormat& fo
   return storedUserDateFormat(format);
 }
 
+// A flag that older files do not know: no line while it keeps its default.
+template <auto M, std::uint8_t Default>
+std::optional<std::string> writeNewFlag(const Settings& s, const DateFormat& format) {
+  if (s.*M == Default)
+    return std::nullopt;
+  return writeNumber<M>(s, format);
+}
+
+void readRegion(std::string_view v, Settings& s, DateFormat&) {
+  if (v.empty() || findFederalState(v))
+    s.holidayRegion = std::string(v);
+}
+std::optional<std::string> writeRegion(const Settings& s, const DateFormat&) {
+  if (s.holidayRegion.empty())
+    return std::nullopt;
+  return s.holidayRegion;
+}
+
 template <auto M> constexpr Option days(std::string_view key) {
   return {key, readDays<M>, writeDays<M>};
 }
@@ -136,6 +155,9 @@ constexpr Option kOptions[] = {
     number<&Settings::firstWeekMinDays, 1, 7>("UserMinDays="),
     {"UserRun=", readText, writeText},
     number<&Settings::postStartDelay, 1, 600>("UserRunDelay="),
+    {"Benachrichtigung=", readFlag<&Settings::notifyAtStart>,
+     writeNewFlag<&Settings::notifyAtStart, 1>},
+    {"Bundesland=", readRegion, writeRegion},
 };
 
 } // namespace

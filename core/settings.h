@@ -46,6 +46,10 @@ struct Settings {
   std::optional<int> firstWeekMinDays;
   std::string postStartCommand;    // the post-start command
   std::int32_t postStartDelay = 0; // seconds before it runs
+  // Settings that older files do not know: their lines are written only when they differ from
+  // the default, after all the others, so a file with default settings stays as it was.
+  std::uint8_t notifyAtStart = 1; // send the start's report as a desktop notification
+  std::string holidayRegion;      // the Land whose holidays were added ("BY"), empty for none
 
   friend bool operator==(const Settings&, const Settings&) = default;
 };

@@ -8,6 +8,7 @@
 #include "core/day_number.h"
 #include "core/entry_table.h"
 #include "core/holiday_list.h"
+#include "core/notification.h"
 #include "core/regional_settings.h"
 #include "core/report.h"
 #include "core/settings.h"
@@ -50,7 +51,7 @@ int runInformationCommand(const CommandLine& line, std::ostream& out, std::ostre
 
 int runDataCommand(const CommandLine& line, const StartInputs& inputs,
                    const RegionalSettings& regional, const Clock& clock, EntryTable& table,
-                   std::ostream& out, std::ostream& err) {
+                   NotificationSender& notifier, std::ostream& out, std::ostream& err) {
   const StartContext context = makeStartContext(inputs);
   DateFormat format(clock, regional.names);
   format.initDateFormat(regional.shortDatePattern, regional.dateSeparator);
@@ -71,13 +72,30 @@ int runDataCommand(const CommandLine& line, const StartInputs& inputs,
     for (const std::string& holiday : holidayList(table, format, year))
       text += holiday + "\n";
   } else {
+    if (line.daysAhead)
+      settings.daysAhead = *line.daysAhead;
+    double lookBack = files.missedDays();
+    if (line.daysBack) {
+      settings.daysBack = *line.daysBack;
+      lookBack = 0;
+    }
     // The entries of the view Alles in month order, as a start shows them; a report needs each
     // one's place only, not a grid rearranged to show it.
     const std::vector<const Entry*> entries = viewEntries(table, CategoryView::All);
     const int date = line.date ? dayNumber(*line.date) : clock.today();
-    double lookBack = files.missedDays();
-    for (const ReportLine& reportLine :
-         reportLines(table, entries, SortOrder::byMonth(), date, settings, format, lookBack))
+    const std::vector<ReportLine> lines =
+        reportLines(table, entries, SortOrder::byMonth(), date, settings, format, lookBack);
+    if (line.action == CommandAction::Notify) {
+      const std::string body = notificationBody(lines);
+      if (body.empty())
+        return kExitDone;
+      if (const auto failure = notifier.send(kNotificationSummary, body)) {
+        err << "festorin: " << *failure << "\n";
+        return kExitFailure;
+      }
+      return kExitDone;
+    }
+    for (const ReportLine& reportLine : lines)
       text += reportLine.text + "\n";
   }
   out << text;

@@ -8,26 +8,29 @@ namespace festorin {
 
 class Clock;
 class EntryTable;
+class NotificationSender;
 struct CommandLine;
 struct RegionalSettings;
 struct StartInputs;
 
 // Exit statuses of the terminal commands.
 inline constexpr int kExitDone = 0;
-// A data file could not be opened (where a start ends after its message), or the output failed.
+// A data file could not be opened (where a start ends after its message), the output failed or
+// no notification could be sent.
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitWrongUsage = 2;
 
 // --help, --version and a wrong command line; they need nothing of the system.
 int runInformationCommand(const CommandLine& line, std::ostream& out, std::ostream& err);
 
-// --report and --holidays: reads the data files as a start does into the empty `table`, but
-// creates, stamps and writes none. Prints one line per report line or holiday; the messages a
-// start shows in boxes go to `err`, one failure to open a file ends the command with
+// --report, --notify and --holidays: reads the data files as a start does into the empty
+// `table`, but creates, stamps and writes none. Prints one line per report line or holiday, or
+// sends the report's notification through `notifier` (none when it would be empty); the
+// messages a start shows in boxes go to `err`, one failure to open a file ends the command with
 // kExitFailure. The caller owns the table so that a process about to end need not take a large
 // one apart.
 int runDataCommand(const CommandLine& line, const StartInputs& inputs,
                    const RegionalSettings& regional, const Clock& clock, EntryTable& table,
-                   std::ostream& out, std::ostream& err);
+                   NotificationSender& notifier, std::ostream& out, std::ostream& err);
 
 } // namespace festorin

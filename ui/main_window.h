@@ -17,6 +17,7 @@
 #include "core/entry_table.h"
 #include "core/grid_hints.h"
 #include "core/regional_settings.h"
+#include "core/report.h"
 #include "core/settings.h"
 #include "core/sort_order.h"
 #include "core/start_context.h"
@@ -26,6 +27,7 @@
 #include <QMainWindow>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QAction;
 class QKeyEvent;
@@ -43,6 +45,10 @@ namespace festorin {
 class DataFiles;
 class DataFileFailure;
 } // namespace festorin
+
+namespace festorin::platform {
+class DesktopNotifier;
+} // namespace festorin::platform
 
 namespace festorin::ui {
 
@@ -105,8 +111,8 @@ public:
   void showCounts();
   // Sorts the visible table with the code, keeping the current entry current.
   void sortTable(SortOrder order);
-  // The report for the report date into reportView.
-  void showReport();
+  // The report for the report date into reportView; returns its lines.
+  std::vector<ReportLine> showReport();
   // Shown dates from the internal dates, and the tree's hint naming the data files.
   void convertDates();
   // The save command; false when a file could not be written (its message was shown, the
@@ -142,6 +148,8 @@ signals:
   // The data files could not be read anew after a save conflict: the message was shown and the
   // program must end with the code, without writing anything further.
   void programEnds(int exitCode);
+  // The user chose the notification of the start's report: the program is wanted in front.
+  void notificationChosen();
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -254,6 +262,9 @@ private:
   void endAfterFailure(const DataFileFailure& failure);
   bool mayClose();
   bool exitProgram();
+  // The start's report as a desktop notification, when the settings want one and it has lines
+  // of today or the coming days (main_window_report.cpp).
+  void notifyReport(const std::vector<ReportLine>& lines);
 
   const Clock& clock_;
   RegionalSettings regional_;
@@ -274,6 +285,7 @@ private:
   CalendarCoupling* calendarCoupling_ = nullptr;
   CellEditingController* editing_ = nullptr;
   TableClipboard* clipboard_ = nullptr;
+  platform::DesktopNotifier* notifier_ = nullptr;
 };
 
 } // namespace festorin::ui

@@ -5,6 +5,7 @@
 #include "core/clipboard_rows.h"
 #include "core/data_files.h"
 #include "core/popup_captions.h"
+#include "core/regional_holidays.h"
 #include "core/sort_order.h"
 #include "ui/cell_editing_controller.h"
 #include "ui/entry_table_view.h"
@@ -197,8 +198,17 @@ void MainWindow::showOptionsPage(OptionsPage page) {
                        [this](QObject* sender, const QString& command, QWidget* dialog) {
                          postStart_->runCommand(sender, command, dialog);
                        }};
+  const std::string regionBefore = settings_.holidayRegion;
   if (!showOptions(this, page, target))
     return;
+  // A Land newly chosen adds the holidays the table lacks; a choice given up keeps the rows,
+  // which the user may have edited since.
+  if (settings_.holidayRegion != regionBefore &&
+      addRegionalHolidays(entries_, dateFormat_, settings_.holidayRegion) > 0) {
+    refreshWindow();
+    showCounts();
+    editing_->setModified(true);
+  }
   calendar_->setStartOfWeek(weekValues.startOfWeek);
   calendar_->setFirstWeekMinDays(weekValues.firstWeekMinDays);
   applyCalendarColours();

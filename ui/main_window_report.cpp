@@ -1,7 +1,9 @@
 // The report view: the reminder report in reportView, every line a paragraph in the font of its
-// kind.
+// kind, and the start's report as a desktop notification.
 
+#include "core/notification.h"
 #include "core/report.h"
+#include "platform/desktop_notifier.h"
 #include "ui/main_window.h"
 #include "ui/report_font_qt.h"
 
@@ -13,7 +15,7 @@
 
 namespace festorin::ui {
 
-void MainWindow::showReport() {
+std::vector<ReportLine> MainWindow::showReport() {
   const std::vector<ReportLine> lines =
       festorin::reportLines(entries_, reportDate(), settings_, dateFormat_, missedDays_);
   // Built apart from the view, which then lays out only what it shows.
@@ -42,6 +44,23 @@ void MainWindow::showReport() {
   const QPointer<QTextDocument> old = reportView_->document();
   reportView_->setDocument(report);
   delete old; // unless the view deleted its first document itself
+  return lines;
+}
+
+void MainWindow::notifyReport(const std::vector<ReportLine>& lines) {
+  if (!settings_.notifyAtStart)
+    return;
+  const std::string body = notificationBody(lines);
+  if (body.empty())
+    return;
+  if (!notifier_) {
+    notifier_ = new platform::DesktopNotifier(this);
+    connect(notifier_, &platform::DesktopNotifier::activated, this,
+            &MainWindow::notificationChosen);
+  }
+  // A desktop without a notification service is no fault: the report is in the window.
+  notifier_->send(QString::fromUtf8(kNotificationSummary.data(), kNotificationSummary.size()),
+                  QString::fromStdString(body), true);
 }
 
 // The day the report is built for: the calendar's.

@@ -3,6 +3,7 @@
 #include "core/data_files.h"
 #include "core/initial_row.h"
 #include "core/internal_date.h"
+#include "core/report.h"
 #include "core/start_policy.h"
 #include "core/window_placement.h"
 #include "ui/dialogs.h"
@@ -78,7 +79,7 @@ MainWindow::StartOutcome MainWindow::start(const StartSetup& setup) {
   showDateInCalendar(today);
 
   reportView_->show();
-  showReport();
+  const std::vector<ReportLine> startReport = showReport();
   const StartDecision decision = decideStart(setup.firstParameter, dataFiles_->startGap(),
                                              reportView_->document()->isEmpty(), settings_);
   startContext_.commandAllowed = decision.commandAllowed;
@@ -92,6 +93,8 @@ MainWindow::StartOutcome MainWindow::start(const StartSetup& setup) {
     setWindowState(windowState() | Qt::WindowMinimized);
   else
     postStart_->arm(decision);
+  if (!ends)
+    notifyReport(startReport);
 
   loadTreeImages();
   setQuitShortcut(Qt::Key_Escape);

@@ -1,5 +1,6 @@
 #include "ui/options_dialog.h"
 
+#include "core/regional_holidays.h"
 #include "core/regional_settings.h"
 #include "platform/windows_fonts.h"
 #include "ui/link_label.h"
@@ -146,11 +147,25 @@ QWidget* OptionsDialog::createDisplayPage() {
                                "Geburtstage im Kalender farbig anzeigen");
   markHolidaysBox_ =
       checkBox("markHolidaysBox", "Feiertage markieren", "Feiertage im Kalender farbig anzeigen");
+  regionCombo_ = named(new QComboBox, "regionCombo");
+  regionCombo_->setToolTip("Ergänzt die Feiertagstabelle um die gesetzlichen Feiertage\n"
+                           "des Landes, die ihr fehlen");
+  regionCombo_->addItem("keins", QString());
+  for (const FederalState& state : federalStates())
+    regionCombo_->addItem(QString::fromUtf8(state.name.data(), qsizetype(state.name.size())),
+                          QString::fromUtf8(state.code.data(), qsizetype(state.code.size())));
+  auto* regionLabel = named(new QLabel("Feiertage für &Land:"), "regionLabel");
+  regionLabel->setBuddy(regionCombo_);
+  auto* region = new QHBoxLayout;
+  region->addWidget(regionLabel);
+  region->addWidget(regionCombo_);
+  region->addStretch();
   auto* fontGrid = new QGridLayout(fontBox_);
   fontGrid->addWidget(fontPreview_, 0, 0);
   fontGrid->addWidget(colourPreview_, 0, 1);
   fontGrid->addWidget(markBirthdaysBox_, 1, 0, 1, 2);
   fontGrid->addWidget(markHolidaysBox_, 2, 0, 1, 2);
+  fontGrid->addLayout(region, 3, 0, 1, 2);
 
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
@@ -177,6 +192,9 @@ QWidget* OptionsDialog::createInstallationBox() {
                              "Eintrag auf dem Desktop mit Parameter \"?\"");
   keepInProfileBox_ = checkBox("keepInProfileBox", "im &Profile speichern",
                                "speichert die Einstellungen und Privat-Einträge im User-Profile");
+  notifyBox_ = checkBox("notifyBox", "Be&nachrichtigung beim Start",
+                        "Sendet die Erinnerungen beim Programmstart\n"
+                        "auch als Benachrichtigung an den Desktop");
   commandEdit_ = named(new QLineEdit, "commandEdit");
   commandEdit_->setToolTip("Kommando nach dem Start\nvon Festorin ausführen -\n"
                            "Erweiterung zu \"nur einmal am Tag\"");
@@ -192,11 +210,12 @@ QWidget* OptionsDialog::createInstallationBox() {
   grid->addWidget(autostartBox_, 0, 0, 1, 4);
   grid->addWidget(desktopLinkBox_, 1, 0, 1, 4);
   grid->addWidget(keepInProfileBox_, 2, 0, 1, 4);
-  grid->addWidget(commandEdit_, 3, 0, 1, 3);
-  grid->addWidget(browseButton_, 3, 3);
-  grid->addWidget(commandDelayEdit_, 4, 0);
-  grid->addWidget(new QLabel("Sek. verzögern"), 4, 1);
-  grid->addWidget(testButton_, 4, 3);
+  grid->addWidget(notifyBox_, 3, 0, 1, 4);
+  grid->addWidget(commandEdit_, 4, 0, 1, 3);
+  grid->addWidget(browseButton_, 4, 3);
+  grid->addWidget(commandDelayEdit_, 5, 0);
+  grid->addWidget(new QLabel("Sek. verzögern"), 5, 1);
+  grid->addWidget(testButton_, 5, 3);
   grid->setColumnStretch(2, 1);
   return installationBox_;
 }

@@ -108,10 +108,12 @@ private:
   QTextEdit* colourPreview_; // colour preview
   QCheckBox* markBirthdaysBox_;
   QCheckBox* markHolidaysBox_;
+  QComboBox* regionCombo_; // "keins" or a Land, its code as item data
   QGroupBox* installationBox_;
   QCheckBox* autostartBox_;
   QCheckBox* desktopLinkBox_;
   QCheckBox* keepInProfileBox_;
+  QCheckBox* notifyBox_;
   QLineEdit* commandEdit_;
   QPushButton* browseButton_;
   QSpinBox* commandDelayEdit_;

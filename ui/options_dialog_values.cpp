@@ -64,6 +64,9 @@ void OptionsDialog::showValues() {
   minDaysToggled();
   markBirthdaysBox_->setChecked(s.markBirthdays != 0);
   markHolidaysBox_->setChecked(s.markHolidays != 0);
+  regionCombo_->setCurrentIndex(
+      std::max(0, regionCombo_->findData(QString::fromStdString(s.holidayRegion))));
+  notifyBox_->setChecked(s.notifyAtStart != 0);
 
   readFonts();
   weekEndColor_ = s.weekendColour;
@@ -118,6 +121,8 @@ void OptionsDialog::applyValues() {
   s.keepInProfile = flagOf(keepInProfileBox_);
   s.markBirthdays = flagOf(markBirthdaysBox_);
   s.markHolidays = flagOf(markHolidaysBox_);
+  s.holidayRegion = regionCombo_->currentData().toString().toStdString();
+  s.notifyAtStart = flagOf(notifyBox_);
   format.setUserFormat(datePatternBox_->isChecked());
   format.setActive(pattern, separator);
   format.setFourDigitYear(fourDigitYearBox_->isChecked());

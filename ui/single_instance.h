@@ -22,13 +22,15 @@ public:
   // showing a window.
   bool instanceFound() const { return instanceFound_; }
 
+  // Brings the window the user worked in last (or the active dialog, or the main window) to
+  // the front, restoring minimised windows.
+  void activateActiveWindow();
+
 signals:
-  // Asked by a later start, this instance brought `window` to the front.
+  // Asked by a later start or the notification, this instance brought `window` to the front.
   void activated(QWidget* window);
 
 private:
-  void activateActiveWindow();
-
   platform::InstanceChannel channel_;
   QPointer<QWidget> lastActive_;
   bool instanceFound_ = false;

@@ -26,7 +26,7 @@ int runWindowProgram(int& argc, char** argv, const std::string& firstParameter) 
   if (!installGermanTranslation(app))
     std::fprintf(stderr, "festorin: Qt's German texts are missing (qt6-translations-l10n)\n");
 
-  const SingleInstance singleInstance;
+  SingleInstance singleInstance;
   MainWindow mainWindow;
   switch (
       mainWindow.start({platform::startInputs(), firstParameter, singleInstance.instanceFound()})) {
@@ -37,6 +37,8 @@ int runWindowProgram(int& argc, char** argv, const std::string& firstParameter) 
   case MainWindow::StartOutcome::Show:
     break;
   }
+  QObject::connect(&mainWindow, &MainWindow::notificationChosen, &singleInstance,
+                   &SingleInstance::activateActiveWindow);
   QObject::connect(&mainWindow, &MainWindow::programEnds, &app,
                    [](int exitCode) { QCoreApplication::exit(exitCode); });
   mainWindow.show();

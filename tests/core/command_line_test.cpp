@@ -12,7 +12,26 @@ struct Case {
   std::string firstParameter = {};
   std::optional<CivilDate> date = {};
   std::optional<int> year = {};
+  std::optional<int> daysAhead = {};
+  std::optional<int> daysBack = {};
 };
+
+template <std::size_t N> void check(const Case (&cases)[N]) {
+  for (const Case& c : cases) {
+    std::string shown;
+    for (const std::string_view a : c.arguments)
+      shown += std::string(a) + " ";
+    SCOPED_TRACE(shown);
+    const CommandLine line = parseCommandLine(c.arguments);
+    EXPECT_EQ(line.action, c.action);
+    EXPECT_EQ(line.firstParameter, c.firstParameter);
+    EXPECT_EQ(line.date, c.date);
+    EXPECT_EQ(line.year, c.year);
+    EXPECT_EQ(line.daysAhead, c.daysAhead);
+    EXPECT_EQ(line.daysBack, c.daysBack);
+    EXPECT_EQ(line.error.empty(), c.action != CommandAction::Usage) << line.error;
+  }
+}
 
 TEST(CommandLine, Parses) {
   using A = CommandAction;
@@ -55,17 +74,48 @@ TEST(CommandLine, Parses) {
       {{"-"}, A::Window, "-"},
       {{"--reports"}, A::Window, "--reports"},
   };
-  for (const Case& c : cases) {
-    std::string shown;
-    for (const std::string_view a : c.arguments)
-      shown += std::string(a) + " ";
-    SCOPED_TRACE(shown);
-    const CommandLine line = parseCommandLine(c.arguments);
-    EXPECT_EQ(line.action, c.action);
-    EXPECT_EQ(line.firstParameter, c.firstParameter);
-    EXPECT_EQ(line.date, c.date);
-    EXPECT_EQ(line.year, c.year);
-    EXPECT_EQ(line.error.empty(), c.action != A::Usage) << line.error;
+  check(cases);
+}
+
+TEST(CommandLine, NotifyAndTheReportDays) {
+  using A = CommandAction;
+  const CivilDate jan3{2002, 1, 3};
+  const Case cases[] = {
+      {{"--notify"}, A::Notify},
+      {{"--notify", "--date", "2002-01-03"}, A::Notify, "", jan3},
+      {{"--report", "--ahead", "7"}, A::Report, "", {}, {}, 7},
+      {{"--back=0", "--report"}, A::Report, "", {}, {}, {}, 0},
+      {{"--notify", "--ahead=364", "--back", "14"}, A::Notify, "", {}, {}, 364, 14},
+      {{"--report", "--ahead", "007"}, A::Report, "", {}, {}, 7},
+      {{"--report", "--ahead", "365"}, A::Usage},
+      {{"--report", "--ahead", "-1"}, A::Usage},
+      {{"--report", "--back", "1e2"}, A::Usage},
+      {{"--report", "--back", "99999999999"}, A::Usage},
+      {{"--report", "--ahead="}, A::Usage},
+      {{"--report", "--ahead"}, A::Usage},
+      {{"--holidays", "--ahead", "3"}, A::Usage},
+      {{"--ahead", "3"}, A::Usage},
+      {{"--notify", "--report"}, A::Usage},
+      {{"--notify", "--holidays"}, A::Usage},
+      {{"--notify", "heute"}, A::Usage},
+      {{"--aheadx"}, A::Window, "--aheadx"},
+  };
+  check(cases);
+}
+
+TEST(CommandLine, ReportDayErrorsNameTheOption) {
+  EXPECT_EQ(parseCommandLine({"--report", "--back", "x"}).error,
+            "keine gültige Zahl von Tagen (0 bis 364): x");
+  EXPECT_EQ(parseCommandLine({"--report", "--ahead"}).error,
+            "--ahead braucht eine Zahl von Tagen (0 bis 364)");
+  EXPECT_EQ(parseCommandLine({"--holidays", "--back", "2"}).error,
+            "--back gehört zu --report oder --notify");
+}
+
+TEST(CommandLine, HelpListsTheOptions) {
+  for (const char* option : {"--notify", "--ahead N", "--back N"}) {
+    EXPECT_NE(usageText().find(option), std::string::npos) << option;
+    EXPECT_NE(helpText().find(option), std::string::npos) << option;
   }
 }
 

@@ -117,6 +117,10 @@ TEST_F(SettingsTest, ReadingChecksEachValue) {
       // The last valid line of a key counts.
       {{"KalEndColor=1", "KalEndColor=2", "KalEndColor=zz"},
        [](Settings& s) { s.weekendColour = 2; }},
+      {{"Benachrichtigung=0"}, [](Settings& s) { s.notifyAtStart = 0; }},
+      {{"Bundesland=BY"}, [](Settings& s) { s.holidayRegion = "BY"; }},
+      {{"Bundesland=BY", "Bundesland="}, {}},
+      {{"Bundesland=by", "Bundesland=XX", "Bundesland=BY "}, {}},
       // Keys are case-sensitive and include their "=".
       {{"autoende=1", "AutoEnde 1", "endWhenEmpty", "=1", " AutoEnde=1"}, {}},
   };
@@ -178,6 +182,8 @@ TEST_F(SettingsTest, EveryValueReadsBackAsWritten) {
   changed.firstWeekMinDays = 4;
   changed.postStartCommand = "/usr/bin/xclock -update 1";
   changed.postStartDelay = 600;
+  changed.notifyAtStart = 0;
+  changed.holidayRegion = "TH";
 
   Settings back;
   for (const std::string& line : optionLines(changed, format))
@@ -251,4 +257,21 @@ TEST(SettingsPosition, NoSavedPositionAtOrBelowTheMarker) {
   EXPECT_TRUE(hasSavedPosition(settings));
   settings.windowPlacement[1] = INT32_MIN;
   EXPECT_FALSE(hasSavedPosition(settings));
+}
+
+// Files that older versions wrote must stay as they are while the new settings keep their
+// defaults.
+TEST_F(SettingsTest, NewSettingsFollowTheKnownLinesOnlyWhenSet) {
+  const std::vector<std::string> known = optionLines(Settings{}, format);
+  Settings settings;
+  settings.notifyAtStart = 0;
+  settings.holidayRegion = "NW";
+  std::vector<std::string> expected = known;
+  expected.insert(expected.end(), {"Benachrichtigung=0", "Bundesland=NW"});
+  EXPECT_EQ(optionLines(settings, format), expected);
+  settings.notifyAtStart = 2; // any set byte is on, and written as read
+  settings.holidayRegion.clear();
+  expected = known;
+  expected.push_back("Benachrichtigung=2");
+  EXPECT_EQ(optionLines(settings, format), expected);
 }

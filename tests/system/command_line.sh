@@ -89,6 +89,29 @@ diff <(echo "$out") "$data/report_2001-12-17.txt" >&2 || fail "--report --date: 
 [[ $err != *$'\r'* ]] || fail "--report: carriage returns on stderr"
 [[ $(snapshot) == "$before" ]] || fail "--report created, stamped or changed a file"
 
+# --ahead and --back take the place of the settings' days for one report.
+for case in "--ahead 7 --back 1|Gestern, am 16.12.2001, wurde Gerd Gruppe 51.
+Gestern, am 16.12.2001, wurde Paul Privat 11.
+Alles Gute zum Geburtstag Bernd Muster!
+In 7 Tagen, am 24.12.2001, hat Dora Test Geburtstag." \
+  "--ahead=0 --back=0|Alles Gute zum Geburtstag Bernd Muster!" \
+  "--back 20 --ahead 6|Vorgestern, am 15.12.2001, wurde Anna Beispiel 40.
+Gestern, am 16.12.2001, wurde Gerd Gruppe 51.
+Gestern, am 16.12.2001, wurde Paul Privat 11.
+Alles Gute zum Geburtstag Bernd Muster!"; do
+  # shellcheck disable=SC2086 # the words are the arguments
+  run --report --date 2001-12-17 ${case%%|*}
+  expect_status 0 "--report ${case%%|*}"
+  [[ $out == "${case#*|}" ]] || fail "--report ${case%%|*} printed: $out"
+done
+for wrong in "--ahead 365" "--back -1" "--ahead" "--back zehn"; do
+  # shellcheck disable=SC2086 # the words are the arguments
+  run --report $wrong
+  expect_status 2 "--report $wrong"
+  [[ -z $out && $err == "festorin: "*"Tagen (0 bis 364)"*"Aufruf: festorin"* ]] ||
+    fail "--report $wrong printed: $out / $err"
+done
+
 # Without --date the report is today's. (A sanitizer build must let faketime load first.)
 env -u DISPLAY -u QT_QPA_PLATFORM HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" \
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
@@ -266,6 +267,48 @@ private slots:
     QVERIFY(after.contains("ProgLoc=" + QFile::encodeName(folder->path("festorin"))));
     QVERIFY(widget<QPlainTextEdit>(*form, "reportView")->document() != shownReport);
     QCOMPARE(widget<QPlainTextEdit>(*form, "reportView")->document()->blockCount(), 4);
+  }
+
+  // A Land chosen in the options adds its missing holidays to the table, once; they are saved
+  // with the table like any entry.
+  void aLandChosenAddsItsHolidays() {
+    const auto chooseLand = [this](const QString& land) {
+      QTimer::singleShot(0, this, [land] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog);
+        auto* region = dialog->findChild<QComboBox*>("regionCombo");
+        region->setCurrentIndex(region->findText(land));
+        dialog->findChild<QPushButton*>("okButton")->click();
+      });
+      widget<QAction>(*form, "optionsAction")->trigger();
+    };
+    const auto holidays = [this] {
+      QStringList names;
+      for (const festorin::Grid* grid : {&form->entries().visible(), &form->entries().parked()})
+        for (int row = 0; row < grid->rowCount(); ++row)
+          if (grid->cell(festorin::ColCategory, row) == "F")
+            names.append(QString::fromStdString(grid->cell(festorin::ColFirstName, row)));
+      names.sort(); // the table is in month order
+      return names;
+    };
+    const auto with = [](QStringList names, const QStringList& added) {
+      names += added;
+      names.sort();
+      return names;
+    };
+    const QStringList before = holidays();
+    QVERIFY(!form->entries().markerShown());
+    chooseLand("Hessen");
+    QCOMPARE(holidays(), with(before, {"Fronleichnam"}));
+    QVERIFY(form->entries().markerShown());
+    QVERIFY(folder->read(folder->privateFile()).contains("Bundesland=HE"));
+    chooseLand("Saarland");
+    QCOMPARE(holidays(), with(before, {"Fronleichnam", "Mariä Himmelfahrt", "Allerheiligen"}));
+    chooseLand("Saarland"); // unchanged: nothing to add
+    QCOMPARE(holidays().size(), before.size() + 3);
+    festorin::ui::Dialogs::pushAnswer(QMessageBox::Yes);
+    QVERIFY(form->close());
+    QVERIFY(folder->read(folder->groupFile()).contains("Fronleichnam\to+60\t14.06.2001"));
   }
 
   // The settings could not be saved: the program goes on, and closing asks to save them.

@@ -415,6 +415,11 @@ private slots:
     typeInto(widget<QLineEdit>(*dialog, "datePatternEdit"), "yyyy-MM-dd");
     widget<QLineEdit>(*dialog, "commandEdit")->setText("/usr/bin/xterm");
     widget<QSpinBox>(*dialog, "commandDelayEdit")->setValue(600);
+    widget<QCheckBox>(*dialog, "notifyBox")->click();
+    auto* region = widget<QComboBox>(*dialog, "regionCombo");
+    QCOMPARE(region->currentText(), QString("keins"));
+    QCOMPARE(region->count(), 17);
+    region->setCurrentIndex(region->findText("Thüringen"));
     widget<QPushButton>(*dialog, "okButton")->click();
 
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
@@ -427,8 +432,19 @@ private slots:
              (std::array<std::uint8_t, 3>{0, 0, 0}));
     QCOMPARE(s.postStartCommand, std::string("/usr/bin/xterm"));
     QCOMPARE(s.postStartDelay, 600);
+    QCOMPARE(s.notifyAtStart, std::uint8_t(0));
+    QCOMPARE(s.holidayRegion, std::string("TH"));
     QVERIFY(stateOf(program.dateFormat) == (DateFormatState{"yyyy-MM-dd", "-", true, true}));
     QCOMPARE(program.dateFormat.internalToDisplay("17.12.2001"), std::string("2001-12-17"));
+
+    // Shown as stored at the next opening; "keins" gives up the Land.
+    auto again = program.open(OptionsPage::Anzeige);
+    QVERIFY(!widget<QCheckBox>(*again, "notifyBox")->isChecked());
+    region = widget<QComboBox>(*again, "regionCombo");
+    QCOMPARE(region->currentText(), QString("Thüringen"));
+    region->setCurrentIndex(0);
+    widget<QPushButton>(*again, "okButton")->click();
+    QCOMPARE(program.settings.holidayRegion, std::string());
   }
 
   void startLinksFollowTheBoxes() {

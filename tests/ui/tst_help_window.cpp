@@ -83,9 +83,10 @@ private slots:
       if (!block.text().trimmed().isEmpty())
         lastLine = block.text().trimmed();
     }
-    QCOMPARE(headings, QStringList({"Tastenkombinationen und Maus", "Datumsformate",
-                                    "Eingabetabelle", "Feiertage", "Funktion", "Parameter",
-                                    "Kommando", "Installation, Deinstallation, Update"}));
+    QCOMPARE(headings,
+             QStringList({"Tastenkombinationen und Maus", "Datumsformate", "Eingabetabelle",
+                          "Feiertage", "Funktion", "Parameter", "Benachrichtigung", "Kommando",
+                          "Installation, Deinstallation, Update"}));
     QCOMPARE(lastLine, QString("Viel Spaß mit dem Programm!"));
 
     // Typing changes nothing; the keyboard scrolls.

@@ -58,8 +58,6 @@ public:
     return {static_cast<std::uint32_t>(offset), static_cast<std::uint16_t>(size)};
   }
   void discard(std::size_t bytes) { wasted_ += bytes; }
-  // Windows-1252 bytes, stored as UTF-8.
-  TextSlice appendCp1252(std::string_view bytes);
   // The slice's text is no longer used.
   void release(TextSlice slice);
 
@@ -67,7 +65,6 @@ public:
   void reserve(std::size_t bytes);
   std::size_t size() const { return bytes_.size(); }
   std::size_t wasted() const { return wasted_; }
-  void clear();
 
   // Compacting: the texts still used are appended to a new buffer one by one (keep()), which
   // then replaces this one.

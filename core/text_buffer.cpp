@@ -51,8 +51,8 @@ TextSlice TextBuffer::append(std::string_view text) {
   return sliceFrom(start, lengthBytes);
 }
 
-void TextBuffer::appendText(std::string_view bytes) {
-  appendCp1252ToUtf8(bytes_, bytes);
+void TextBuffer::appendText(std::string_view bytes, std::size_t utf8Size) {
+  appendCp1252ToUtf8(bytes_, bytes, utf8Size);
   checkSize();
 }
 

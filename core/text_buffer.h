@@ -44,9 +44,10 @@ public:
   }
 
   TextSlice append(std::string_view text);
-  // A whole text of Windows-1252 bytes, stored as UTF-8, to be cut into slices (sliceOf) while
-  // nothing else is appended; what no slice takes is to be discarded.
-  void appendText(std::string_view bytes);
+  // A whole text of Windows-1252 bytes whose UTF-8 takes `utf8Size` bytes, stored as UTF-8, to
+  // be cut into slices (sliceOf) while nothing else is appended; what no slice takes is to be
+  // discarded.
+  void appendText(std::string_view bytes, std::size_t utf8Size);
   std::string_view bytes(std::size_t offset, std::size_t size) const {
     return {bytes_.data() + offset, size};
   }

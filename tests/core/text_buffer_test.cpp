@@ -1,3 +1,4 @@
+#include "core/cp1252.h"
 #include "core/entry_table.h"
 #include "core/text_buffer.h"
 
@@ -24,7 +25,8 @@ TEST(TextBuffer, AWholeTextIsStoredAsUtf8) {
   TextBuffer buffer;
   buffer.append("vorher");
   const std::size_t start = buffer.size();
-  buffer.appendText("J\xFCrgen\tM\xFCller \x80\x81\r\n");
+  const std::string_view text = "J\xFCrgen\tM\xFCller \x80\x81\r\n";
+  buffer.appendText(text, utf8SizeOfCp1252(text));
   EXPECT_EQ(buffer.bytes(start, buffer.size() - start), "Jürgen\tMüller €\xC2\x81\r\n");
 }
 

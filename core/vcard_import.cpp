@@ -44,8 +44,7 @@ VCardImportResult importVCards(EntryTable& table, std::string_view fileBytes, Ca
 
   const std::string category = defaultCategory(view);
   std::vector<Row> rows;
-  const auto add = [&](const VCardPerson& person, const std::string& date,
-                       std::string_view event) {
+  const auto add = [&](const VCardPerson& person, const std::string& date, std::string_view event) {
     if (date.empty())
       return;
     Row row;

@@ -18,13 +18,14 @@ inline constexpr std::string_view kWeddingDayEvent = "Hochzeitstag";
 
 struct VCardImportResult {
   int added = 0;
-  int skipped = 0; // already in the table, or twice in the file
+  int skipped = 0;      // already in the table, or twice in the file
   bool refused = false; // in the view Feiertage, where addresses cannot go
   VCardBook book;
 };
 
 // Appends the entries at the end of the visible grid and marks the table modified when any
-// was added; in the view Feiertage it refuses. Names and dates are compared as they are stored, over both grids.
+// was added; in the view Feiertage it refuses. Names and dates are compared as they are stored,
+// over both grids.
 VCardImportResult importVCards(EntryTable& table, std::string_view fileBytes, CategoryView view,
                                const DateFormat& format);
 

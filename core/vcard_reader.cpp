@@ -113,7 +113,7 @@ std::string toUtf8(std::string_view bytes, std::string_view charset) {
 
 // One content line: [group.]NAME;PARAM=VALUE;...:value
 struct Property {
-  std::string name; // upper case, without its group
+  std::string name;  // upper case, without its group
   std::string value; // decoded to UTF-8, still escaped
   bool binary = false;
 };
@@ -214,11 +214,20 @@ private:
   bool pending_ = false;
 };
 
+// A cell holds one line: a tab or line break (quoted-printable can give either) becomes a space.
+std::string nameText(std::string_view value) {
+  std::string text = unescaped(value);
+  for (char& c : text)
+    if (c == '\t' || c == '\r' || c == '\n')
+      c = ' ';
+  return std::string(trimmed(text));
+}
+
 // Names of a structured N component: its values separated by commas, joined with spaces.
 std::string componentText(std::string_view component) {
   std::string text;
   for (const std::string_view value : splitUnescaped(component, ',', false)) {
-    const std::string part(trimmed(unescaped(value)));
+    const std::string part = nameText(value);
     if (part.empty())
       continue;
     if (!text.empty())
@@ -391,7 +400,7 @@ VCardBook readVCards(std::string_view fileBytes) {
     else if (property->name == "N" && !card->structuredName)
       card->structuredName = value;
     else if (property->name == "FN" && card->formattedName.empty())
-      card->formattedName = unescaped(value);
+      card->formattedName = nameText(value);
     else if (property->name == "BDAY" && !card->birthday)
       card->birthday = value;
     else if (isAnniversary(property->name) && !card->anniversary)

@@ -155,8 +155,7 @@ TEST_F(VCardImportTest, addsEachDateOnceInTheViewsCategory) {
   EXPECT_EQ(result.added, 2);
   EXPECT_EQ(result.skipped, 1);
   EXPECT_EQ(test::shownColumn(table), (std::vector<std::string>{"Kurt", "Anna", "Jörg"}));
-  EXPECT_EQ(test::shownColumn(table, ColEvent),
-            (std::vector<std::string>{"", "Hochzeitstag", ""}));
+  EXPECT_EQ(test::shownColumn(table, ColEvent), (std::vector<std::string>{"", "Hochzeitstag", ""}));
   EXPECT_EQ(test::shownColumn(table, ColInternalDate),
             (std::vector<std::string>{"01.01.1950", "01.06.1990", "31.01.1970"}));
   EXPECT_EQ(test::shownColumn(table, ColCategory), (std::vector<std::string>{"P", "P", "P"}));
@@ -178,8 +177,7 @@ TEST_F(VCardImportTest, storesWhatTheFilesCanHoldAndReportsTheBrokenCard) {
   importVCards(table, sample("phone.vcf"), CategoryView::Group, dates.format);
   // "ş" has no place in Windows-1252; the duplicate check compares the stored "Ay?e".
   EXPECT_EQ(table.visible().cell(ColFirstName, 1), "Ay?e");
-  EXPECT_EQ(importVCards(table, sample("phone.vcf"), CategoryView::Group, dates.format).skipped,
-            4);
+  EXPECT_EQ(importVCards(table, sample("phone.vcf"), CategoryView::Group, dates.format).skipped, 4);
 
   const VCardImportResult broken =
       importVCards(table, sample("broken.vcf"), CategoryView::Group, dates.format);

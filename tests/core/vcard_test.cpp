@@ -126,11 +126,13 @@ TEST(VCardReader, namesTheFirstCardItCouldNotRead) {
 }
 
 TEST(VCardReader, takesTheFormattedNameWithoutStructuredOneAndSkipsAnAgentsCard) {
-  const VCardBook book = readVCards("\xEF\xBB\xBF"
-                                    "begin:vcard\nversion:2.1\nFN:Karl  Otto Lehmann\n"
-                                    "AGENT:\nBEGIN:VCARD\nN:Agent;Alf\nBDAY:19000101\nEND:VCARD\n"
-                                    "bday:19550505\nend:vcard\n");
-  EXPECT_EQ(people(book), (std::vector<Person>{{"Karl  Otto", "Lehmann", "05.05.1955", ""}}));
+  // A quoted-printable tab or line break would split the entry's line in the data file.
+  const VCardBook book =
+      readVCards("\xEF\xBB\xBF"
+                 "begin:vcard\nversion:2.1\nFN;QUOTED-PRINTABLE:Karl=09Otto=0D=0ALehmann\n"
+                 "AGENT:\nBEGIN:VCARD\nN:Agent;Alf\nBDAY:19000101\nEND:VCARD\n"
+                 "bday:19550505\nend:vcard\n");
+  EXPECT_EQ(people(book), (std::vector<Person>{{"Karl Otto", "Lehmann", "05.05.1955", ""}}));
 }
 
 TEST(VCardReader, recognisesAVCardFile) {

@@ -119,6 +119,8 @@ TEST_F(IcalendarTest, everyPersonIsAYearlyAllDayEventWorded) {
                person("Anna", "Beispiel", "12.08.1964")}, // kept twice, one event
               CategoryView::All);
   EXPECT_NE(text.find("\r\n"), std::string::npos);
+  // The clock's local noon in Berlin's summer time, in UTC.
+  EXPECT_NE(text.find("DTSTAMP:20010615T100000Z\r\n"), std::string::npos);
   std::map<std::string, ReadEvent> events = readBack(text);
   std::map<std::string, ReadEvent> bySummary;
   for (const auto& [uid, event] : events) {

@@ -165,9 +165,15 @@ bool isQuotedPrintableLine(std::string_view line) {
   return asciiUpper(line.substr(0, colon)).find("QUOTED-PRINTABLE") != std::string::npos;
 }
 
+bool isCardBoundary(std::string_view line) {
+  const std::string upper = asciiUpper(line.substr(0, 11));
+  return upper.starts_with("BEGIN:VCARD") || upper.starts_with("END:VCARD");
+}
+
 // The physical lines joined into content lines: a line that begins with a space or tab
 // continues the one before (vCard 2.1 keeps that blank, later versions drop it), and a
-// quoted-printable value that ends in "=" goes on in the next line.
+// quoted-printable value that ends in "=" goes on in the next line, unless a card ends or
+// begins there.
 class ContentLines {
 public:
   explicit ContentLines(std::string_view text) : text_(text) {}
@@ -179,7 +185,7 @@ public:
     line.assign(pending_ ? pendingLine_ : physical);
     pending_ = false;
     while (nextPhysical(physical)) {
-      if (line.ends_with('=') && isQuotedPrintableLine(line)) {
+      if (line.ends_with('=') && isQuotedPrintableLine(line) && !isCardBoundary(physical)) {
         line.pop_back();
         line += physical;
       } else if (!physical.empty() && (physical[0] == ' ' || physical[0] == '\t')) {
@@ -369,7 +375,8 @@ VCardBook readVCards(std::string_view fileBytes) {
   VCardBook book;
   ContentLines lines(fileBytes);
   std::optional<Card> card;
-  int depth = 0; // an agent's card inside a card counts for nothing
+  int depth = 0;             // an agent's card inside a card counts for nothing
+  bool agentFollows = false; // vCard 2.1 puts the agent's card after an empty AGENT
   int cardNumber = 0;
   std::string line;
   while (lines.next(line, card && card->version == "2.1")) {
@@ -378,14 +385,23 @@ VCardBook readVCards(std::string_view fileBytes) {
       continue;
     const std::string value(trimmed(property->value));
     if (property->name == "BEGIN" && asciiUpper(value) == "VCARD") {
-      if (depth++ == 0) {
-        card.emplace();
-        ++cardNumber;
+      if (card && (depth > 1 || agentFollows)) {
+        ++depth;
+        continue;
       }
+      // A card begun inside another one that is no agent's: the other one was cut off.
+      if (card)
+        noteUnreadable(book, cardNumber, *card);
+      card.emplace();
+      ++cardNumber;
+      depth = 1;
+      agentFollows = false;
       continue;
     }
     if (!card)
       continue;
+    if (depth == 1)
+      agentFollows = property->name == "AGENT" && value.empty();
     if (property->name == "END" && asciiUpper(value) == "VCARD") {
       if (--depth == 0) {
         finishCard(book, cardNumber, *card);

@@ -117,10 +117,11 @@ TEST(VCardDate, readsTheFormsAddressBooksWrite) {
 
 TEST(VCardReader, namesTheFirstCardItCouldNotRead) {
   const VCardBook book = readVCards(sample("broken.vcf"));
-  // The good card twice, a bad date, a date without a name, and a card the file cuts off.
+  // The good card twice, a bad date, a date without a name, a card cut off in a soft line
+  // break before the next card begins, and a card the file's end cuts off.
   EXPECT_EQ(people(book), (std::vector<Person>{{"Gustav", "Gut", "05.05.1960", ""},
                                                {"Gustav", "Gut", "05.05.1960", ""}}));
-  EXPECT_EQ(book.unreadableCards, 3);
+  EXPECT_EQ(book.unreadableCards, 4);
   EXPECT_EQ(book.firstUnreadableNumber, 2);
   EXPECT_EQ(book.firstUnreadableName, "Bernd Kaputt");
 }
@@ -186,7 +187,7 @@ TEST_F(VCardImportTest, storesWhatTheFilesCanHoldAndReportsTheBrokenCard) {
   EXPECT_EQ(vcardImportMessage(broken),
             "Es wurde ein Datensatz importiert.\n"
             "Schon vorhanden und übersprungen: 1.\n"
-            "Nicht lesbare Karten: 3, die erste ist Karte 2 (Bernd Kaputt).");
+            "Nicht lesbare Karten: 4, die erste ist Karte 2 (Bernd Kaputt).");
 }
 
 TEST_F(VCardImportTest, refusesTheHolidayView) {

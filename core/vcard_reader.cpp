@@ -5,6 +5,7 @@
 #include "core/entry.h"
 #include "core/internal_date.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace festorin {
@@ -114,6 +115,7 @@ std::string toUtf8(std::string_view bytes, std::string_view charset) {
 // One content line: [group.]NAME;PARAM=VALUE;...:value
 struct Property {
   std::string name;  // upper case, without its group
+  std::string group; // upper case: "ITEM1" of "item1.X-ABDATE"
   std::string value; // decoded to UTF-8, still escaped
   bool binary = false;
 };
@@ -134,8 +136,10 @@ std::optional<Property> parseProperty(std::string_view line) {
   const std::vector<std::string_view> head = splitUnescaped(line.substr(0, colon), ';', true);
   Property property;
   std::string_view name = trimmed(head.front());
-  if (const std::size_t dot = name.rfind('.'); dot != std::string_view::npos)
+  if (const std::size_t dot = name.rfind('.'); dot != std::string_view::npos) {
+    property.group = asciiUpper(name.substr(0, dot));
     name.remove_prefix(dot + 1);
+  }
   property.name = asciiUpper(name);
 
   bool quotedPrintable = false;
@@ -255,7 +259,42 @@ struct Card {
   std::optional<std::string> birthday;
   std::optional<std::string> anniversary;
   std::string version;
+  // Apple's dates and labels by group: a date whose label names an anniversary is one.
+  std::vector<std::pair<std::string, std::string>> appleDates;
+  std::vector<std::string> anniversaryGroups;
 };
+
+constexpr std::string_view kAndroidEvent = "vnd.android.cursor.item/contact_event";
+// Android's event types.
+constexpr std::string_view kAndroidAnniversary = "1";
+constexpr std::string_view kAndroidBirthday = "3";
+
+// The dates of Apple's and Android's own fields, where the card has no standard one.
+void takeCustomDates(const Property& property, const std::string& value, Card& card) {
+  if (property.name == "X-ABDATE" && !property.group.empty()) {
+    card.appleDates.emplace_back(property.group, value);
+  } else if (property.name == "X-ABLABEL" && !property.group.empty()) {
+    if (asciiUpper(value).find("ANNIVERSARY") != std::string::npos)
+      card.anniversaryGroups.push_back(property.group);
+  } else if (property.name == "X-ANDROID-CUSTOM") {
+    // vnd.android.cursor.item/contact_event;date;type;label;...
+    const std::vector<std::string_view> parts = splitUnescaped(value, ';', false);
+    if (parts.size() < 3 || parts[0] != kAndroidEvent)
+      return;
+    std::optional<std::string>* date = parts[2] == kAndroidAnniversary ? &card.anniversary
+                                       : parts[2] == kAndroidBirthday  ? &card.birthday
+                                                                       : nullptr;
+    if (date && !*date)
+      *date = std::string(trimmed(parts[1]));
+  }
+}
+
+void takeAppleAnniversary(Card& card) {
+  for (const auto& [group, date] : card.appleDates)
+    if (!card.anniversary && std::find(card.anniversaryGroups.begin(), card.anniversaryGroups.end(),
+                                       group) != card.anniversaryGroups.end())
+      card.anniversary = date;
+}
 
 void takeNames(const Card& card, VCardPerson& person) {
   if (card.structuredName) {
@@ -404,6 +443,7 @@ VCardBook readVCards(std::string_view fileBytes) {
       agentFollows = property->name == "AGENT" && value.empty();
     if (property->name == "END" && asciiUpper(value) == "VCARD") {
       if (--depth == 0) {
+        takeAppleAnniversary(*card);
         finishCard(book, cardNumber, *card);
         card.reset();
       }
@@ -421,6 +461,8 @@ VCardBook readVCards(std::string_view fileBytes) {
       card->birthday = value;
     else if (isAnniversary(property->name) && !card->anniversary)
       card->anniversary = value;
+    else
+      takeCustomDates(*property, value, *card);
   }
   if (card)
     noteUnreadable(book, cardNumber, *card); // the file ends inside it

@@ -74,14 +74,16 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Sophie", "Schaltjahr", "29.02.0004", ""},
                     {"Ida", "Ohne Jahr", "24.12.0004", ""}},
                    0},
-        // 2.1: quoted-printable UTF-8 and Latin-1, a soft line break, raw Windows-1252.
+        // 2.1: quoted-printable UTF-8 and Latin-1, a soft line break, raw Windows-1252,
+        // Android's own anniversary field.
         SampleCase{"phone.vcf",
                    {{"Ayşe", "Öztürk", "04.07.1988", ""},
-                    {"Günther", "Weiß", "02.10.1951", ""},
+                    {"Günther", "Weiß", "02.10.1951", "21.06.1975"},
                     {"Renée", "Schönberg-Krämer-Straßenburg", "31.12.1999", ""},
                     {"Zoé", "François", "03.03.2003", ""}},
                    0},
-        SampleCase{"apple.vcf", {{"Greta", "Apfel", "15.03.0004", ""}}, 0}),
+        // The year 1604 for a date without one; a date labelled as anniversary.
+        SampleCase{"apple.vcf", {{"Greta", "Apfel", "15.03.0004", "14.07.2001"}}, 0}),
     [](const auto& info) {
       std::string name = info.param.file;
       return name.substr(0, name.find('.'));
@@ -180,7 +182,7 @@ TEST_F(VCardImportTest, storesWhatTheFilesCanHoldAndReportsTheBrokenCard) {
   importVCards(table, sample("phone.vcf"), CategoryView::Group, dates.format);
   // "ş" has no place in Windows-1252; the duplicate check compares the stored "Ay?e".
   EXPECT_EQ(table.visible().cell(ColFirstName, 1), "Ay?e");
-  EXPECT_EQ(importVCards(table, sample("phone.vcf"), CategoryView::Group, dates.format).skipped, 4);
+  EXPECT_EQ(importVCards(table, sample("phone.vcf"), CategoryView::Group, dates.format).skipped, 5);
 
   const VCardImportResult broken =
       importVCards(table, sample("broken.vcf"), CategoryView::Group, dates.format);

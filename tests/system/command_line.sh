@@ -124,8 +124,9 @@ expect_status 0 "--ics"
   $out == *"SUMMARY:Hochzeitstag Clara Probe"* ]] || fail "--ics printed: $out / $err"
 [[ $(snapshot) == "$before" ]] || fail "--ics changed files"
 place - -
-out=$(env -u DISPLAY HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" \
-  FAKETIME_DONT_FAKE_MONOTONIC=1 faketime '2026-03-01 08:30:00' "$folder/festorin" --ics --years 1)
+out=$(env -u DISPLAY -u QT_QPA_PLATFORM HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" \
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+  faketime '2026-03-01 08:30:00' "$folder/festorin" --ics --years 1)
 # One line per event: its start and its summary.
 easter=$(tr -d '\r' <<<"$out" | awk -F: '/^DTSTART/ { d = $2 } /^SUMMARY/ { s = $2 }
   /^END:VEVENT/ { print d, s }' | grep ' Ostern$' | sort | tr '\n' ' ')

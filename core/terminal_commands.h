@@ -29,13 +29,13 @@ int runInformationCommand(const CommandLine& line, std::ostream& out, std::ostre
 // Writes calendar events as a calendar file; the writer lives outside the core.
 using CalendarWriter = std::function<std::string(const std::vector<CalendarEvent>&)>;
 
-// --report, --holidays and --ics (written by `writeCalendar`): reads the data files as a start does
-// into the empty `table`, but creates, stamps and writes none. Prints one line per report line or
-// holiday; the messages a start shows in boxes go to `err`, one failure to open a file ends the
-// command with kExitFailure. The caller owns the table so that a process about to end need not take
-// a large one apart.
+// --report, --holidays and --ics: reads the data files as a start does into the empty `table`,
+// but creates, stamps and writes none. Prints one line per report line or holiday, or what
+// `writeCalendar` makes of the calendar events; the messages a start shows in boxes go to
+// `err`, one failure to open a file ends the command with kExitFailure. The caller owns the
+// table so that a process about to end need not take a large one apart.
 int runDataCommand(const CommandLine& line, const StartInputs& inputs,
                    const RegionalSettings& regional, const Clock& clock, EntryTable& table,
-                   std::ostream& out, std::ostream& err, const CalendarWriter& writeCalendar = {});
+                   std::ostream& out, std::ostream& err, const CalendarWriter& writeCalendar);
 
 } // namespace festorin

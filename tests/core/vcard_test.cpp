@@ -138,6 +138,19 @@ TEST(VCardReader, takesTheFormattedNameWithoutStructuredOneAndSkipsAnAgentsCard)
   EXPECT_EQ(people(book), (std::vector<Person>{{"Karl Otto", "Lehmann", "05.05.1955", ""}}));
 }
 
+TEST(VCardReader, unfoldsAsEachVersionDoes) {
+  // vCard 2.1 keeps the blank that begins a continued line; later versions drop it.
+  const auto firstName = [](const std::string& version) {
+    const VCardBook book = readVCards("BEGIN:VCARD\r\nVERSION:" + version +
+                                      "\r\nN:Beispiel;Anna\r\n Maria;;;\r\nBDAY:19640812\r\n"
+                                      "END:VCARD\r\n");
+    return book.people.empty() ? std::string("none") : book.people[0].firstName;
+  };
+  EXPECT_EQ(firstName("2.1"), "Anna Maria");
+  EXPECT_EQ(firstName("3.0"), "AnnaMaria");
+  EXPECT_EQ(firstName("4.0"), "AnnaMaria");
+}
+
 TEST(VCardReader, recognisesAVCardFile) {
   EXPECT_TRUE(looksLikeVCard("\xEF\xBB\xBF\r\nbegin:VCARD\r\n"));
   EXPECT_FALSE(looksLikeVCard("Vorname\tName\tDatum\tEreignis\r\n"));

@@ -21,8 +21,9 @@ int decimal(std::string_view digits) {
 
 // The options this program reads itself; any other first parameter belongs to the window start.
 bool isOwnOption(std::string_view arg) {
-  return arg == "--report" || arg == "--holidays" || arg == "--help" || arg == "-h" ||
-         arg == "--version" || arg == "--date" || arg.starts_with("--date=");
+  return arg == "--report" || arg == "--holidays" || arg == "--ics" || arg == "--help" ||
+         arg == "-h" || arg == "--version" || arg == "--date" || arg.starts_with("--date=") ||
+         arg == "--years" || arg.starts_with("--years=");
 }
 
 CommandLine wrong(std::string error) {
@@ -31,6 +32,9 @@ CommandLine wrong(std::string error) {
   line.error = std::move(error);
   return line;
 }
+
+// The most years around this one that --ics dates moving holidays for.
+constexpr int kMostCalendarYears = 100;
 
 } // namespace
 
@@ -65,24 +69,38 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
       help = true;
     } else if (arg == "--version") {
       version = true;
-    } else if (arg == "--report" || arg == "--holidays") {
-      const CommandAction action =
-          arg == "--report" ? CommandAction::Report : CommandAction::Holidays;
+    } else if (arg == "--report" || arg == "--holidays" || arg == "--ics") {
+      const CommandAction action = arg == "--report"     ? CommandAction::Report
+                                   : arg == "--holidays" ? CommandAction::Holidays
+                                                         : CommandAction::Calendar;
       if (command && *command != action)
-        return wrong("--report und --holidays schließen einander aus");
+        return wrong(action == CommandAction::Calendar || *command == CommandAction::Calendar
+                         ? "--ics schließt --report und --holidays aus"
+                         : "--report und --holidays schließen einander aus");
       command = action;
-    } else if (arg == "--date" || arg.starts_with("--date=")) {
+    } else if (arg == "--date" || arg.starts_with("--date=") || arg == "--years" ||
+               arg.starts_with("--years=")) {
+      const bool date = arg.starts_with("--date");
+      const std::string_view option = date ? "--date" : "--years";
       std::string_view value;
-      if (arg == "--date") {
+      if (arg == option) {
         if (i + 1 == arguments.size())
-          return wrong("--date braucht ein Datum JJJJ-MM-TT");
+          return wrong(date ? "--date braucht ein Datum JJJJ-MM-TT"
+                            : "--years braucht eine Zahl von Jahren");
         value = arguments[++i];
       } else {
-        value = arg.substr(7);
+        value = arg.substr(option.size() + 1);
       }
-      line.date = parseIsoDate(value);
-      if (!line.date)
-        return wrong("kein gültiges Datum JJJJ-MM-TT: " + std::string(value));
+      if (date) {
+        line.date = parseIsoDate(value);
+        if (!line.date)
+          return wrong("kein gültiges Datum JJJJ-MM-TT: " + std::string(value));
+      } else {
+        if (value.size() > 3 || !allDigits(value) || decimal(value) > kMostCalendarYears)
+          return wrong("keine gültige Zahl von Jahren (0 bis " +
+                       std::to_string(kMostCalendarYears) + "): " + std::string(value));
+        line.years = decimal(value);
+      }
     } else if (arg.starts_with('-') && arg.size() > 1) {
       return wrong("unbekannte Option: " + std::string(arg));
     } else {
@@ -97,6 +115,8 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
     line.action = CommandAction::Version;
     return line;
   }
+  if (line.years && command != CommandAction::Calendar)
+    return wrong("--years gehört zu --ics");
   if (!command)
     return line.date ? wrong("--date gehört zu --report")
                      : wrong("unerwartetes Argument: " + std::string(positional.front()));
@@ -108,6 +128,11 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
   }
   if (line.date)
     return wrong("--date gehört zu --report");
+  if (line.action == CommandAction::Calendar) {
+    if (!positional.empty())
+      return wrong("unerwartetes Argument: " + std::string(positional.front()));
+    return line;
+  }
   if (positional.size() > 1)
     return wrong("unerwartetes Argument: " + std::string(positional[1]));
   if (!positional.empty()) {
@@ -123,6 +148,7 @@ std::string usageText() {
   return "Aufruf: festorin [?]\n"
          "       festorin --report [--date JJJJ-MM-TT]\n"
          "       festorin --holidays [JAHR]\n"
+         "       festorin --ics [--years N]\n"
          "       festorin --help | --version\n";
 }
 
@@ -139,12 +165,15 @@ std::string helpText() {
          "  --date JJJJ-MM-TT   die Erinnerungen dieses Tages statt der von heute\n"
          "  --holidays [JAHR]   gibt die Feiertage des Jahres (sonst dieses Jahres) aus:\n"
          "                      Datum, Tabulator, Name, nach dem Datum geordnet\n"
+         "  --ics               gibt alle Einträge und die Feiertage als iCalendar aus: je\n"
+         "                      Eintrag ein jährlicher Termin, bewegliche Feiertage je Jahr\n"
+         "  --years N           bewegliche Feiertage N Jahre vor und nach diesem (sonst 5)\n"
          "  --help, -h          zeigt diese Hilfe\n"
          "  --version           zeigt die Version\n"
          "\n"
-         "--report und --holidays lesen die Datendateien wie ein Start, legen aber keine\n"
-         "Datei an und schreiben keine; sie brauchen keine Anzeige. Meldungen gehen auf die\n"
-         "Standardfehlerausgabe.\n"
+         "--report, --holidays und --ics lesen die Datendateien wie ein Start, legen aber\n"
+         "keine Datei an und schreiben keine; sie brauchen keine Anzeige. Meldungen gehen\n"
+         "auf die Standardfehlerausgabe.\n"
          "\n"
          "Rückgabewert: 0 ausgeführt, 1 eine Datendatei ließ sich nicht lesen oder die\n"
          "Ausgabe nicht schreiben, 2 falscher Aufruf.\n";

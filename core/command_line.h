@@ -1,6 +1,6 @@
 #pragma once
 // The program's command line: the window start with its optional first parameter, and the
-// terminal commands that print the report or the holidays without a window.
+// terminal commands that print the report, the holidays or a calendar file without a window.
 
 #include "core/day_number.h"
 
@@ -17,6 +17,7 @@ enum class CommandAction {
   Window,   // the program with its window
   Report,   // print the reminder report
   Holidays, // print the holidays of a year
+  Calendar, // print the entries and holidays as iCalendar
   Help,
   Version,
   Usage, // a wrong command line: `error` says what is wrong
@@ -28,6 +29,7 @@ struct CommandLine {
   std::string firstParameter;
   std::optional<CivilDate> date; // --report --date; today when absent
   std::optional<int> year;       // --holidays YEAR; this year when absent
+  std::optional<int> years;      // --ics --years N: moving holidays this many years around
   std::string error;
 };
 

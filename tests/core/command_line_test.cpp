@@ -12,6 +12,7 @@ struct Case {
   std::string firstParameter = {};
   std::optional<CivilDate> date = {};
   std::optional<int> year = {};
+  std::optional<int> years = {};
 };
 
 TEST(CommandLine, Parses) {
@@ -49,6 +50,19 @@ TEST(CommandLine, Parses) {
       {{"--report", "--bogus"}, A::Usage},
       {{"--report", "-x"}, A::Usage},
       {{"--date=2025-01-01"}, A::Usage},
+      {{"--ics"}, A::Calendar},
+      {{"--ics", "--years", "2"}, A::Calendar, "", {}, {}, 2},
+      {{"--years=0", "--ics"}, A::Calendar, "", {}, {}, 0},
+      {{"--ics", "--years", "100"}, A::Calendar, "", {}, {}, 100},
+      {{"--ics", "--years", "101"}, A::Usage},
+      {{"--ics", "--years", "-1"}, A::Usage},
+      {{"--ics", "--years"}, A::Usage},
+      {{"--ics", "--report"}, A::Usage},
+      {{"--holidays", "--ics"}, A::Usage},
+      {{"--report", "--years", "1"}, A::Usage},
+      {{"--ics", "2025"}, A::Usage},
+      {{"--ics", "--date", "2025-01-01"}, A::Usage},
+      {{"--years", "1"}, A::Usage},
       // Any other first parameter starts the window, as it always did.
       {{"-x"}, A::Window, "-x"},
       {{"--bogus", "--report"}, A::Window, "--bogus"},
@@ -65,6 +79,7 @@ TEST(CommandLine, Parses) {
     EXPECT_EQ(line.firstParameter, c.firstParameter);
     EXPECT_EQ(line.date, c.date);
     EXPECT_EQ(line.year, c.year);
+    EXPECT_EQ(line.years, c.years);
     EXPECT_EQ(line.error.empty(), c.action != A::Usage) << line.error;
   }
 }

@@ -6,6 +6,7 @@
 #include "core/start_context.h"
 #include "core/terminal_commands.h"
 #include "platform/desktop_notifier.h"
+#include "platform/icalendar_text.h"
 #include "platform/regional_settings.h"
 #include "platform/start_inputs.h"
 
@@ -20,17 +21,20 @@ namespace {
 int runCommand(const festorin::CommandLine& line, festorin::EntryTable& table) {
   using festorin::CommandAction;
   if (line.action != CommandAction::Report && line.action != CommandAction::Notify &&
-      line.action != CommandAction::Holidays)
+      line.action != CommandAction::Holidays && line.action != CommandAction::Calendar)
     return festorin::runInformationCommand(line, std::cout, std::cerr);
   // A short run over a large table frees and takes whole grids again: kept in the heap instead
   // of handed back to the system, their pages are not faulted in anew each time.
   ::mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
   ::mallopt(M_TRIM_THRESHOLD, 1 << 30);
   const festorin::SystemClock clock;
+  const auto writeCalendar = [&clock](const std::vector<festorin::CalendarEvent>& events) {
+    return festorin::platform::icalendarText(events, clock.now());
+  };
   festorin::platform::BlockingNotificationSender notifier;
   return festorin::runDataCommand(line, festorin::platform::startInputs(),
                                   festorin::platform::readRegionalSettings(), clock, table,
-                                  notifier, std::cout, std::cerr);
+                                  std::cout, std::cerr, writeCalendar, notifier);
 }
 
 // A full disk or a closed pipe must not pass for a printed report. The process ends here

@@ -26,11 +26,11 @@ bool isValueOption(std::string_view arg, std::string_view option) {
 
 // The options this program reads itself; any other first parameter belongs to the window start.
 bool isOwnOption(std::string_view arg) {
-  for (const std::string_view option : {"--date", "--ahead", "--back"})
+  for (const std::string_view option : {"--date", "--years", "--ahead", "--back"})
     if (isValueOption(arg, option))
       return true;
-  return arg == "--report" || arg == "--notify" || arg == "--holidays" || arg == "--help" ||
-         arg == "-h" || arg == "--version";
+  return arg == "--report" || arg == "--notify" || arg == "--holidays" || arg == "--ics" ||
+         arg == "--help" || arg == "-h" || arg == "--version";
 }
 
 // The value of the option at `i`: after its "=", else the next argument (then `i` moves on).
@@ -60,6 +60,9 @@ CommandLine wrong(std::string error) {
   line.error = std::move(error);
   return line;
 }
+
+// The most years around this one that --ics dates moving holidays for.
+constexpr int kMostCalendarYears = 100;
 
 } // namespace
 
@@ -94,12 +97,15 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
       help = true;
     } else if (arg == "--version") {
       version = true;
-    } else if (arg == "--report" || arg == "--notify" || arg == "--holidays") {
-      const CommandAction action = arg == "--report"   ? CommandAction::Report
-                                   : arg == "--notify" ? CommandAction::Notify
-                                                       : CommandAction::Holidays;
+    } else if (arg == "--report" || arg == "--notify" || arg == "--holidays" || arg == "--ics") {
+      const CommandAction action = arg == "--report"     ? CommandAction::Report
+                                   : arg == "--notify"   ? CommandAction::Notify
+                                   : arg == "--holidays" ? CommandAction::Holidays
+                                                         : CommandAction::Calendar;
       if (command && *command != action)
-        return wrong("--report, --notify und --holidays schließen einander aus");
+        return wrong(action == CommandAction::Calendar || *command == CommandAction::Calendar
+                         ? "--ics schließt --report, --notify und --holidays aus"
+                         : "--report, --notify und --holidays schließen einander aus");
       command = action;
     } else if (isValueOption(arg, "--date")) {
       const std::optional<std::string_view> value = optionValue(arguments, i);
@@ -108,6 +114,14 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
       line.date = parseIsoDate(*value);
       if (!line.date)
         return wrong("kein gültiges Datum JJJJ-MM-TT: " + std::string(*value));
+    } else if (isValueOption(arg, "--years")) {
+      const std::optional<std::string_view> value = optionValue(arguments, i);
+      if (!value)
+        return wrong("--years braucht eine Zahl von Jahren");
+      if (value->size() > 3 || !allDigits(*value) || decimal(*value) > kMostCalendarYears)
+        return wrong("keine gültige Zahl von Jahren (0 bis " + std::to_string(kMostCalendarYears) +
+                     "): " + std::string(*value));
+      line.years = decimal(*value);
     } else if (isValueOption(arg, "--ahead") || isValueOption(arg, "--back")) {
       const bool ahead = isValueOption(arg, "--ahead");
       const std::string name = ahead ? "--ahead" : "--back";
@@ -134,6 +148,8 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
     line.action = CommandAction::Version;
     return line;
   }
+  if (line.years && command != CommandAction::Calendar)
+    return wrong("--years gehört zu --ics");
   if (!command) {
     if (line.date)
       return wrong("--date gehört zu --report oder --notify");
@@ -142,7 +158,7 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
     return wrong("unerwartetes Argument: " + std::string(positional.front()));
   }
   line.action = *command;
-  if (line.action != CommandAction::Holidays) {
+  if (line.action == CommandAction::Report || line.action == CommandAction::Notify) {
     if (!positional.empty())
       return wrong("unerwartetes Argument: " + std::string(positional.front()));
     return line;
@@ -151,6 +167,11 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
     return wrong("--date gehört zu --report oder --notify");
   if (line.daysAhead || line.daysBack)
     return wrong(reportDaysError(line));
+  if (line.action == CommandAction::Calendar) {
+    if (!positional.empty())
+      return wrong("unerwartetes Argument: " + std::string(positional.front()));
+    return line;
+  }
   if (positional.size() > 1)
     return wrong("unerwartetes Argument: " + std::string(positional[1]));
   if (!positional.empty()) {
@@ -167,6 +188,7 @@ std::string usageText() {
          "       festorin --report [--date JJJJ-MM-TT] [--ahead N] [--back N]\n"
          "       festorin --notify [--date JJJJ-MM-TT] [--ahead N] [--back N]\n"
          "       festorin --holidays [JAHR]\n"
+         "       festorin --ics [--years N]\n"
          "       festorin --help | --version\n";
 }
 
@@ -188,12 +210,15 @@ std::string helpText() {
          "                      ohne Fenster (für Anmeldeskripte und Timer)\n"
          "  --holidays [JAHR]   gibt die Feiertage des Jahres (sonst dieses Jahres) aus:\n"
          "                      Datum, Tabulator, Name, nach dem Datum geordnet\n"
+         "  --ics               gibt alle Einträge und die Feiertage als iCalendar aus: je\n"
+         "                      Eintrag ein jährlicher Termin, bewegliche Feiertage je Jahr\n"
+         "  --years N           bewegliche Feiertage N Jahre vor und nach diesem (sonst 5)\n"
          "  --help, -h          zeigt diese Hilfe\n"
          "  --version           zeigt die Version\n"
          "\n"
-         "--report, --notify und --holidays lesen die Datendateien wie ein Start, legen\n"
-         "aber keine Datei an und schreiben keine; sie brauchen keine Anzeige. Meldungen\n"
-         "gehen auf die Standardfehlerausgabe.\n"
+         "--report, --notify, --holidays und --ics lesen die Datendateien wie ein Start,\n"
+         "legen aber keine Datei an und schreiben keine; sie brauchen keine Anzeige.\n"
+         "Meldungen gehen auf die Standardfehlerausgabe.\n"
          "\n"
          "Rückgabewert: 0 ausgeführt, 1 eine Datendatei ließ sich nicht lesen, die Ausgabe\n"
          "nicht schreiben oder kein Benachrichtigungsdienst antwortete, 2 falscher Aufruf.\n";

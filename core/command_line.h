@@ -1,6 +1,6 @@
 #pragma once
 // The program's command line: the window start with its optional first parameter, and the
-// terminal commands that print the report or the holidays without a window.
+// terminal commands that print the report, the holidays or a calendar file without a window.
 
 #include "core/day_number.h"
 
@@ -18,6 +18,7 @@ enum class CommandAction {
   Report,   // print the reminder report
   Notify,   // send the report's lines as a desktop notification
   Holidays, // print the holidays of a year
+  Calendar, // print the entries and holidays as iCalendar
   Help,
   Version,
   Usage, // a wrong command line: `error` says what is wrong
@@ -32,7 +33,8 @@ struct CommandLine {
   // settings'; --back also leaves out the days missed since the last start.
   std::optional<int> daysAhead;
   std::optional<int> daysBack;
-  std::optional<int> year; // --holidays YEAR; this year when absent
+  std::optional<int> year;  // --holidays YEAR; this year when absent
+  std::optional<int> years; // --ics --years N: moving holidays this many years around
   std::string error;
 };
 

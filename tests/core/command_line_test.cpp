@@ -12,6 +12,7 @@ struct Case {
   std::string firstParameter = {};
   std::optional<CivilDate> date = {};
   std::optional<int> year = {};
+  std::optional<int> years = {};
   std::optional<int> daysAhead = {};
   std::optional<int> daysBack = {};
 };
@@ -27,6 +28,7 @@ template <std::size_t N> void check(const Case (&cases)[N]) {
     EXPECT_EQ(line.firstParameter, c.firstParameter);
     EXPECT_EQ(line.date, c.date);
     EXPECT_EQ(line.year, c.year);
+    EXPECT_EQ(line.years, c.years);
     EXPECT_EQ(line.daysAhead, c.daysAhead);
     EXPECT_EQ(line.daysBack, c.daysBack);
     EXPECT_EQ(line.error.empty(), c.action != CommandAction::Usage) << line.error;
@@ -68,6 +70,19 @@ TEST(CommandLine, Parses) {
       {{"--report", "--bogus"}, A::Usage},
       {{"--report", "-x"}, A::Usage},
       {{"--date=2025-01-01"}, A::Usage},
+      {{"--ics"}, A::Calendar},
+      {{"--ics", "--years", "2"}, A::Calendar, "", {}, {}, 2},
+      {{"--years=0", "--ics"}, A::Calendar, "", {}, {}, 0},
+      {{"--ics", "--years", "100"}, A::Calendar, "", {}, {}, 100},
+      {{"--ics", "--years", "101"}, A::Usage},
+      {{"--ics", "--years", "-1"}, A::Usage},
+      {{"--ics", "--years"}, A::Usage},
+      {{"--ics", "--report"}, A::Usage},
+      {{"--holidays", "--ics"}, A::Usage},
+      {{"--report", "--years", "1"}, A::Usage},
+      {{"--ics", "2025"}, A::Usage},
+      {{"--ics", "--date", "2025-01-01"}, A::Usage},
+      {{"--years", "1"}, A::Usage},
       // Any other first parameter starts the window, as it always did.
       {{"-x"}, A::Window, "-x"},
       {{"--bogus", "--report"}, A::Window, "--bogus"},
@@ -83,10 +98,10 @@ TEST(CommandLine, NotifyAndTheReportDays) {
   const Case cases[] = {
       {{"--notify"}, A::Notify},
       {{"--notify", "--date", "2002-01-03"}, A::Notify, "", jan3},
-      {{"--report", "--ahead", "7"}, A::Report, "", {}, {}, 7},
-      {{"--back=0", "--report"}, A::Report, "", {}, {}, {}, 0},
-      {{"--notify", "--ahead=364", "--back", "14"}, A::Notify, "", {}, {}, 364, 14},
-      {{"--report", "--ahead", "007"}, A::Report, "", {}, {}, 7},
+      {{"--report", "--ahead", "7"}, A::Report, "", {}, {}, {}, 7},
+      {{"--back=0", "--report"}, A::Report, "", {}, {}, {}, {}, 0},
+      {{"--notify", "--ahead=364", "--back", "14"}, A::Notify, "", {}, {}, {}, 364, 14},
+      {{"--report", "--ahead", "007"}, A::Report, "", {}, {}, {}, 7},
       {{"--report", "--ahead", "365"}, A::Usage},
       {{"--report", "--ahead", "-1"}, A::Usage},
       {{"--report", "--back", "1e2"}, A::Usage},
@@ -98,6 +113,9 @@ TEST(CommandLine, NotifyAndTheReportDays) {
       {{"--notify", "--report"}, A::Usage},
       {{"--notify", "--holidays"}, A::Usage},
       {{"--notify", "heute"}, A::Usage},
+      {{"--notify", "--ics"}, A::Usage},
+      {{"--ics", "--ahead", "3"}, A::Usage},
+      {{"--notify", "--years", "2"}, A::Usage},
       {{"--aheadx"}, A::Window, "--aheadx"},
   };
   check(cases);

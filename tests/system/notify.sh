@@ -34,6 +34,8 @@ run() {
 }
 
 if [[ ${3:-} != --on-bus ]]; then
+  # The notifications come through QtDBus, which needs none of Qt's GUI libraries.
+  ! ldd "$program" | grep -qE 'libQt6(Gui|Widgets)' || fail "the terminal program links Qt's GUI"
   # The test environment points at no bus.
   run --notify --date 2001-12-17
   [[ $status == 1 && -z $out && $err == *$'\nfestorin: keine Benachrichtigung gesendet: '* ]] ||

@@ -19,10 +19,37 @@ int decimal(std::string_view digits) {
   return value;
 }
 
+bool isFolderOption(std::string_view arg) {
+  return arg == "--folder" || arg.starts_with("--folder=");
+}
+
+// The value of an option given as "--name value" or "--name=value" at arguments[i]; moves i
+// past a separate value. Nothing when the value is missing.
+std::optional<std::string_view> optionValue(const std::vector<std::string_view>& arguments,
+                                            std::size_t& i, std::string_view name) {
+  const std::string_view arg = arguments[i];
+  if (arg.size() > name.size())
+    return arg.substr(name.size() + 1);
+  if (i + 1 == arguments.size())
+    return std::nullopt;
+  return arguments[++i];
+}
+
 // The options this program reads itself; any other first parameter belongs to the window start.
 bool isOwnOption(std::string_view arg) {
   return arg == "--report" || arg == "--holidays" || arg == "--help" || arg == "-h" ||
-         arg == "--version" || arg == "--date" || arg.starts_with("--date=");
+         arg == "--version" || arg == "--date" || arg.starts_with("--date=") || isFolderOption(arg);
+}
+
+// --folder and its value; false with `line.error` set when the value is missing.
+bool readFolder(const std::vector<std::string_view>& arguments, std::size_t& i, CommandLine& line) {
+  const std::optional<std::string_view> value = optionValue(arguments, i, "--folder");
+  if (!value || value->empty()) {
+    line.error = "--folder braucht einen Ordner";
+    return false;
+  }
+  line.folder = *value;
+  return true;
 }
 
 CommandLine wrong(std::string error) {
@@ -53,6 +80,9 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
   // Start links pass "?"; any other first parameter was always ignored by the window start.
   if (first.find('?') != std::string_view::npos || !isOwnOption(first)) {
     line.firstParameter = first;
+    for (std::size_t i = 1; i < arguments.size(); ++i)
+      if (isFolderOption(arguments[i]) && !readFolder(arguments, i, line))
+        return wrong(line.error);
     return line;
   }
 
@@ -72,17 +102,15 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
         return wrong("--report und --holidays schließen einander aus");
       command = action;
     } else if (arg == "--date" || arg.starts_with("--date=")) {
-      std::string_view value;
-      if (arg == "--date") {
-        if (i + 1 == arguments.size())
-          return wrong("--date braucht ein Datum JJJJ-MM-TT");
-        value = arguments[++i];
-      } else {
-        value = arg.substr(7);
-      }
-      line.date = parseIsoDate(value);
+      const std::optional<std::string_view> value = optionValue(arguments, i, "--date");
+      if (!value)
+        return wrong("--date braucht ein Datum JJJJ-MM-TT");
+      line.date = parseIsoDate(*value);
       if (!line.date)
-        return wrong("kein gültiges Datum JJJJ-MM-TT: " + std::string(value));
+        return wrong("kein gültiges Datum JJJJ-MM-TT: " + std::string(*value));
+    } else if (isFolderOption(arg)) {
+      if (!readFolder(arguments, i, line))
+        return wrong(line.error);
     } else if (arg.starts_with('-') && arg.size() > 1) {
       return wrong("unbekannte Option: " + std::string(arg));
     } else {
@@ -95,6 +123,12 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
   }
   if (version) {
     line.action = CommandAction::Version;
+    return line;
+  }
+  // The folder alone is a window start, with a first parameter after it.
+  if (!command && !line.folder.empty() && !line.date && positional.size() <= 1) {
+    if (!positional.empty())
+      line.firstParameter = positional.front();
     return line;
   }
   if (!command)
@@ -139,12 +173,20 @@ std::string helpText() {
          "  --date JJJJ-MM-TT   die Erinnerungen dieses Tages statt der von heute\n"
          "  --holidays [JAHR]   gibt die Feiertage des Jahres (sonst dieses Jahres) aus:\n"
          "                      Datum, Tabulator, Name, nach dem Datum geordnet\n"
+         "  --folder ORDNER     der Ordner der Gruppendatei und der privaten Datei, die sonst\n"
+         "                      beim Programm liegen (für jeden Start, auch --report und\n"
+         "                      --holidays); ohne die Option gilt FESTORIN_FOLDER\n"
          "  --help, -h          zeigt diese Hilfe\n"
          "  --version           zeigt die Version\n"
          "\n"
          "--report und --holidays lesen die Datendateien wie ein Start, legen aber keine\n"
          "Datei an und schreiben keine; sie brauchen keine Anzeige. Meldungen gehen auf die\n"
          "Standardfehlerausgabe.\n"
+         "\n"
+         "Ohne --folder und FESTORIN_FOLDER liegen die Gruppendatei festori0.INI und die\n"
+         "private Datei im Ordner des Programms; ist er ein Systemordner (nicht beschreibbar,\n"
+         "oder unter /usr, /bin, /sbin, /lib oder /opt und root gehörig), im Ordner\n"
+         "$XDG_DATA_HOME/festorin (sonst ~/.local/share/festorin).\n"
          "\n"
          "Rückgabewert: 0 ausgeführt, 1 eine Datendatei ließ sich nicht lesen oder die\n"
          "Ausgabe nicht schreiben, 2 falscher Aufruf.\n";

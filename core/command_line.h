@@ -28,11 +28,13 @@ struct CommandLine {
   std::string firstParameter;
   std::optional<CivilDate> date; // --report --date; today when absent
   std::optional<int> year;       // --holidays YEAR; this year when absent
+  std::string folder;            // --folder DIR, for every start; empty when absent
   std::string error;
 };
 
 // The arguments after the program's name. A first argument that holds "?" or is none of the
-// options starts the window as before; otherwise all of them are read as options.
+// options starts the window as before, and of the arguments after it only --folder counts;
+// otherwise all of them are read as options, and --folder alone starts the window too.
 CommandLine parseCommandLine(const std::vector<std::string_view>& arguments);
 
 // "YYYY-MM-DD", a valid date; nothing for anything else.

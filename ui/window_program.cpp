@@ -1,7 +1,6 @@
 #include "ui/window_program.h"
 
 #include "platform/display.h"
-#include "platform/start_inputs.h"
 #include "ui/german_translation.h"
 #include "ui/hint_display_time.h"
 #include "ui/main_window.h"
@@ -13,7 +12,8 @@
 
 namespace festorin::ui {
 
-int runWindowProgram(int& argc, char** argv, const std::string& firstParameter) {
+int runWindowProgram(int& argc, char** argv, const std::string& firstParameter,
+                     const StartInputs& inputs) {
   std::string why;
   if (!platform::displayAvailable(why)) {
     std::fprintf(stderr, "festorin: %s\n", why.c_str());
@@ -28,8 +28,7 @@ int runWindowProgram(int& argc, char** argv, const std::string& firstParameter) 
 
   const SingleInstance singleInstance;
   MainWindow mainWindow;
-  switch (
-      mainWindow.start({platform::startInputs(), firstParameter, singleInstance.instanceFound()})) {
+  switch (mainWindow.start({inputs, firstParameter, singleInstance.instanceFound()})) {
   case MainWindow::StartOutcome::Failed:
     return 1;
   case MainWindow::StartOutcome::End:

@@ -60,7 +60,7 @@ DataFolderResult resolveDataFolder(const DataFolderRequest& request) {
       result.error = "der Ordner von " + std::string(folder.namedBy) +
                      " fehlt oder ist keiner: " + folder.path;
   } else if (system && folder.path.empty()) {
-    result.error = "Der Programmordner " + programFolder +
+    result.error = "der Programmordner " + programFolder +
                    " ist ein Systemordner, und ohne HOME gibt es keinen Ordner für die "
                    "Datendateien: --folder ORDNER nennt einen";
   } else if (request.create && !folder.path.empty()) {

@@ -12,6 +12,7 @@ struct Case {
   std::string firstParameter = {};
   std::optional<CivilDate> date = {};
   std::optional<int> year = {};
+  std::string folder = {};
 };
 
 TEST(CommandLine, Parses) {
@@ -54,6 +55,19 @@ TEST(CommandLine, Parses) {
       {{"--bogus", "--report"}, A::Window, "--bogus"},
       {{"-"}, A::Window, "-"},
       {{"--reports"}, A::Window, "--reports"},
+      // The data folder, for the window as for the terminal commands.
+      {{"--folder", "/srv/Gruppe"}, A::Window, "", {}, {}, "/srv/Gruppe"},
+      {{"--folder=/srv/Gruppe", "?"}, A::Window, "?", {}, {}, "/srv/Gruppe"},
+      {{"?", "--folder", "/srv/Gruppe"}, A::Window, "?", {}, {}, "/srv/Gruppe"},
+      {{"-x", "--bogus", "--folder=g"}, A::Window, "-x", {}, {}, "g"},
+      {{"--report", "--folder", "g", "--date=2002-01-03"}, A::Report, "", jan3, {}, "g"},
+      {{"--folder", "g", "--holidays", "2025"}, A::Holidays, "", {}, 2025, "g"},
+      {{"--folder"}, A::Usage},
+      {{"--folder="}, A::Usage},
+      {{"?", "--folder"}, A::Usage},
+      {{"--report", "--folder"}, A::Usage},
+      {{"--folder", "g", "?", "x"}, A::Usage},
+      {{"--folder", "g", "--date", "2025-01-01"}, A::Usage},
   };
   for (const Case& c : cases) {
     std::string shown;
@@ -65,6 +79,7 @@ TEST(CommandLine, Parses) {
     EXPECT_EQ(line.firstParameter, c.firstParameter);
     EXPECT_EQ(line.date, c.date);
     EXPECT_EQ(line.year, c.year);
+    EXPECT_EQ(line.folder, c.folder);
     EXPECT_EQ(line.error.empty(), c.action != A::Usage) << line.error;
   }
 }

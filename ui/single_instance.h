@@ -23,11 +23,12 @@ public:
   bool instanceFound() const { return instanceFound_; }
 
 signals:
-  // Asked by a later start, this instance brought `window` to the front.
-  void activated(QWidget* window);
+  // Asked by a later start, this instance brought `window` to the front, with the activation
+  // token that start passed on (empty without one).
+  void activated(QWidget* window, const QString& token);
 
 private:
-  void activateActiveWindow();
+  void activateActiveWindow(const QString& token);
 
   platform::InstanceChannel channel_;
   QPointer<QWidget> lastActive_;

@@ -184,9 +184,9 @@ std::string helpText() {
          "Standardfehlerausgabe.\n"
          "\n"
          "Ohne --folder und FESTORIN_FOLDER liegen die Gruppendatei festori0.INI und die\n"
-         "private Datei im Ordner des Programms; ist er ein Systemordner (nicht beschreibbar,\n"
-         "oder unter /usr, /bin, /sbin, /lib oder /opt und root gehörig), im Ordner\n"
-         "$XDG_DATA_HOME/festorin (sonst ~/.local/share/festorin).\n"
+         "private Datei im Ordner des Programms. Ist er ein Systemordner (nicht beschreibbar,\n"
+         "oder unter /usr, /bin, /sbin, /lib oder /opt und root gehörig) und liegt dort keine\n"
+         "Gruppendatei, liegen sie in $XDG_DATA_HOME/festorin (sonst ~/.local/share/festorin).\n"
          "\n"
          "Rückgabewert: 0 ausgeführt, 1 eine Datendatei ließ sich nicht lesen oder die\n"
          "Ausgabe nicht schreiben, 2 falscher Aufruf.\n";

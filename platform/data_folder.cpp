@@ -44,7 +44,12 @@ bool isSystemFolder(const std::string& folder) {
 DataFolderResult resolveDataFolder(const DataFolderRequest& request) {
   const std::string programFolder = parentFolder(request.programPath);
   const bool given = !request.option.empty() || !request.environment.empty();
-  const bool system = !given && isSystemFolder(programFolder);
+  // A group file (or a link to one) that was put beside an installed program keeps all the
+  // data files there, as before.
+  struct stat ignored {};
+  const std::string groupFile = groupFilePath(pathWithoutExtension(request.programPath));
+  const bool system =
+      !given && isSystemFolder(programFolder) && ::lstat(groupFile.c_str(), &ignored) != 0;
   DataFolderResult result;
   DataFolder& folder = result.folder;
   folder = chooseDataFolder(

@@ -22,6 +22,8 @@ struct DataFolderResult {
   std::string error; // German, for the terminal; not empty when no folder can be used
 };
 
+// A program in a system folder keeps its data files beside it all the same when a group file,
+// or a link to one, lies there: a workgroup may have set it up so.
 DataFolderResult resolveDataFolder(const DataFolderRequest& request);
 
 // The same for the running program, with the environment's values.

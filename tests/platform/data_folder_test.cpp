@@ -70,7 +70,9 @@ unsigned modeOf(const std::string& path) {
 TEST(DataFolder, ChosenAgainstTheFileSystem) {
   struct Case {
     const char* name;
-    const char* programFolder; // "own" is writable, "installed" read-only
+    // "own" is writable; "installed", "grouped" (with a group file) and "linked" (with a
+    // link as group file) are read-only.
+    const char* programFolder;
     const char* option;
     const char* environment;
     const char* xdgDataHome; // relative names are made absolute in the test folder
@@ -85,6 +87,9 @@ TEST(DataFolder, ChosenAgainstTheFileSystem) {
       {"system folder, no XDG_DATA_HOME", "installed", "", "", "", "home",
        "home/.local/share/festorin", false, ""},
       {"system folder, no home", "installed", "", "", "", "", "", false, "ohne HOME"},
+      {"system folder with a group file", "grouped", "", "", "xdg", "home", "", false, ""},
+      {"system folder with a dead link as group file", "linked", "", "", "xdg", "home", "", false,
+       ""},
       {"--folder", "installed", "shared", "", "xdg", "home", "shared", true, ""},
       {"--folder with a trailing slash", "own", "shared/", "", "", "", "shared", true, ""},
       {"FESTORIN_FOLDER", "own", "", "shared", "xdg", "home", "shared", true, ""},
@@ -99,12 +104,16 @@ TEST(DataFolder, ChosenAgainstTheFileSystem) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const TestFolder folder;
-    for (const char* name : {"own", "installed", "shared", "other"})
+    for (const char* name : {"own", "installed", "grouped", "linked", "shared", "other"}) {
       std::filesystem::create_directory(folder.path(name));
-    folder.write("own/festorin", "");
-    folder.write("installed/festorin", "");
-    std::filesystem::permissions(folder.path("installed"), std::filesystem::perms::owner_read |
-                                                               std::filesystem::perms::owner_exec);
+      folder.write(std::string(name) + "/festorin", "");
+    }
+    folder.write("grouped/festori0.INI", "");
+    std::filesystem::create_symlink("/nonexistent/festori0.INI",
+                                    folder.path("linked/festori0.INI"));
+    for (const char* name : {"installed", "grouped", "linked"})
+      std::filesystem::permissions(folder.path(name), std::filesystem::perms::owner_read |
+                                                          std::filesystem::perms::owner_exec);
     const auto inFolder = [&folder](const char* name) {
       return *name ? folder.path(name) : std::string();
     };

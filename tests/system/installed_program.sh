@@ -57,6 +57,10 @@ place() { # folder, group fixture, private fixture
   cp "$data/$3" "$1/festorin$user.ini"
 }
 
+run "${festorin[@]}" --help
+[[ $status == 0 && $out == *"--folder ORDNER"* && $out == *FESTORIN_FOLDER* ]] ||
+  fail "--help does not tell of --folder: $out"
+
 # --- nothing anywhere yet: the default holidays, and no folder made by a command that only reads
 run "${festorin[@]}" --holidays 2025
 expect 0 "$data/default_holidays_2025.txt" "--holidays without data files"

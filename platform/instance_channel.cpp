@@ -20,12 +20,6 @@ namespace {
 
 constexpr int kTimeoutMs = 2000;
 
-// The token the desktop gave this start to take the focus with.
-QByteArray startActivationToken() {
-  const QByteArray wayland = qgetenv("XDG_ACTIVATION_TOKEN");
-  return wayland.isEmpty() ? qgetenv("DESKTOP_STARTUP_ID") : wayland;
-}
-
 QString desktopName() {
   const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
   if (!wayland.isEmpty())
@@ -80,13 +74,18 @@ QString InstanceChannel::socketPath() {
                                namePart(desktopName()));
 }
 
-bool InstanceChannel::findRunningInstance() {
+QByteArray InstanceChannel::startActivationToken() {
+  const QByteArray wayland = qgetenv("XDG_ACTIVATION_TOKEN");
+  return wayland.isEmpty() ? qgetenv("DESKTOP_STARTUP_ID") : wayland;
+}
+
+bool InstanceChannel::findRunningInstance(const QByteArray& activationToken) {
   const QString path = socketPath();
   const LockFile lock(path + ".lock");
   QLocalSocket socket;
   socket.connectToServer(path);
   if (socket.waitForConnected(kTimeoutMs)) {
-    const std::string request = activationRequest(startActivationToken().toStdString());
+    const std::string request = activationRequest(activationToken.toStdString());
     socket.write(request.data(), qint64(request.size()));
     socket.waitForBytesWritten(kTimeoutMs);
     socket.disconnectFromServer();

@@ -35,8 +35,9 @@ void activateWithToken(QWidget* window, const QString& token) {
 
 } // namespace
 
-SingleInstance::SingleInstance(QObject* parent) : QObject(parent) {
-  instanceFound_ = channel_.findRunningInstance();
+SingleInstance::SingleInstance(const QByteArray& activationToken, QObject* parent)
+    : QObject(parent) {
+  instanceFound_ = channel_.findRunningInstance(activationToken);
   if (instanceFound_)
     return;
   // The window the user worked in last, to come back to when the program is not in front.

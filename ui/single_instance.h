@@ -15,8 +15,10 @@ namespace festorin::ui {
 class SingleInstance : public QObject {
   Q_OBJECT
 public:
-  // Runs the check at once; needs the QApplication.
-  explicit SingleInstance(QObject* parent = nullptr);
+  // Runs the check at once; needs the QApplication. `activationToken` is this start's
+  // (InstanceChannel::startActivationToken, read before the QApplication was made), for the
+  // running instance to take the focus with.
+  explicit SingleInstance(const QByteArray& activationToken, QObject* parent = nullptr);
 
   // Another instance runs and was asked to come to the front: this start must end without
   // showing a window.

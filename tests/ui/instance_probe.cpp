@@ -27,8 +27,9 @@ QString nameOf(const QWidget* widget) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+  const QByteArray token = festorin::platform::InstanceChannel::startActivationToken();
   QApplication app(argc, argv);
-  festorin::ui::SingleInstance instance;
+  festorin::ui::SingleInstance instance(token);
   if (instance.instanceFound()) {
     report(QString("found windows=%1").arg(QApplication::topLevelWidgets().size()));
     return 0;

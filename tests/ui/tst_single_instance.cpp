@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QtTest>
 #include <csignal>
 #include <memory>
@@ -28,8 +30,6 @@ public:
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("XDG_ACTIVATION_TOKEN");
     env.remove("DESKTOP_STARTUP_ID");
-    for (auto it = extra.begin(); it != extra.end(); ++it)
-      env.insert(it.key(), it.value());
     env.insert("XDG_RUNTIME_DIR", runtimeFolder);
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("DISPLAY", desktop.display);
@@ -37,6 +37,8 @@ public:
       env.remove("WAYLAND_DISPLAY");
     else
       env.insert("WAYLAND_DISPLAY", desktop.wayland);
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+      env.insert(it.key(), it.value());
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     if (asNobody) {
@@ -134,6 +136,37 @@ private slots:
     Probe second(folder(), {":91"}, {}, false, tokens);
     QCOMPARE(second.nextLine(), QString("found windows=0"));
     QCOMPARE(first.nextLine(), "activated main main=normal active=main token=" + expected);
+  }
+
+  // Qt's X11 client takes the startup id out of the environment when it connects: the start
+  // must have read it before.
+  void startupIdSurvivesTheX11Client() {
+    if (QStandardPaths::findExecutable("Xvfb").isEmpty())
+      QSKIP("Xvfb is not installed");
+    // Xvfb writes its display number once it takes connections.
+    QTemporaryFile displayFile;
+    QVERIFY(displayFile.open());
+    const auto displayNumber = [path = displayFile.fileName()] {
+      QFile file(path);
+      return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QProcess xvfb;
+    xvfb.setStandardOutputFile(displayFile.fileName());
+    xvfb.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "640x480x24"});
+    QTRY_VERIFY_WITH_TIMEOUT(displayNumber().endsWith('\n'), 10000);
+    const QString display = ":" + QString::fromLatin1(displayNumber()).trimmed();
+    const QMap<QString, QString> x11{{"QT_QPA_PLATFORM", "xcb"}};
+    Probe first(folder(), {display}, {}, false, x11);
+    QVERIFY(first.nextLine().startsWith("primary "));
+    QMap<QString, QString> withId = x11;
+    withId.insert("DESKTOP_STARTUP_ID", "x11-id_TIME9");
+    Probe second(folder(), {display}, {}, false, withId);
+    QCOMPARE(second.nextLine(), QString("found windows=0"));
+    const QString line = first.nextLine();
+    QVERIFY2(line.startsWith("activated main ") && line.endsWith(" token=x11-id_TIME9"),
+             qPrintable(line));
+    xvfb.terminate();
+    xvfb.waitForFinished();
   }
 
   // Requests as earlier versions send them, and ones no version sends.

@@ -13,7 +13,7 @@ bool isUsableToken(std::string_view token) {
   if (token.empty() || token.size() > kTokenLimit)
     return false;
   for (const char c : token)
-    if (c < 0x21 || c > 0x7E)
+    if (c < 0x20 || c > 0x7E)
       return false;
   return true;
 }

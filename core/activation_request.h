@@ -15,9 +15,9 @@ inline constexpr std::size_t kActivationRequestLimit = 4096;
 // The request with `token` when it is a usable one (see activationToken), else without.
 std::string activationRequest(std::string_view token);
 
-// The token of a whole request: empty when it has none or one that is not plain printable
-// ASCII of at most 1024 characters; nothing when the text is no request to activate. Lines
-// after the first that this version does not know are passed over.
+// The token of a whole request: empty when it has none or one that is not printable ASCII
+// (blanks included) of at most 1024 characters; nothing when the text is no request to activate.
+// Lines after the first that this version does not know are passed over.
 std::optional<std::string> activationToken(std::string_view request);
 
 } // namespace festorin

@@ -16,7 +16,8 @@ TEST(ActivationRequest, ReadsWhatEveryVersionSends) {
       {"unknown lines are passed over", "activate\nscreen 2\ntoken t\nmore\n", "t"},
       {"an unfinished token line", "activate\ntoken t", ""},
       {"a token with a control character", "activate\ntoken a\tb\n", ""},
-      {"a token with a blank", "activate\ntoken a b\n", ""},
+      {"a token with a blank", "activate\ntoken a b\n", "a b"},
+      {"a token with a byte beyond ASCII", "activate\ntoken a\xC3\xA4\n", ""},
       {"an empty token", "activate\ntoken \n", ""},
       {"a token of 1024 characters", "activate\ntoken " + std::string(1024, 'x') + "\n",
        std::string(1024, 'x')},
@@ -35,7 +36,5 @@ TEST(ActivationRequest, WrittenAsItIsRead) {
   EXPECT_EQ(activationRequest(""), "activate\n");
   EXPECT_EQ(activationRequest("gnome-shell/x_TIME1").substr(0, 9), "activate\n");
   for (const std::string token : {"gnome-shell/Festorin/2041-7-host_TIME123", "a\nb", "a b"})
-    EXPECT_EQ(activationToken(activationRequest(token)),
-              token.find_first_of(" \n") == std::string::npos ? token : "")
-        << token;
+    EXPECT_EQ(activationToken(activationRequest(token)), token == "a\nb" ? "" : token) << token;
 }

@@ -118,9 +118,9 @@ private slots:
     QTest::newRow("X11 startup id") << ""
                                     << "x11-id_TIME9"
                                     << "x11-id_TIME9";
-    QTest::newRow("a token with a blank is not passed on") << "two words"
-                                                           << ""
-                                                           << "";
+    QTest::newRow("a token with a control character is not passed on") << "two\twords"
+                                                                       << ""
+                                                                       << "";
   }
   void activationTokenIsPassedOn() {
     QFETCH(QString, wayland);

@@ -189,7 +189,8 @@ std::string helpText() {
          "Gruppendatei, liegen sie in $XDG_DATA_HOME/festorin (sonst ~/.local/share/festorin).\n"
          "\n"
          "Rückgabewert: 0 ausgeführt, 1 eine Datendatei ließ sich nicht lesen oder die\n"
-         "Ausgabe nicht schreiben, 2 falscher Aufruf.\n";
+         "Ausgabe nicht schreiben, 2 falscher Aufruf (auch ein Ordner von --folder oder\n"
+         "FESTORIN_FOLDER, den es nicht gibt).\n";
 }
 
 std::string versionText() {

@@ -28,6 +28,7 @@ chmod 555 "$installed"
 # Root may write anywhere: it runs the program without the rights that override permissions.
 unprivileged=()
 if [[ $(id -u) == 0 ]]; then
+  # shellcheck disable=SC2054 # each list of capabilities is one argument
   unprivileged=(setpriv --inh-caps=-dac_override,-dac_read_search,-fowner
     --bounding-set=-dac_override,-dac_read_search,-fowner)
 fi

@@ -32,7 +32,7 @@ if [[ $(id -u) == 0 ]]; then
   unprivileged=(setpriv --inh-caps=-dac_override,-dac_read_search,-fowner
     --bounding-set=-dac_override,-dac_read_search,-fowner)
 fi
-if "${unprivileged[@]}" test -w "$installed"; then
+if ! "${unprivileged[@]}" true || "${unprivileged[@]}" test -w "$installed"; then
   echo "cannot make a folder read-only to the program here" >&2
   exit 77
 fi

@@ -19,11 +19,38 @@ int decimal(std::string_view digits) {
   return value;
 }
 
+bool isFolderOption(std::string_view arg) {
+  return arg == "--folder" || arg.starts_with("--folder=");
+}
+
+// The value of an option given as "--name value" or "--name=value" at arguments[i]; moves i
+// past a separate value. Nothing when the value is missing.
+std::optional<std::string_view> optionValue(const std::vector<std::string_view>& arguments,
+                                            std::size_t& i, std::string_view name) {
+  const std::string_view arg = arguments[i];
+  if (arg.size() > name.size())
+    return arg.substr(name.size() + 1);
+  if (i + 1 == arguments.size())
+    return std::nullopt;
+  return arguments[++i];
+}
+
 // The options this program reads itself; any other first parameter belongs to the window start.
 bool isOwnOption(std::string_view arg) {
   return arg == "--report" || arg == "--holidays" || arg == "--ics" || arg == "--help" ||
          arg == "-h" || arg == "--version" || arg == "--date" || arg.starts_with("--date=") ||
-         arg == "--years" || arg.starts_with("--years=");
+         arg == "--years" || arg.starts_with("--years=") || isFolderOption(arg);
+}
+
+// --folder and its value; false with `line.error` set when the value is missing.
+bool readFolder(const std::vector<std::string_view>& arguments, std::size_t& i, CommandLine& line) {
+  const std::optional<std::string_view> value = optionValue(arguments, i, "--folder");
+  if (!value || value->empty()) {
+    line.error = "--folder braucht einen Ordner";
+    return false;
+  }
+  line.folder = *value;
+  return true;
 }
 
 CommandLine wrong(std::string error) {
@@ -57,6 +84,9 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
   // Start links pass "?"; any other first parameter was always ignored by the window start.
   if (first.find('?') != std::string_view::npos || !isOwnOption(first)) {
     line.firstParameter = first;
+    for (std::size_t i = 1; i < arguments.size(); ++i)
+      if (isFolderOption(arguments[i]) && !readFolder(arguments, i, line))
+        return wrong(line.error);
     return line;
   }
 
@@ -78,29 +108,24 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
                          ? "--ics schließt --report und --holidays aus"
                          : "--report und --holidays schließen einander aus");
       command = action;
-    } else if (arg == "--date" || arg.starts_with("--date=") || arg == "--years" ||
-               arg.starts_with("--years=")) {
-      const bool date = arg.starts_with("--date");
-      const std::string_view option = date ? "--date" : "--years";
-      std::string_view value;
-      if (arg == option) {
-        if (i + 1 == arguments.size())
-          return wrong(date ? "--date braucht ein Datum JJJJ-MM-TT"
-                            : "--years braucht eine Zahl von Jahren");
-        value = arguments[++i];
-      } else {
-        value = arg.substr(option.size() + 1);
-      }
-      if (date) {
-        line.date = parseIsoDate(value);
-        if (!line.date)
-          return wrong("kein gültiges Datum JJJJ-MM-TT: " + std::string(value));
-      } else {
-        if (value.size() > 3 || !allDigits(value) || decimal(value) > kMostCalendarYears)
-          return wrong("keine gültige Zahl von Jahren (0 bis " +
-                       std::to_string(kMostCalendarYears) + "): " + std::string(value));
-        line.years = decimal(value);
-      }
+    } else if (arg == "--date" || arg.starts_with("--date=")) {
+      const std::optional<std::string_view> value = optionValue(arguments, i, "--date");
+      if (!value)
+        return wrong("--date braucht ein Datum JJJJ-MM-TT");
+      line.date = parseIsoDate(*value);
+      if (!line.date)
+        return wrong("kein gültiges Datum JJJJ-MM-TT: " + std::string(*value));
+    } else if (arg == "--years" || arg.starts_with("--years=")) {
+      const std::optional<std::string_view> value = optionValue(arguments, i, "--years");
+      if (!value)
+        return wrong("--years braucht eine Zahl von Jahren");
+      if (value->size() > 3 || !allDigits(*value) || decimal(*value) > kMostCalendarYears)
+        return wrong("keine gültige Zahl von Jahren (0 bis " + std::to_string(kMostCalendarYears) +
+                     "): " + std::string(*value));
+      line.years = decimal(*value);
+    } else if (isFolderOption(arg)) {
+      if (!readFolder(arguments, i, line))
+        return wrong(line.error);
     } else if (arg.starts_with('-') && arg.size() > 1) {
       return wrong("unbekannte Option: " + std::string(arg));
     } else {
@@ -117,6 +142,12 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
   }
   if (line.years && command != CommandAction::Calendar)
     return wrong("--years gehört zu --ics");
+  // The folder alone is a window start, with a first parameter after it.
+  if (!command && !line.folder.empty() && !line.date && positional.size() <= 1) {
+    if (!positional.empty())
+      line.firstParameter = positional.front();
+    return line;
+  }
   if (!command)
     return line.date ? wrong("--date gehört zu --report")
                      : wrong("unerwartetes Argument: " + std::string(positional.front()));
@@ -168,6 +199,9 @@ std::string helpText() {
          "  --ics               gibt alle Einträge und die Feiertage als iCalendar aus: je\n"
          "                      Eintrag ein jährlicher Termin, bewegliche Feiertage je Jahr\n"
          "  --years N           bewegliche Feiertage N Jahre vor und nach diesem (sonst 5)\n"
+         "  --folder ORDNER     der Ordner der Gruppendatei und der privaten Datei, die sonst\n"
+         "                      beim Programm liegen (für jeden Start, auch --report und\n"
+         "                      --holidays); ohne die Option gilt FESTORIN_FOLDER\n"
          "  --help, -h          zeigt diese Hilfe\n"
          "  --version           zeigt die Version\n"
          "\n"
@@ -175,8 +209,14 @@ std::string helpText() {
          "keine Datei an und schreiben keine; sie brauchen keine Anzeige. Meldungen gehen\n"
          "auf die Standardfehlerausgabe.\n"
          "\n"
+         "Ohne --folder und FESTORIN_FOLDER liegen die Gruppendatei festori0.INI und die\n"
+         "private Datei im Ordner des Programms. Ist er ein Systemordner (nicht beschreibbar,\n"
+         "oder unter /usr, /bin, /sbin, /lib oder /opt und root gehörig) und liegt dort keine\n"
+         "Gruppendatei, liegen sie in $XDG_DATA_HOME/festorin (sonst ~/.local/share/festorin).\n"
+         "\n"
          "Rückgabewert: 0 ausgeführt, 1 eine Datendatei ließ sich nicht lesen oder die\n"
-         "Ausgabe nicht schreiben, 2 falscher Aufruf.\n";
+         "Ausgabe nicht schreiben, 2 falscher Aufruf (auch ein Ordner von --folder oder\n"
+         "FESTORIN_FOLDER, den es nicht gibt).\n";
 }
 
 std::string versionText() {

@@ -13,6 +13,7 @@ struct Case {
   std::optional<CivilDate> date = {};
   std::optional<int> year = {};
   std::optional<int> years = {};
+  std::string folder = {};
 };
 
 TEST(CommandLine, Parses) {
@@ -68,6 +69,20 @@ TEST(CommandLine, Parses) {
       {{"--bogus", "--report"}, A::Window, "--bogus"},
       {{"-"}, A::Window, "-"},
       {{"--reports"}, A::Window, "--reports"},
+      // The data folder, for the window as for the terminal commands.
+      {{"--folder", "/srv/Gruppe"}, A::Window, "", {}, {}, {}, "/srv/Gruppe"},
+      {{"--folder=/srv/Gruppe", "?"}, A::Window, "?", {}, {}, {}, "/srv/Gruppe"},
+      {{"?", "--folder", "/srv/Gruppe"}, A::Window, "?", {}, {}, {}, "/srv/Gruppe"},
+      {{"-x", "--bogus", "--folder=g"}, A::Window, "-x", {}, {}, {}, "g"},
+      {{"--report", "--folder", "g", "--date=2002-01-03"}, A::Report, "", jan3, {}, {}, "g"},
+      {{"--folder", "g", "--holidays", "2025"}, A::Holidays, "", {}, 2025, {}, "g"},
+      {{"--ics", "--folder=g", "--years", "3"}, A::Calendar, "", {}, {}, 3, "g"},
+      {{"--folder"}, A::Usage},
+      {{"--folder="}, A::Usage},
+      {{"?", "--folder"}, A::Usage},
+      {{"--report", "--folder"}, A::Usage},
+      {{"--folder", "g", "?", "x"}, A::Usage},
+      {{"--folder", "g", "--date", "2025-01-01"}, A::Usage},
   };
   for (const Case& c : cases) {
     std::string shown;
@@ -80,6 +95,7 @@ TEST(CommandLine, Parses) {
     EXPECT_EQ(line.date, c.date);
     EXPECT_EQ(line.year, c.year);
     EXPECT_EQ(line.years, c.years);
+    EXPECT_EQ(line.folder, c.folder);
     EXPECT_EQ(line.error.empty(), c.action != A::Usage) << line.error;
   }
 }

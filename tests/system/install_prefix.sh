@@ -59,6 +59,29 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" |
 grep -qaF "$id" "$prefix/$libdir/festorin/festorin-window.so" ||
   fail "the window module does not name $id"
 
+# --- the manual page formats without a warning
+groff -k -man -Tutf8 -ww -z "$prefix/share/man/man1/festorin.1" 2>"$work/groff.log" &&
+  [[ ! -s $work/groff.log ]] || { cat "$work/groff.log" >&2; fail "the manual page"; }
+
+# --- the completion offers what fits the words already typed
+complete_words() { # words..., the last one being completed
+  bash -c 'source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _festorin
+    echo "${COMPREPLY[*]}"' _ "$prefix/share/bash-completion/completions/festorin" festorin "$@"
+}
+while IFS='|' read -r words offered; do
+  read -r -a line <<<"$words"
+  [[ -z $words || $words == *' ' ]] && line+=("") # a new word begins
+  got=$(complete_words "${line[@]}")
+  [[ $got == "$offered" ]] || fail "completing 'festorin $words' offered '$got', not '$offered'"
+done <<'CASES'
+|--report --holidays --help --version
+--h|--holidays --help
+--report |--date
+--report --date |
+--report --date 2027-01-01 |
+--holidays |
+CASES
+
 # --- no path of the build machine: not the build tree, not the sources
 for binary in bin/festorin "$libdir/festorin/festorin-window.so"; do
   for path in "$(cd "$build" && pwd -P)" "${FESTORIN_SOURCE_DIR:?}"; do

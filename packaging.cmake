@@ -1,4 +1,5 @@
-# The Debian package: `cpack -G DEB` in the build tree gives festorin_<version>_<arch>.deb.
+# The Debian package: `cpack -G DEB` in the build tree gives festorin_<version>_<arch>.deb
+# (dpkg-shlibdeps from dpkg-dev and the file utility work out the library dependencies).
 set(CPACK_PACKAGE_NAME festorin)
 set(CPACK_PACKAGE_VENDOR "Festorin")
 set(CPACK_PACKAGE_CONTACT "Festorin <festorin@festorin.de>")

@@ -15,6 +15,7 @@
 #include <dlfcn.h>
 #include <iostream>
 #include <malloc.h>
+#include <unistd.h>
 
 namespace {
 
@@ -50,14 +51,15 @@ int runCommand(const festorin::CommandLine& line, const festorin::StartInputs& i
   std::_Exit(status);
 }
 
-// The module beside the program; a copy of the program in another folder uses the one of the
-// build tree it came from.
+// The module beside the program, else where an installation puts it relative to the program.
+// Both paths are absolute, so the loader never searches its library path for them.
 void* loadWindowModule(const std::string& programPath) {
-  const std::string beside =
-      festorin::joinPath(festorin::parentFolder(programPath), "festorin-window.so");
-  if (void* module = ::dlopen(beside.c_str(), RTLD_NOW | RTLD_LOCAL))
-    return module;
-  return ::dlopen(FESTORIN_BUILT_WINDOW_MODULE, RTLD_NOW | RTLD_LOCAL);
+  const std::string folder = festorin::parentFolder(programPath);
+  const std::string beside = festorin::joinPath(folder, "festorin-window.so");
+  if (::access(beside.c_str(), F_OK) == 0)
+    return ::dlopen(beside.c_str(), RTLD_NOW | RTLD_LOCAL);
+  const std::string installed = festorin::joinPath(folder, FESTORIN_INSTALLED_WINDOW_MODULE);
+  return ::dlopen(installed.c_str(), RTLD_NOW | RTLD_LOCAL);
 }
 
 int runWindow(int argc, char* argv[], const festorin::CommandLine& line,

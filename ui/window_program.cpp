@@ -23,6 +23,7 @@ int runWindowProgram(int& argc, char** argv, const std::string& firstParameter,
   const QByteArray activationToken = platform::InstanceChannel::startActivationToken();
   QApplication app(argc, argv);
   QApplication::setApplicationName("FestorinProgramm");
+  QGuiApplication::setDesktopFileName(FESTORIN_APP_ID);
   QApplication::setWindowIcon(programIcon());
   setHintDisplayTime(app, 50000);
   if (!installGermanTranslation(app))

@@ -22,7 +22,7 @@ fail() {
 user=$(id -un)
 installed=$work/installed
 mkdir -p "$installed" "$work/home" "$work/shared" "$work/other"
-cp "$program" "$installed/festorin"
+cp "$program" "$(dirname "$program")/festorin-window.so" "$installed/"
 chmod 555 "$installed"
 
 # Root may write anywhere: it runs the program without the rights that override permissions.
@@ -120,7 +120,8 @@ done
 [[ $(stat -c %a "$mine") == 700 && $(stat -c %a "$work/home/.local") == 700 ]] ||
   fail "the data folder is not only the user's: $(stat -c %a "$mine")"
 kill -0 "$window" 2>/dev/null || fail "the window start ended: $(cat "$work/window.out")"
-[[ $(ls -A "$installed") == festorin ]] || fail "files beside the installed program: $(ls -A "$installed")"
+[[ $(ls -A "$installed" | tr '\n' ' ') == "festorin festorin-window.so " ]] ||
+  fail "files beside the installed program: $(ls -A "$installed")"
 
 if [[ $failures -ne 0 ]]; then
   echo "$failures failures" >&2

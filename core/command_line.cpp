@@ -24,24 +24,29 @@ bool isValueOption(std::string_view arg, std::string_view option) {
   return arg == option || (arg.starts_with(option) && arg.substr(option.size()).starts_with('='));
 }
 
+bool isFolderOption(std::string_view arg) {
+  return isValueOption(arg, "--folder");
+}
+
+// The value of an option given as "--name value" or "--name=value" at arguments[i]; moves i
+// past a separate value. Nothing when the value is missing.
+std::optional<std::string_view> optionValue(const std::vector<std::string_view>& arguments,
+                                            std::size_t& i, std::string_view name) {
+  const std::string_view arg = arguments[i];
+  if (arg.size() > name.size())
+    return arg.substr(name.size() + 1);
+  if (i + 1 == arguments.size())
+    return std::nullopt;
+  return arguments[++i];
+}
+
 // The options this program reads itself; any other first parameter belongs to the window start.
 bool isOwnOption(std::string_view arg) {
-  for (const std::string_view option : {"--date", "--years", "--ahead", "--back"})
+  for (const std::string_view option : {"--date", "--years", "--ahead", "--back", "--folder"})
     if (isValueOption(arg, option))
       return true;
   return arg == "--report" || arg == "--notify" || arg == "--holidays" || arg == "--ics" ||
          arg == "--help" || arg == "-h" || arg == "--version";
-}
-
-// The value of the option at `i`: after its "=", else the next argument (then `i` moves on).
-std::optional<std::string_view> optionValue(const std::vector<std::string_view>& arguments,
-                                            std::size_t& i) {
-  const std::string_view arg = arguments[i];
-  if (const std::size_t equals = arg.find('='); equals != std::string_view::npos)
-    return arg.substr(equals + 1);
-  if (i + 1 == arguments.size())
-    return std::nullopt;
-  return arguments[++i];
 }
 
 std::optional<int> parseReportDays(std::string_view text) {
@@ -52,6 +57,17 @@ std::optional<int> parseReportDays(std::string_view text) {
 
 std::string reportDaysError(const CommandLine& line) {
   return std::string(line.daysAhead ? "--ahead" : "--back") + " gehört zu --report oder --notify";
+}
+
+// --folder and its value; false with `line.error` set when the value is missing.
+bool readFolder(const std::vector<std::string_view>& arguments, std::size_t& i, CommandLine& line) {
+  const std::optional<std::string_view> value = optionValue(arguments, i, "--folder");
+  if (!value || value->empty()) {
+    line.error = "--folder braucht einen Ordner";
+    return false;
+  }
+  line.folder = *value;
+  return true;
 }
 
 CommandLine wrong(std::string error) {
@@ -85,6 +101,9 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
   // Start links pass "?"; any other first parameter was always ignored by the window start.
   if (first.find('?') != std::string_view::npos || !isOwnOption(first)) {
     line.firstParameter = first;
+    for (std::size_t i = 1; i < arguments.size(); ++i)
+      if (isFolderOption(arguments[i]) && !readFolder(arguments, i, line))
+        return wrong(line.error);
     return line;
   }
 
@@ -108,14 +127,14 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
                          : "--report, --notify und --holidays schließen einander aus");
       command = action;
     } else if (isValueOption(arg, "--date")) {
-      const std::optional<std::string_view> value = optionValue(arguments, i);
+      const std::optional<std::string_view> value = optionValue(arguments, i, "--date");
       if (!value)
         return wrong("--date braucht ein Datum JJJJ-MM-TT");
       line.date = parseIsoDate(*value);
       if (!line.date)
         return wrong("kein gültiges Datum JJJJ-MM-TT: " + std::string(*value));
     } else if (isValueOption(arg, "--years")) {
-      const std::optional<std::string_view> value = optionValue(arguments, i);
+      const std::optional<std::string_view> value = optionValue(arguments, i, "--years");
       if (!value)
         return wrong("--years braucht eine Zahl von Jahren");
       if (value->size() > 3 || !allDigits(*value) || decimal(*value) > kMostCalendarYears)
@@ -125,7 +144,7 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
     } else if (isValueOption(arg, "--ahead") || isValueOption(arg, "--back")) {
       const bool ahead = isValueOption(arg, "--ahead");
       const std::string name = ahead ? "--ahead" : "--back";
-      const std::optional<std::string_view> value = optionValue(arguments, i);
+      const std::optional<std::string_view> value = optionValue(arguments, i, name);
       if (!value)
         return wrong(name + " braucht eine Zahl von Tagen (0 bis " +
                      std::to_string(kMaxReportDays) + ")");
@@ -134,6 +153,9 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
         return wrong("keine gültige Zahl von Tagen (0 bis " + std::to_string(kMaxReportDays) +
                      "): " + std::string(*value));
       (ahead ? line.daysAhead : line.daysBack) = days;
+    } else if (isFolderOption(arg)) {
+      if (!readFolder(arguments, i, line))
+        return wrong(line.error);
     } else if (arg.starts_with('-') && arg.size() > 1) {
       return wrong("unbekannte Option: " + std::string(arg));
     } else {
@@ -150,6 +172,13 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
   }
   if (line.years && command != CommandAction::Calendar)
     return wrong("--years gehört zu --ics");
+  // The folder alone is a window start, with a first parameter after it.
+  if (!command && !line.folder.empty() && !line.date && !line.daysAhead && !line.daysBack &&
+      positional.size() <= 1) {
+    if (!positional.empty())
+      line.firstParameter = positional.front();
+    return line;
+  }
   if (!command) {
     if (line.date)
       return wrong("--date gehört zu --report oder --notify");
@@ -213,6 +242,9 @@ std::string helpText() {
          "  --ics               gibt alle Einträge und die Feiertage als iCalendar aus: je\n"
          "                      Eintrag ein jährlicher Termin, bewegliche Feiertage je Jahr\n"
          "  --years N           bewegliche Feiertage N Jahre vor und nach diesem (sonst 5)\n"
+         "  --folder ORDNER     der Ordner der Gruppendatei und der privaten Datei, die sonst\n"
+         "                      beim Programm liegen (für jeden Start, auch --report und\n"
+         "                      --holidays); ohne die Option gilt FESTORIN_FOLDER\n"
          "  --help, -h          zeigt diese Hilfe\n"
          "  --version           zeigt die Version\n"
          "\n"
@@ -220,8 +252,14 @@ std::string helpText() {
          "legen aber keine Datei an und schreiben keine; sie brauchen keine Anzeige.\n"
          "Meldungen gehen auf die Standardfehlerausgabe.\n"
          "\n"
+         "Ohne --folder und FESTORIN_FOLDER liegen die Gruppendatei festori0.INI und die\n"
+         "private Datei im Ordner des Programms. Ist er ein Systemordner (nicht beschreibbar,\n"
+         "oder unter /usr, /bin, /sbin, /lib oder /opt und root gehörig) und liegt dort keine\n"
+         "Gruppendatei, liegen sie in $XDG_DATA_HOME/festorin (sonst ~/.local/share/festorin).\n"
+         "\n"
          "Rückgabewert: 0 ausgeführt, 1 eine Datendatei ließ sich nicht lesen, die Ausgabe\n"
-         "nicht schreiben oder kein Benachrichtigungsdienst antwortete, 2 falscher Aufruf.\n";
+         "nicht schreiben oder kein Benachrichtigungsdienst antwortete, 2 falscher Aufruf\n"
+         "(auch ein Ordner von --folder oder FESTORIN_FOLDER, den es nicht gibt).\n";
 }
 
 std::string versionText() {

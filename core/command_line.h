@@ -24,6 +24,12 @@ enum class CommandAction {
   Usage, // a wrong command line: `error` says what is wrong
 };
 
+// The terminal commands that read the data files.
+constexpr bool readsDataFiles(CommandAction action) {
+  return action == CommandAction::Report || action == CommandAction::Notify ||
+         action == CommandAction::Holidays || action == CommandAction::Calendar;
+}
+
 struct CommandLine {
   CommandAction action = CommandAction::Window;
   // For the window: the first parameter, which switches the start policy off when it holds "?".
@@ -35,11 +41,13 @@ struct CommandLine {
   std::optional<int> daysBack;
   std::optional<int> year;  // --holidays YEAR; this year when absent
   std::optional<int> years; // --ics --years N: moving holidays this many years around
+  std::string folder;       // --folder DIR, for every start; empty when absent
   std::string error;
 };
 
 // The arguments after the program's name. A first argument that holds "?" or is none of the
-// options starts the window as before; otherwise all of them are read as options.
+// options starts the window as before, and of the arguments after it only --folder counts;
+// otherwise all of them are read as options, and --folder alone starts the window too.
 CommandLine parseCommandLine(const std::vector<std::string_view>& arguments);
 
 // The largest look-ahead or look-back, as the options dialog allows.

@@ -18,7 +18,7 @@ const QString kService = QStringLiteral("org.freedesktop.Notifications");
 const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
 const QString kDefaultAction = QStringLiteral("default");
 // The name of the program's icon and of its desktop entry.
-const QString kApplicationId = QStringLiteral("festorin");
+const QString kApplicationId = QStringLiteral(FESTORIN_APP_ID);
 // A service that does not answer within this time counts as none.
 constexpr int kAnswerTimeoutMs = 5000;
 

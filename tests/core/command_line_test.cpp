@@ -13,6 +13,7 @@ struct Case {
   std::optional<CivilDate> date = {};
   std::optional<int> year = {};
   std::optional<int> years = {};
+  std::string folder = {};
   std::optional<int> daysAhead = {};
   std::optional<int> daysBack = {};
 };
@@ -29,6 +30,7 @@ template <std::size_t N> void check(const Case (&cases)[N]) {
     EXPECT_EQ(line.date, c.date);
     EXPECT_EQ(line.year, c.year);
     EXPECT_EQ(line.years, c.years);
+    EXPECT_EQ(line.folder, c.folder);
     EXPECT_EQ(line.daysAhead, c.daysAhead);
     EXPECT_EQ(line.daysBack, c.daysBack);
     EXPECT_EQ(line.error.empty(), c.action != CommandAction::Usage) << line.error;
@@ -88,6 +90,20 @@ TEST(CommandLine, Parses) {
       {{"--bogus", "--report"}, A::Window, "--bogus"},
       {{"-"}, A::Window, "-"},
       {{"--reports"}, A::Window, "--reports"},
+      // The data folder, for the window as for the terminal commands.
+      {{"--folder", "/srv/Gruppe"}, A::Window, "", {}, {}, {}, "/srv/Gruppe"},
+      {{"--folder=/srv/Gruppe", "?"}, A::Window, "?", {}, {}, {}, "/srv/Gruppe"},
+      {{"?", "--folder", "/srv/Gruppe"}, A::Window, "?", {}, {}, {}, "/srv/Gruppe"},
+      {{"-x", "--bogus", "--folder=g"}, A::Window, "-x", {}, {}, {}, "g"},
+      {{"--report", "--folder", "g", "--date=2002-01-03"}, A::Report, "", jan3, {}, {}, "g"},
+      {{"--folder", "g", "--holidays", "2025"}, A::Holidays, "", {}, 2025, {}, "g"},
+      {{"--ics", "--folder=g", "--years", "3"}, A::Calendar, "", {}, {}, 3, "g"},
+      {{"--folder"}, A::Usage},
+      {{"--folder="}, A::Usage},
+      {{"?", "--folder"}, A::Usage},
+      {{"--report", "--folder"}, A::Usage},
+      {{"--folder", "g", "?", "x"}, A::Usage},
+      {{"--folder", "g", "--date", "2025-01-01"}, A::Usage},
   };
   check(cases);
 }
@@ -98,10 +114,12 @@ TEST(CommandLine, NotifyAndTheReportDays) {
   const Case cases[] = {
       {{"--notify"}, A::Notify},
       {{"--notify", "--date", "2002-01-03"}, A::Notify, "", jan3},
-      {{"--report", "--ahead", "7"}, A::Report, "", {}, {}, {}, 7},
-      {{"--back=0", "--report"}, A::Report, "", {}, {}, {}, {}, 0},
-      {{"--notify", "--ahead=364", "--back", "14"}, A::Notify, "", {}, {}, {}, 364, 14},
-      {{"--report", "--ahead", "007"}, A::Report, "", {}, {}, {}, 7},
+      {{"--report", "--ahead", "7"}, A::Report, "", {}, {}, {}, "", 7},
+      {{"--back=0", "--report"}, A::Report, "", {}, {}, {}, "", {}, 0},
+      {{"--notify", "--ahead=364", "--back", "14"}, A::Notify, "", {}, {}, {}, "", 364, 14},
+      {{"--report", "--ahead", "007"}, A::Report, "", {}, {}, {}, "", 7},
+      {{"--notify", "--folder", "g"}, A::Notify, "", {}, {}, {}, "g"},
+      {{"--folder", "g", "--ahead", "3"}, A::Usage},
       {{"--report", "--ahead", "365"}, A::Usage},
       {{"--report", "--ahead", "-1"}, A::Usage},
       {{"--report", "--back", "1e2"}, A::Usage},

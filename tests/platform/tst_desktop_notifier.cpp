@@ -34,8 +34,8 @@ void TestDesktopNotifier::sendsTheNotificationAndReportsItsDefaultAction() {
   const auto& got = service.received().front();
   QCOMPARE(got.summary, "Festorin");
   QCOMPARE(got.body, "Alles Gute zum Geburtstag Anna!\nIn 2 Tagen, am 03.01.2002");
-  QCOMPARE(got.icon, "festorin");
-  QCOMPARE(got.hints.value("desktop-entry").toString(), "festorin");
+  QCOMPARE(got.icon, "de.festorin.Festorin");
+  QCOMPARE(got.hints.value("desktop-entry").toString(), "de.festorin.Festorin");
   QCOMPARE(got.actions.size(), 2); // key and label
   QCOMPARE(got.actions.front(), "default");
 

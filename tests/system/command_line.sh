@@ -17,7 +17,7 @@ fail() {
 user=$(id -un)
 folder=$work/program
 mkdir -p "$folder" "$work/home"
-cp "$program" "$folder/festorin"
+cp "$program" "${program%/*}/festorin-window.so" "$folder"
 group=$folder/festori0.INI
 private=$folder/festorin$user.ini
 
@@ -48,7 +48,7 @@ for wrong in "--report --bogus" "--report --date 2001-02-29" "--report --date" "
   expect_status 2 "$wrong"
   [[ -z $out && $err == *"Aufruf: festorin"* ]] || fail "$wrong printed: $out / $err"
 done
-[[ -z $(ls -A "$folder" | grep -v '^festorin$') ]] || fail "a wrong command line left files"
+[[ -z $(ls -A "$folder" | grep -v -e '^festorin$' -e '^festorin-window.so$') ]] || fail "a wrong command line left files"
 # Output that cannot be written is a failure, not a printed text.
 "$folder/festorin" --version >/dev/full 2>"$work/err"
 status=$?

@@ -63,7 +63,7 @@ read -r -t 20 line <"$work/ready"
 
 # What the service records of a notification from the program: application, icon, summary, no
 # actions (no window waits for one), the body.
-notification() { printf 'Festorin\nfestorin\nFestorin\n\n%s\n--\n' "$1"; }
+notification() { printf 'Festorin\nde.festorin.Festorin\nFestorin\n\n%s\n--\n' "$1"; }
 run --notify --date 2001-12-17
 [[ $status == 0 && -z $out ]] || fail "--notify: status $status, $out / $err"
 expected=$(notification $'Alles Gute zum Geburtstag Bernd Muster!

@@ -21,7 +21,7 @@ export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work/runtime HOME=$work/home
 unset DISPLAY WAYLAND_DISPLAY
 mkdir -m 700 "$work/runtime"
 mkdir -p "$work/home" "$work/program"
-cp "$program" "$work/program/festorin"
+cp "$program" "${program%/*}/festorin-window.so" "$work/program"
 user=$(id -un)
 
 # The group file has a line the reader reports in a box; the private entry stands before the

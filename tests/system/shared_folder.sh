@@ -106,7 +106,7 @@ folder=$work/program
 mkdir -p "$folder" "$work/home-$a/config" "$work/marks"
 chgrp "$group" "$folder"
 chmod 2775 "$folder"
-cp "$program" "$folder/festorin"
+cp "$program" "${program%/*}/festorin-window.so" "$folder"
 chmod 777 "$work/marks"
 printf '[Festorin-Liste]\r\n\r\n[Feiertage]\r\n' >"$folder/festori0.INI" # nothing to report
 chmod 664 "$folder/festori0.INI"

@@ -18,7 +18,7 @@ private slots:
     QTest::newRow("pressed for editing") << ":/pictures/image2.png" << QSize(145, 121) << keyPixel;
     QTest::newRow("pressed for exit") << ":/pictures/image3.png" << QSize(145, 121) << keyPixel;
     QTest::newRow("tree images") << ":/pictures/treeicon.png" << QSize(32, 16) << QPoint(0, 0);
-    for (int size : {16, 32, 48, 64, 256})
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
       QTest::newRow(qPrintable(QString("icon %1").arg(size)))
           << QString(":/icons/festorin-%1.png").arg(size) << QSize(size, size) << QPoint(0, 0);
   }
@@ -44,7 +44,7 @@ private slots:
 
   void programIconHasEverySize() {
     const QList<QSize> sizes = festorin::ui::programIcon().availableSizes();
-    for (int size : {16, 32, 48, 64, 256})
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
       QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
   }
 };

@@ -35,7 +35,7 @@ private slots:
     QCOMPARE(got.body, "Alles Gute zum Geburtstag Bernd Muster!\n"
                        "In 7 Tagen, am 24.12.2001, hat Dora Test Geburtstag.\n"
                        "In 16 Tagen, am 02.01.2002, hat Clara Probe 12.Hochzeitstag.");
-    QCOMPARE(got.icon, "festorin");
+    QCOMPARE(got.icon, "de.festorin.Festorin");
     QVERIFY(got.actions.contains("default"));
     service.invokeAction(got.id, "default");
     QTRY_COMPARE(chosen.count(), 1);

@@ -47,7 +47,8 @@ int main(int argc, char* argv[]) {
             save(resources, "pictures/image3.png", buttonPicture(ButtonLook::PressedForExit)) &&
             save(resources, "pictures/treeicon.png", treeIconStrip()) &&
             save(resources, "pictures/info.png", infoPicture());
-  for (int size : {16, 32, 48, 64, 256})
+  // Every size of the desktop's icon themes.
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
     ok = ok && save(resources, QString("icons/festorin-%1.png").arg(size), programIcon(size));
   ok = ok && save(resources, "help/calendar.png", helpCalendarCorner()) &&
        save(resources, "help/table.png", helpTableRow()) &&

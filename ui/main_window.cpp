@@ -143,6 +143,11 @@ void MainWindow::createLeftColumn() {
   colors.setDatesColor(platform::systemColorValue(platform::MenuText));
   colors.setTitleColor(platform::systemColorValue(platform::Highlight));
   colors.setValidColor(calendar::rgbValue(255, 255, 0));
+  // The settings' colours count as chosen once they differ from their initial values.
+  const Settings initial;
+  calendar_->setDefaultColors({colors.arrowColor(), colors.datesColor(), colors.titleColor(),
+                               initial.weekendColour, initial.birthdayMarkColour,
+                               initial.holidayColour});
 
   holidayList_ = new QTextEdit(leftColumn_);
   place(holidayList_, "holidayList", {8, 152, 180, 53});

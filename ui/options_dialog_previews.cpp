@@ -51,9 +51,11 @@ void OptionsDialog::writeFonts() {
 
 void OptionsDialog::fillFontPreview() {
   const QPalette& colours = fontPreview_->palette();
-  fillPreview(*fontPreview_, {{{"Rück", charFormatOf(backFont_, colours)},
-                               {"Heute", charFormatOf(todayFont_, colours)},
-                               {"Vor", charFormatOf(aheadFont_, colours)}}});
+  const Settings defaults;
+  fillPreview(*fontPreview_,
+              {{{"Rück", charFormatOf(backFont_, colours, defaults.backFont.color)},
+                {"Heute", charFormatOf(todayFont_, colours, defaults.todayFont.color)},
+                {"Vor", charFormatOf(aheadFont_, colours, defaults.aheadFont.color)}}});
 }
 
 void OptionsDialog::fillColorPreview() {

@@ -2,6 +2,7 @@
 
 #include "calendar/model/zodiac.h"
 #include "calendar/widget/draw_functions.h"
+#include "platform/readable_color.h"
 #include "platform/system_color.h"
 
 #include <QFontMetrics>
@@ -29,7 +30,11 @@ CalendarPainter::CalendarPainter(QImage& canvas, const CalendarModel& model,
 }
 
 QColor CalendarPainter::value(ColorValue v) const {
-  return platform::colorFromValue(v, looks_.palette);
+  const QColor color = platform::colorFromValue(v, looks_.palette);
+  const auto& defaults = looks_.defaultColors;
+  if (std::find(defaults.begin(), defaults.end(), v) == defaults.end())
+    return color;
+  return platform::readableOn(color, face_);
 }
 
 QFont CalendarPainter::boldFont() const {

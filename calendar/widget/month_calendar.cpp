@@ -59,6 +59,9 @@ MonthCalendar::MonthCalendar(QWidget* parent)
       model_(regional_.firstDayOfWeek, regional_.firstWeekMinDays),
       todayBitmap_(QStringLiteral(":/calendar/today.png")), repeatTimer_(new QTimer(this)),
       monthYearMenu_(new QMenu(this)) {
+  const CalendarColors& initial = model_.colors();
+  defaultColors_ = {initial.arrowColor(), initial.datesColor(), initial.weekEndColor(),
+                    initial.titleColor(), initial.validColor()};
   model_.setListener(this);
   setMouseTracking(true);
   setFocusPolicy(Qt::NoFocus);
@@ -114,6 +117,11 @@ void MonthCalendar::setRegionalSettings(const RegionalSettings& regional) {
   repaintPart(RedrawPart::Everything);
 }
 
+void MonthCalendar::setDefaultColors(std::vector<ColorValue> colors) {
+  defaultColors_ = std::move(colors);
+  repaintPart(RedrawPart::Everything);
+}
+
 void MonthCalendar::setTodayBitmap(const QImage& bitmap) {
   todayBitmap_ = bitmap;
   repaintPart(RedrawPart::Everything);
@@ -154,6 +162,7 @@ CalendarLooks MonthCalendar::looks() const {
   l.width = width();
   l.height = height();
   l.todayBitmap = todayBitmap_;
+  l.defaultColors = defaultColors_;
   return l;
 }
 

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QWidget>
 #include <string>
+#include <vector>
 
 class QMenu;
 class QTimer;
@@ -56,6 +57,9 @@ public:
   // Button of the last press on the day grid; Left at first.
   MouseButton lastMouseButton() const { return model_.lastMouseButton(); }
   void setLastMouseButton(MouseButton b) { model_.setLastMouseButton(b); }
+  // Colour values that are still nobody's choice; a dark face shows them lighter, so that they
+  // read. Initially the five colours the control starts with.
+  void setDefaultColors(std::vector<ColorValue> colors);
   // Colour of colour marks given with colour -2 (the holiday colour setting); violet at first.
   ColorValue holidayColor() const { return model_.holidayColor(); }
   void setHolidayColor(ColorValue c) { model_.setHolidayColor(c); }
@@ -150,6 +154,7 @@ private:
   const Clock* clock_ = &systemClock_;
   QImage canvas_;
   QImage todayBitmap_;
+  std::vector<ColorValue> defaultColors_;
   bool created_ = false;
   ZodiacLine zodiac_;
   QString hint_;

@@ -2,6 +2,7 @@
 
 #include "core/data_files.h"
 #include "platform/regional_settings.h"
+#include "platform/scaled_picture.h"
 #include "platform/system_color.h"
 #include "platform/windows_fonts.h"
 #include "ui/entry_table_view.h"
@@ -59,7 +60,7 @@ void keepSelectionVisible(QWidget* widget) {
 QLabel* picture(const char* name, const char* file, QWidget* parent) {
   auto* label = new QLabel(parent);
   place(label, name, {40, 208, 145, 121});
-  label->setPixmap(QPixmap(file));
+  label->setPixmap(QPixmap::fromImage(platform::pictureForRatio(file, label->devicePixelRatioF())));
   return label;
 }
 

@@ -287,7 +287,7 @@ void CalendarPainter::todayButton() {
     return;
   const QRect target = qrect(r).adjusted(2, 2, -2, -2);
   drawTransparentBitmap(p_, bitmap, target, false, bitmap.pixelColor(0, 0));
-  touch(QRect(target.topLeft(), bitmap.size()));
+  touch(QRect(target.topLeft(), bitmap.deviceIndependentSize().toSize()));
 }
 
 void CalendarPainter::cellPlain(int cell) {

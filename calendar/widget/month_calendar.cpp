@@ -3,6 +3,7 @@
 #include "calendar/model/calendar_dates.h"
 #include "core/date_pattern.h"
 #include "platform/regional_settings.h"
+#include "platform/scaled_picture.h"
 #include "platform/system_color.h"
 
 #include <QFontMetrics>
@@ -17,6 +18,8 @@
 
 namespace festorin::calendar {
 namespace {
+
+const QString kTodayBitmap = QStringLiteral(":/calendar/today.png");
 
 MouseButton buttonOf(Qt::MouseButton b) {
   switch (b) {
@@ -57,8 +60,8 @@ bool on(const Rect& r, const QPoint& p) {
 MonthCalendar::MonthCalendar(QWidget* parent)
     : QWidget(parent), regional_(platform::readRegionalSettings()),
       model_(regional_.firstDayOfWeek, regional_.firstWeekMinDays),
-      todayBitmap_(QStringLiteral(":/calendar/today.png")), repeatTimer_(new QTimer(this)),
-      monthYearMenu_(new QMenu(this)) {
+      todayBitmap_(platform::pictureForRatio(kTodayBitmap, devicePixelRatioF())),
+      repeatTimer_(new QTimer(this)), monthYearMenu_(new QMenu(this)) {
   const CalendarColors& initial = model_.colors();
   defaultColors_ = {initial.arrowColor(), initial.datesColor(), initial.weekEndColor(),
                     initial.titleColor(), initial.validColor()};
@@ -124,6 +127,7 @@ void MonthCalendar::setDefaultColors(std::vector<ColorValue> colors) {
 
 void MonthCalendar::setTodayBitmap(const QImage& bitmap) {
   todayBitmap_ = bitmap;
+  ownTodayBitmap_ = false;
   repaintPart(RedrawPart::Everything);
 }
 
@@ -175,6 +179,8 @@ void MonthCalendar::relayout() {
     canvas_.setDotsPerMeterX(int(std::lround(logicalDpiX() / 0.0254)));
     canvas_.setDotsPerMeterY(int(std::lround(logicalDpiY() / 0.0254)));
     canvas_.fill(palette().color(QPalette::Button));
+    if (ownTodayBitmap_)
+      todayBitmap_ = platform::pictureForRatio(kTodayBitmap, ratio);
   }
   LayoutInput in;
   in.width = width();
@@ -182,7 +188,7 @@ void MonthCalendar::relayout() {
   in.clientWidth = client.width();
   in.dotsPerInchX = logicalDpiX();
   in.fontHeight = QFontMetrics(font(), &canvas_).height();
-  in.bitmapWidth = todayBitmap_.width();
+  in.bitmapWidth = int(todayBitmap_.deviceIndependentSize().width());
   model_.relayout(in);
 }
 

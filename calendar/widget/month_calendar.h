@@ -92,7 +92,8 @@ public:
   void setClock(const Clock& clock) { clock_ = &clock; }
   // Month and weekday names and the short date pattern; read from the platform at creation.
   void setRegionalSettings(const RegionalSettings& regional);
-  // Replaces the "TODAY" bitmap of the today button (22 x 12 pixels from the resources).
+  // Replaces the "TODAY" bitmap of the today button (22 x 12 pixels from the resources, twice
+  // that on a scaled screen). A bitmap with a device pixel ratio is drawn at its logical size.
   void setTodayBitmap(const QImage& bitmap);
 
   const CalendarModel& model() const { return model_; }
@@ -154,6 +155,7 @@ private:
   const Clock* clock_ = &systemClock_;
   QImage canvas_;
   QImage todayBitmap_;
+  bool ownTodayBitmap_ = true; // the built-in one, loaded for the screen's pixel ratio
   std::vector<ColorValue> defaultColors_;
   bool created_ = false;
   ZodiacLine zodiac_;

@@ -60,6 +60,9 @@ void keepSelectionVisible(QWidget* widget) {
 QLabel* picture(const char* name, const char* file, QWidget* parent) {
   auto* label = new QLabel(parent);
   place(label, name, {40, 208, 145, 121});
+  label->setAccessibleName(QStringLiteral("Bildschalter"));
+  label->setAccessibleDescription(
+      QStringLiteral("Linksklick beendet das Programm, Rechtsklick öffnet die Tabelle"));
   label->setPixmap(QPixmap::fromImage(platform::pictureForRatio(file, label->devicePixelRatioF())));
   return label;
 }
@@ -153,6 +156,8 @@ void MainWindow::createLeftColumn() {
   holidayList_ = new QTextEdit(leftColumn_);
   place(holidayList_, "holidayList", {8, 152, 180, 53});
   holidayList_->setReadOnly(true);
+  // Entering it hands the focus back to the calendar, so Tab must pass it by.
+  holidayList_->setFocusPolicy(Qt::ClickFocus);
   holidayList_->setAcceptRichText(false);
   holidayList_->setFrameShape(QFrame::NoFrame);
   holidayList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -1,6 +1,7 @@
 #include "calendar/widget/month_calendar.h"
 
 #include "calendar/model/calendar_dates.h"
+#include "calendar/widget/calendar_accessible.h"
 #include "core/date_pattern.h"
 #include "platform/regional_settings.h"
 #include "platform/scaled_picture.h"
@@ -65,6 +66,7 @@ MonthCalendar::MonthCalendar(QWidget* parent)
   const CalendarColors& initial = model_.colors();
   defaultColors_ = {initial.arrowColor(), initial.datesColor(), initial.weekEndColor(),
                     initial.titleColor(), initial.validColor()};
+  installCalendarAccessibility();
   model_.setListener(this);
   setMouseTracking(true);
   setFocusPolicy(Qt::NoFocus);
@@ -199,10 +201,12 @@ void MonthCalendar::beforeNewMonth(int fromDate, int tillDate) {
 }
 
 void MonthCalendar::afterNewMonth(int fromDate, int tillDate) {
+  announceMonth(*this);
   emit newMonthShown(this, fromDate, tillDate);
 }
 
 void MonthCalendar::dateChanged() {
+  announceSelectedDate(*this);
   emit selectedDateChanged(this);
 }
 

@@ -92,6 +92,7 @@ public:
   void setClock(const Clock& clock) { clock_ = &clock; }
   // Month and weekday names and the short date pattern; read from the platform at creation.
   void setRegionalSettings(const RegionalSettings& regional);
+  const RegionalSettings& regionalSettings() const { return regional_; }
   // Replaces the "TODAY" bitmap of the today button (22 x 12 pixels from the resources, twice
   // that on a scaled screen). A bitmap with a device pixel ratio is drawn at its logical size.
   void setTodayBitmap(const QImage& bitmap);

@@ -204,11 +204,10 @@ QAccessibleInterface* calendarFactory(const QString& className, QObject* object)
 } // namespace
 
 void installCalendarAccessibility() {
-  static const bool installed = [] {
+  [[maybe_unused]] static const bool installed = [] {
     QAccessible::installFactory(calendarFactory);
     return true;
   }();
-  (void)installed;
 }
 
 void announceSelectedDate(MonthCalendar& calendar) {

@@ -36,10 +36,20 @@ QString dayName(const MonthCalendar& calendar, int date) {
 
 class CalendarInterface;
 
-// A painted piece of the calendar; it reads the calendar afresh on every question.
-class CalendarPart : public QAccessibleInterface {
+// A painted piece of the calendar; it reads the calendar afresh on every question. Buttons and
+// days can be pressed.
+class CalendarPart : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
   CalendarPart(CalendarInterface& owner, int index) : owner_(owner), index_(index) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::ActionInterface && index_ != kTitle)
+      return static_cast<QAccessibleActionInterface*>(this);
+    return nullptr;
+  }
+  QStringList actionNames() const override { return {pressAction()}; }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+  void doAction(const QString& action) override;
 
   bool isValid() const override;
   QObject* object() const override { return nullptr; }
@@ -74,7 +84,7 @@ public:
         QAccessible::deleteAccessibleInterface(id);
   }
 
-  const MonthCalendar& calendar() const { return *static_cast<MonthCalendar*>(widget()); }
+  MonthCalendar& calendar() const { return *static_cast<MonthCalendar*>(widget()); }
 
   int childCount() const override { return kFirstDay + calendar().model().daysInShownMonth(); }
   QAccessibleInterface* child(int index) const override {
@@ -157,6 +167,18 @@ QString CalendarPart::text(QAccessible::Text t) const {
   default:
     return dayName(calendar(), calendar().model().cellDate(cell()));
   }
+}
+
+void CalendarPart::doAction(const QString& action) {
+  if (action != pressAction() || !isValid())
+    return;
+  MonthCalendar& c = owner_.calendar();
+  if (index_ == kToday)
+    c.pressTodayButton();
+  else if (index_ < kToday)
+    c.pressArrowButton(ArrowButton(index_));
+  else
+    c.chooseDay(index_ - kFirstDay + 1);
 }
 
 QRect CalendarPart::rect() const {

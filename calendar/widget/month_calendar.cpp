@@ -376,6 +376,15 @@ void MonthCalendar::mousePressEvent(QMouseEvent* e) {
   }
 }
 
+void MonthCalendar::pressArrowButton(ArrowButton button) {
+  handleKey(keyOfArrowButton(button));
+}
+
+void MonthCalendar::chooseDay(int day) {
+  if (day >= 1 && day <= model_.daysInShownMonth())
+    selectCell(model_.firstCell() + day - 1);
+}
+
 void MonthCalendar::selectCell(int cell) {
   model_.moveBy(cell - model_.selectedCell());
   paintCell(model_.previousCell(), CellLook::Plain);

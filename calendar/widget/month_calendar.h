@@ -85,6 +85,11 @@ public:
   // 0 everything, 1 the selected cell, 2 day grid and today button, 3 with the title, 4 with
   // the weekday header, 5 with both; then always the selected cell. Other parts do nothing.
   void repaintPart(RedrawPart part);
+  // What assistive tools ask for: a press of an arrow button or the today button, the day of
+  // the shown month to select. Each moves the date as the user's key or click does.
+  void pressArrowButton(ArrowButton button);
+  void pressTodayButton() { handleKey(Qt::Key_Space); }
+  void chooseDay(int day);
   // Year of the date selected before the last change of date; 1899 after the cleared date.
   int previousYear() const { return model_.previousYear(); }
 

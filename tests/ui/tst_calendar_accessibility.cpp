@@ -100,6 +100,25 @@ private slots:
     QCOMPARE(iface->childCount(), kFirstDay + 28);
   }
 
+  void buttonsAndDaysCanBePressed() {
+    const auto press = [this](int index) {
+      QAccessibleActionInterface* action = iface->child(index)->actionInterface();
+      QVERIFY(action);
+      QCOMPARE(action->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+      action->doAction(QAccessibleActionInterface::pressAction());
+    };
+    QVERIFY(!iface->child(0)->actionInterface());
+    press(3); // Nächster Monat
+    QCOMPARE(calendar->date(), festorin::dayNumber(2002, 1, 17));
+    press(4); // Nächstes Jahr
+    QCOMPARE(calendar->date(), festorin::dayNumber(2003, 1, 17));
+    press(5); // Heute
+    QCOMPARE(calendar->date(), festorin::dayNumber(2001, 12, 17));
+    press(kFirstDay + 19);
+    QCOMPARE(calendar->date(), festorin::dayNumber(2001, 12, 20));
+    QVERIFY(iface->child(kFirstDay + 19)->state().selected);
+  }
+
   void tabLeavesTheCalendarInTheReport() {
     QVERIFY(calendar->hasFocus());
     QTest::keyClick(calendar, Qt::Key_Tab);

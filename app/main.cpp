@@ -5,6 +5,8 @@
 #include "core/entry_table.h"
 #include "core/start_context.h"
 #include "core/terminal_commands.h"
+#include "platform/data_folder.h"
+#include "platform/icalendar_text.h"
 #include "platform/regional_settings.h"
 #include "platform/start_inputs.h"
 
@@ -16,25 +18,28 @@
 
 namespace {
 
-int runCommand(const festorin::CommandLine& line, festorin::EntryTable& table) {
-  using festorin::CommandAction;
-  if (line.action != CommandAction::Report && line.action != CommandAction::Holidays)
+int runCommand(const festorin::CommandLine& line, const festorin::StartInputs& inputs,
+               festorin::EntryTable& table) {
+  if (!festorin::readsDataFiles(line.action))
     return festorin::runInformationCommand(line, std::cout, std::cerr);
   // A short run over a large table frees and takes whole grids again: kept in the heap instead
   // of handed back to the system, their pages are not faulted in anew each time.
   ::mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
   ::mallopt(M_TRIM_THRESHOLD, 1 << 30);
   const festorin::SystemClock clock;
-  return festorin::runDataCommand(line, festorin::platform::startInputs(),
-                                  festorin::platform::readRegionalSettings(), clock, table,
-                                  std::cout, std::cerr);
+  const auto writeCalendar = [&clock](const std::vector<festorin::CalendarEvent>& events) {
+    return festorin::platform::icalendarText(events, clock.now());
+  };
+  return festorin::runDataCommand(line, inputs, festorin::platform::readRegionalSettings(), clock,
+                                  table, std::cout, std::cerr, writeCalendar);
 }
 
 // A full disk or a closed pipe must not pass for a printed report. The process ends here
 // without taking the table apart: freeing a large table row by row costs more than the report.
-[[noreturn]] void runTerminalCommand(const festorin::CommandLine& line) {
+[[noreturn]] void runTerminalCommand(const festorin::CommandLine& line,
+                                     const festorin::StartInputs& inputs) {
   festorin::EntryTable table;
-  int status = runCommand(line, table);
+  int status = runCommand(line, inputs, table);
   std::cout.flush();
   if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout)) {
     std::fprintf(stderr, "festorin: die Ausgabe ließ sich nicht schreiben\n");
@@ -55,24 +60,46 @@ void* loadWindowModule(const std::string& programPath) {
   return ::dlopen(FESTORIN_BUILT_WINDOW_MODULE, RTLD_NOW | RTLD_LOCAL);
 }
 
-int runWindow(int argc, char* argv[]) {
-  void* module = loadWindowModule(festorin::platform::startInputs().executablePath);
-  using Entry = int (*)(int, char*[]);
+int runWindow(int argc, char* argv[], const festorin::CommandLine& line,
+              const festorin::StartInputs& inputs) {
+  void* module = loadWindowModule(inputs.executablePath);
+  using Entry = int (*)(int, char*[], const std::string&, const festorin::StartInputs&);
   const auto entry =
       module ? reinterpret_cast<Entry>(::dlsym(module, "festorin_window_main")) : nullptr;
   if (!entry) {
     std::fprintf(stderr, "festorin: %s\n", ::dlerror());
     return 1;
   }
-  return entry(argc, argv);
+  return entry(argc, argv, line.firstParameter, inputs);
+}
+
+// The start's inputs with the folder of its data files; a folder that cannot be used makes the
+// command line wrong.
+festorin::StartInputs startInputs(festorin::CommandLine& line) {
+  festorin::StartInputs inputs;
+  if (line.action != festorin::CommandAction::Window && !festorin::readsDataFiles(line.action))
+    return inputs;
+  // Only a window start writes files; the terminal commands leave a missing folder missing.
+  const festorin::platform::DataFolderResult folder = festorin::platform::resolveDataFolder(
+      line.folder, line.action == festorin::CommandAction::Window);
+  if (!folder.error.empty()) {
+    line.action = festorin::CommandAction::Usage;
+    line.error = folder.error;
+    return inputs;
+  }
+  inputs = festorin::platform::startInputs();
+  inputs.dataFolder = folder.folder.path;
+  inputs.dataFolderGiven = folder.folder.given;
+  return inputs;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-  const festorin::CommandLine line = festorin::parseCommandLine(
+  festorin::CommandLine line = festorin::parseCommandLine(
       std::vector<std::string_view>(argv + std::min(argc, 1), argv + argc));
+  const festorin::StartInputs inputs = startInputs(line);
   if (line.action != festorin::CommandAction::Window)
-    runTerminalCommand(line);
-  return runWindow(argc, argv);
+    runTerminalCommand(line, inputs);
+  return runWindow(argc, argv, line, inputs);
 }

@@ -3,6 +3,9 @@
 
 #include "ui/window_program.h"
 
-extern "C" __attribute__((visibility("default"))) int festorin_window_main(int argc, char* argv[]) {
-  return festorin::ui::runWindowProgram(argc, argv, argc > 1 ? argv[1] : "");
+// Called by the program with what its command line and the system gave for this start.
+extern "C" __attribute__((visibility("default"))) int
+festorin_window_main(int argc, char* argv[], const std::string& firstParameter,
+                     const festorin::StartInputs& inputs) {
+  return festorin::ui::runWindowProgram(argc, argv, firstParameter, inputs);
 }

@@ -1,7 +1,6 @@
 #include "core/cp1252.h"
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -155,27 +154,22 @@ void assignCp1252ToUtf8(std::string& out, std::string_view bytes) {
 }
 
 void appendCp1252ToUtf8(std::string& out, std::string_view bytes) {
-  if (isAscii(bytes)) {
+  // Most texts are ASCII, which one pass tells.
+  if (isAscii(bytes))
     out.append(bytes);
+  else
+    appendCp1252ToUtf8(out, bytes, utf8SizeOfCp1252(bytes));
+}
+
+void appendCp1252ToUtf8(std::string& out, std::string_view bytes, std::size_t utf8Size) {
+  if (utf8Size == bytes.size()) {
+    out.append(bytes); // ASCII throughout
     return;
   }
-  std::size_t ascii = 0; // up to the first byte that is not
-  for (std::uint64_t high; ascii + 8 <= bytes.size(); ascii += 8) {
-    high = load<std::uint64_t>(bytes.data() + ascii) & 0x8080808080808080u;
-    if (high) {
-      ascii += static_cast<std::size_t>(std::countr_zero(high)) / 8;
-      break;
-    }
-  }
-  while (static_cast<std::uint8_t>(bytes[ascii]) < 0x80)
-    ++ascii;
-  // Sized once.
-  const std::size_t size = ascii + utf8SizeOfCp1252(bytes.substr(ascii));
   const std::size_t start = out.size();
-  out.resize(start + size);
-  char* next = out.data() + start + ascii;
-  std::memcpy(out.data() + start, bytes.data(), ascii);
-  std::size_t at = ascii;
+  out.resize(start + utf8Size);
+  char* next = out.data() + start;
+  std::size_t at = 0;
   const auto decode = [&](std::size_t end) {
     for (; at < end; ++at) {
       const auto b = static_cast<std::uint8_t>(bytes[at]);

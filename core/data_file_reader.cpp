@@ -87,7 +87,8 @@ public:
     // quarter more costs no memory until used, one row too few moves them all. The text buffer
     // grows only here: growing while the text is appended would double it.
     std::size_t rowsAhead = lineCount + kDefaultHolidayCount;
-    std::size_t textAhead = utf8SizeOfCp1252(text);
+    const std::size_t utf8Size = utf8SizeOfCp1252(text);
+    std::size_t textAhead = utf8Size;
     if (lineCount >= kLinesToJudgeBy) {
       rowsAhead += lineCount * bytesToFollow / text.size() * 5 / 4 + kDefaultHolidayCount;
       textAhead += bytesToFollow * 5 / 4;
@@ -96,7 +97,7 @@ public:
     // slices of it. The file's bytes are given back before the entries take their memory.
     texts_.reserve(texts_.size() + textAhead);
     regionStart_ = texts_.size();
-    texts_.appendText(text);
+    texts_.appendText(text, utf8Size);
     regionSize_ = texts_.size() - regionStart_;
     std::string().swap(bytes);
     table.reserve(rowsAhead, 0);

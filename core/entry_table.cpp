@@ -48,7 +48,7 @@ bool Grid::assign(Entry& e, int column, std::string_view value) {
       return false;
     texts.release(slice);
     slice = {};
-    e.category = value.size() == 1 ? value[0] : 0;
+    e.category = value.size() == 1 ? value[0] : 0; // a zero byte stays text
     if (e.category)
       return true;
     slice = texts.append(value);

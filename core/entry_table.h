@@ -124,8 +124,6 @@ public:
   // Column 3 of the entries that derive it shows column 7 in this format, which the table
   // keeps a copy of until the next call.
   void showDatesIn(const DateFormat& format);
-  // Column 3 of an entry that derives it.
-  std::string derivedDate(const Entry& entry) const;
   // An entry's cell of column 1 to 7, from either grid.
   std::string cellText(const Entry& entry, int column) const;
   // Its columns 1 to 7; column 0 stays empty.
@@ -149,6 +147,8 @@ private:
   // Gives the buffer's unused space back once it outweighs the texts still used.
   void compactTextsIfWasteful();
   void compactTexts();
+  // Column 3 of an entry that derives it.
+  std::string derivedDate(const Entry& entry) const;
 
   TextBuffer texts_;
   std::unique_ptr<DateFormat> dateFormat_;

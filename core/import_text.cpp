@@ -52,6 +52,9 @@ ImportResult importText(EntryTable& table, std::string_view fileBytes, CategoryV
 
   const std::string category = defaultCategory(view);
   std::vector<Row> imported;
+  // Growing one row at a time would move the rows read so far again and again.
+  const LineEndCounts ends = countLineEnds(text);
+  imported.reserve(std::max(ends.feeds, ends.returns));
   std::string_view line;
   for (int number = 2; lines.next(line); ++number) {
     LineFields fields(line);

@@ -14,7 +14,7 @@ std::string_view withoutTrailingSlashes(std::string_view path) {
 } // namespace
 
 std::string StartContext::groupFile() const {
-  return groupFilePath(pathWithoutExtension(executablePath));
+  return groupFilePath(dataFileBase(executablePath, dataFolder));
 }
 
 const std::string& StartContext::privateFile(bool inProfile) const {
@@ -31,9 +31,18 @@ StartContext makeStartContext(const StartInputs& inputs) {
     context.profilePrivateFile = joinPath(profileFolder, kSystemPrivateFileName);
   context.windowsFolderPrivateFile = joinPath(inputs.windowsFolder, kSystemPrivateFileName);
   context.userName = inputs.userName;
-  context.programFolderPrivateFile =
-      programFolderPrivateFile(pathWithoutExtension(inputs.executablePath), inputs.userName);
+  context.dataFolder = inputs.dataFolder;
+  context.dataFolderGiven = inputs.dataFolderGiven;
+  context.programFolderPrivateFile = programFolderPrivateFile(
+      dataFileBase(inputs.executablePath, inputs.dataFolder), inputs.userName);
   return context;
+}
+
+std::string dataFileBase(std::string_view executablePath, std::string_view dataFolder) {
+  std::string base = pathWithoutExtension(executablePath);
+  if (dataFolder.empty())
+    return base;
+  return joinPath(dataFolder, std::string_view(base).substr(base.rfind('/') + 1));
 }
 
 std::string pathWithoutExtension(std::string_view path) {

@@ -14,6 +14,9 @@ struct StartInputs {
   std::string desktopFolder;
   std::string windowsFolder; // the read-only system-wide folder
   std::string userName;
+  // The folder of the group file and the program-folder private file; empty: the program's.
+  std::string dataFolder = {};
+  bool dataFolderGiven = false; // named on the command line or in the environment
 };
 
 struct StartContext {
@@ -24,6 +27,9 @@ struct StartContext {
   std::string windowsFolderPrivateFile;
   std::string userName;
   std::string programFolderPrivateFile;
+  std::string dataFolder; // empty: the program's folder
+  // A later start must be told the data folder: start links pass it on.
+  bool dataFolderGiven = false;
   // Whether the post-start command may run; the start policy clears it.
   bool commandAllowed = true;
 
@@ -33,6 +39,10 @@ struct StartContext {
 };
 
 StartContext makeStartContext(const StartInputs& inputs);
+
+// The data files' names without their ends: the program's path without extension, in
+// `dataFolder` when that is not empty.
+std::string dataFileBase(std::string_view executablePath, std::string_view dataFolder);
 
 // The executable's path without the extension of its file name (Linux programs have none).
 std::string pathWithoutExtension(std::string_view path);

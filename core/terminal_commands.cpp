@@ -50,7 +50,7 @@ int runInformationCommand(const CommandLine& line, std::ostream& out, std::ostre
 
 int runDataCommand(const CommandLine& line, const StartInputs& inputs,
                    const RegionalSettings& regional, const Clock& clock, EntryTable& table,
-                   std::ostream& out, std::ostream& err) {
+                   std::ostream& out, std::ostream& err, const CalendarWriter& writeCalendar) {
   const StartContext context = makeStartContext(inputs);
   DateFormat format(clock, regional.names);
   format.initDateFormat(regional.shortDatePattern, regional.dateSeparator);
@@ -70,6 +70,13 @@ int runDataCommand(const CommandLine& line, const StartInputs& inputs,
     const int year = line.year.value_or(civilDate(clock.today()).year);
     for (const std::string& holiday : holidayList(table, format, year))
       text += holiday + "\n";
+  } else if (line.action == CommandAction::Calendar) {
+    // Every person's entry, in the order of the view Alles, then the holidays.
+    std::vector<const Entry*> entries = viewEntries(table, CategoryView::All);
+    const std::vector<const Entry*> holidays = viewEntries(table, CategoryView::Holidays);
+    entries.insert(entries.end(), holidays.begin(), holidays.end());
+    text = writeCalendar(calendarEvents(table, entries, civilDate(clock.today()).year,
+                                        line.years.value_or(kDefaultHolidayYears)));
   } else {
     // The entries of the view Alles in month order, as a start shows them; a report needs each
     // one's place only, not a grid rearranged to show it.

@@ -51,21 +51,8 @@ TextSlice TextBuffer::append(std::string_view text) {
   return sliceFrom(start, lengthBytes);
 }
 
-TextSlice TextBuffer::appendCp1252(std::string_view bytes) {
-  if (bytes.empty())
-    return {};
-  const std::size_t start = bytes_.size();
-  appendCp1252ToUtf8(bytes_, bytes);
-  if (bytes_.size() - start < TextSlice::kLong)
-    return sliceFrom(start, 0);
-  // Rare: the length goes in front.
-  const std::string text = bytes_.substr(start);
-  bytes_.resize(start);
-  return append(text);
-}
-
-void TextBuffer::appendText(std::string_view bytes) {
-  appendCp1252ToUtf8(bytes_, bytes);
+void TextBuffer::appendText(std::string_view bytes, std::size_t utf8Size) {
+  appendCp1252ToUtf8(bytes_, bytes, utf8Size);
   checkSize();
 }
 
@@ -76,11 +63,6 @@ void TextBuffer::reserve(std::size_t bytes) {
   larger.reserve(bytes);
   larger.append(bytes_);
   bytes_.swap(larger);
-}
-
-void TextBuffer::clear() {
-  bytes_.clear();
-  wasted_ = 0;
 }
 
 TextSlice TextBuffer::keep(TextSlice slice, TextBuffer& into) const {

@@ -44,9 +44,10 @@ public:
   }
 
   TextSlice append(std::string_view text);
-  // A whole text of Windows-1252 bytes, stored as UTF-8, to be cut into slices (sliceOf) while
-  // nothing else is appended; what no slice takes is to be discarded.
-  void appendText(std::string_view bytes);
+  // A whole text of Windows-1252 bytes whose UTF-8 takes `utf8Size` bytes, stored as UTF-8, to
+  // be cut into slices (sliceOf) while nothing else is appended; what no slice takes is to be
+  // discarded.
+  void appendText(std::string_view bytes, std::size_t utf8Size);
   std::string_view bytes(std::size_t offset, std::size_t size) const {
     return {bytes_.data() + offset, size};
   }
@@ -58,8 +59,6 @@ public:
     return {static_cast<std::uint32_t>(offset), static_cast<std::uint16_t>(size)};
   }
   void discard(std::size_t bytes) { wasted_ += bytes; }
-  // Windows-1252 bytes, stored as UTF-8.
-  TextSlice appendCp1252(std::string_view bytes);
   // The slice's text is no longer used.
   void release(TextSlice slice);
 
@@ -67,7 +66,6 @@ public:
   void reserve(std::size_t bytes);
   std::size_t size() const { return bytes_.size(); }
   std::size_t wasted() const { return wasted_; }
-  void clear();
 
   // Compacting: the texts still used are appended to a new buffer one by one (keep()), which
   // then replaces this one.

@@ -1,5 +1,6 @@
 #include "platform/instance_channel.h"
 
+#include "core/activation_request.h"
 #include "platform/start_inputs.h"
 
 #include <QDir>
@@ -10,13 +11,13 @@
 #include <QUrl>
 #include <cerrno>
 #include <fcntl.h>
+#include <memory>
 #include <sys/file.h>
 #include <unistd.h>
 
 namespace festorin::platform {
 namespace {
 
-constexpr char kActivate[] = "activate\n";
 constexpr int kTimeoutMs = 2000;
 
 QString desktopName() {
@@ -73,13 +74,19 @@ QString InstanceChannel::socketPath() {
                                namePart(desktopName()));
 }
 
-bool InstanceChannel::findRunningInstance() {
+QByteArray InstanceChannel::startActivationToken() {
+  const QByteArray wayland = qgetenv("XDG_ACTIVATION_TOKEN");
+  return wayland.isEmpty() ? qgetenv("DESKTOP_STARTUP_ID") : wayland;
+}
+
+bool InstanceChannel::findRunningInstance(const QByteArray& activationToken) {
   const QString path = socketPath();
   const LockFile lock(path + ".lock");
   QLocalSocket socket;
   socket.connectToServer(path);
   if (socket.waitForConnected(kTimeoutMs)) {
-    socket.write(kActivate);
+    const std::string request = activationRequest(activationToken.toStdString());
+    socket.write(request.data(), qint64(request.size()));
     socket.waitForBytesWritten(kTimeoutMs);
     socket.disconnectFromServer();
     return true;
@@ -97,16 +104,45 @@ void InstanceChannel::listen(const QString& path) {
   if (!server_->listen(path))
     return;
   connect(server_, &QLocalServer::newConnection, this, [this] {
-    while (QLocalSocket* peer = server_->nextPendingConnection()) {
-      connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
-      const auto readRequest = [this, peer] {
-        if (peer->canReadLine() && peer->readLine(64) == kActivate)
-          emit activationRequested();
-      };
-      connect(peer, &QLocalSocket::readyRead, this, readRequest);
-      readRequest();
-    }
+    while (QLocalSocket* peer = server_->nextPendingConnection())
+      readRequest(peer);
   });
+}
+
+// A request is read whole: it ends when the later start closes the connection, as every
+// version of the program does once it has written it.
+void InstanceChannel::readRequest(QLocalSocket* peer) {
+  struct Request {
+    QByteArray text;
+    bool tooLong = false;
+    bool finished = false;
+  };
+  const auto request = std::make_shared<Request>();
+  const auto take = [peer, request] {
+    request->text.append(peer->readAll());
+    if (!request->tooLong && std::size_t(request->text.size()) > kActivationRequestLimit) {
+      request->tooLong = true;
+      peer->abort();
+    }
+  };
+  const auto finish = [this, peer, request, take] {
+    if (request->finished)
+      return;
+    request->finished = true;
+    take();
+    peer->deleteLater();
+    if (request->tooLong)
+      return;
+    const std::optional<std::string> token = activationToken(
+        std::string_view(request->text.constData(), std::size_t(request->text.size())));
+    if (token)
+      emit activationRequested(QString::fromStdString(*token));
+  };
+  connect(peer, &QLocalSocket::readyRead, peer, take);
+  connect(peer, &QLocalSocket::disconnected, this, finish, Qt::SingleShotConnection);
+  take();
+  if (peer->state() != QLocalSocket::ConnectedState)
+    finish();
 }
 
 } // namespace festorin::platform

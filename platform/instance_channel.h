@@ -7,6 +7,7 @@
 #include <QString>
 
 class QLocalServer;
+class QLocalSocket;
 
 namespace festorin::platform {
 
@@ -19,18 +20,26 @@ public:
   // display without its screen number, so all screens of one display count as one desktop.
   static QString socketPath();
 
-  // True when another instance answers; it has been asked to come to the front. Otherwise
+  // The activation token the desktop gave this start (XDG_ACTIVATION_TOKEN on Wayland, else
+  // the startup id DESKTOP_STARTUP_ID); empty without one. To be read before the QApplication
+  // is made: Qt's X11 client takes DESKTOP_STARTUP_ID out of the environment.
+  static QByteArray startActivationToken();
+
+  // True when another instance answers; it has been asked to come to the front and given
+  // `activationToken`, so that the desktop lets it take the focus. Otherwise
   // this instance takes the socket (removing one left by a crashed instance) and from then on
   // is the one later starts find. Starts at the same moment take turns under a lock file, so
   // exactly one of them ends up running.
-  bool findRunningInstance();
+  bool findRunningInstance(const QByteArray& activationToken);
 
 signals:
-  // A later start asked this instance to come to the front.
-  void activationRequested();
+  // A later start asked this instance to come to the front; `token` is the desktop's
+  // activation token it passed on, empty when it had none (older versions send none).
+  void activationRequested(const QString& token);
 
 private:
   void listen(const QString& path);
+  void readRequest(QLocalSocket* peer);
 
   QLocalServer* server_ = nullptr;
 };

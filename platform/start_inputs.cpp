@@ -27,6 +27,8 @@ const passwd* effectiveUser(std::vector<char>& buffer, passwd& entry) {
   return found;
 }
 
+} // namespace
+
 std::string homeFolder() {
   std::string home = environment("HOME");
   if (!home.empty())
@@ -46,8 +48,6 @@ std::string executablePath() {
     return QCoreApplication::applicationFilePath().toStdString();
   return {};
 }
-
-} // namespace
 
 std::string logonUserName() {
   std::vector<char> buffer;

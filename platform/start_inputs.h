@@ -10,6 +10,12 @@ namespace festorin::platform {
 // name of the effective user.
 StartInputs startInputs();
 
+// The running program's path (/proc/self/exe).
+std::string executablePath();
+
+// $HOME, else the home folder of the effective user.
+std::string homeFolder();
+
 // The login name of the effective user (getpwuid), else $USER, else the user id.
 std::string logonUserName();
 

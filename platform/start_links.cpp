@@ -49,7 +49,8 @@ QString findStartLink(const QString& folder, const QString& programPath,
   return {};
 }
 
-bool createStartLink(const QString& folder, const QString& programPath, bool withParameter) {
+bool createStartLink(const QString& folder, const QString& programPath, bool withParameter,
+                     const QString& dataFolder) {
   if (folder.isEmpty() || programPath.isEmpty() || !QDir().mkpath(folder))
     return false;
   DesktopEntry entry;
@@ -57,8 +58,11 @@ bool createStartLink(const QString& folder, const QString& programPath, bool wit
   entry.name = "Festorin";
   entry.comment = "Festorin";
   entry.exec = quoteExecArgument(programPath.toStdString());
+  // "?" stays the first parameter, as every version of the program reads it.
   if (withParameter)
     entry.exec += " " + quoteExecArgument("?");
+  if (!dataFolder.isEmpty())
+    entry.exec += " --folder " + quoteExecArgument(dataFolder.toStdString());
   const std::string text = formatDesktopEntry(entry);
 
   QSaveFile file(QDir(folder).filePath(kStartLinkFileName));

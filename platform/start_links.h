@@ -19,9 +19,10 @@ QString findStartLink(const QString& folder, const QString& programPath,
                       const std::function<void(const QString& fileName)>& examining = {});
 
 // Writes `folder`/Festorin.desktop (creating the folder, replacing an existing file) that
-// starts `programPath`, with the argument "?" when `withParameter` is set. True when the
-// file was written completely.
-bool createStartLink(const QString& folder, const QString& programPath, bool withParameter);
+// starts `programPath`, with the argument "?" when `withParameter` is set and with
+// "--folder `dataFolder`" when that is not empty. True when the file was written completely.
+bool createStartLink(const QString& folder, const QString& programPath, bool withParameter,
+                     const QString& dataFolder = {});
 
 // Deletes the link `fileName` that findStartLink found in `folder`. True when it is gone.
 bool deleteStartLink(const QString& folder, const QString& fileName);

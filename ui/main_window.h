@@ -173,6 +173,8 @@ private:
   QAction* printAction_;
   QAction* importAction_;
   QAction* exportAction_;
+  QAction* vcardImportAction_;
+  QAction* calendarExportAction_;
   QAction* optionsAction_;
   QAction* quitAction_;
   QMenu* editMenu_;

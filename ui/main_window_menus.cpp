@@ -53,6 +53,9 @@ void MainWindow::createMenus() {
   printAction_ = item(fileMenu_, "printAction", "&Drucken...", {}, false);
   importAction_ = item(fileMenu_, "importAction", "&Importieren...", {}, false);
   exportAction_ = item(fileMenu_, "exportAction", "&Exportieren...", {}, false);
+  vcardImportAction_ = item(fileMenu_, "vcardImportAction", "&vCard importieren...", {}, false);
+  calendarExportAction_ =
+      item(fileMenu_, "calendarExportAction", "Als i&Calendar exportieren...", {}, false);
   optionsAction_ = item(fileMenu_, "optionsAction", "&Optionen...");
   quitAction_ = item(fileMenu_, "quitAction", "&Beenden", Qt::Key_F12);
 
@@ -114,7 +117,8 @@ void MainWindow::setQuitShortcut(const QKeySequence& keys) {
 }
 
 void MainWindow::enterMenuStates(bool editMode) {
-  for (QAction* action : {printAction_, importAction_, exportAction_})
+  for (QAction* action :
+       {printAction_, importAction_, exportAction_, vcardImportAction_, calendarExportAction_})
     action->setEnabled(editMode);
   if (editMode) {
     selectRowsAction_->setShortcut(QKeySequence("Shift+Space"));

@@ -18,10 +18,12 @@ namespace {
 // The main window as the table's commands see it.
 class MainWindowTableHost : public QObject, public TableHost {
 public:
-  explicit MainWindowTableHost(MainWindow& window) : QObject(&window), window_(window) {}
+  MainWindowTableHost(MainWindow& window, const Clock& clock)
+      : QObject(&window), window_(window), clock_(clock) {}
 
   CategoryView shownView() const override { return window_.shownView(); }
   const DateFormat& dateFormat() const override { return window_.dateFormat(); }
+  DateTime now() const override { return clock_.now(); }
   void commitValues() override { window_.commitValues(); }
   void showCounts() override { window_.showCounts(); }
   void showRowInCalendar(int row) override { window_.showRowInCalendar(row); }
@@ -29,6 +31,7 @@ public:
 
 private:
   MainWindow& window_;
+  const Clock& clock_;
 };
 
 // The main window as the table's editing sees it.
@@ -55,7 +58,7 @@ private:
 } // namespace
 
 void MainWindow::createTableCommands() {
-  auto* host = new MainWindowTableHost(*this);
+  auto* host = new MainWindowTableHost(*this, clock_);
   clipboard_ = new TableClipboard(*entryView_, *host, this);
   connect(selectRowsAction_, &QAction::triggered, clipboard_, &TableClipboard::selectRows);
   connect(selectAllAction_, &QAction::triggered, clipboard_, &TableClipboard::selectAll);
@@ -72,6 +75,8 @@ void MainWindow::createTableCommands() {
   auto* exchange = new TableExchange(*this, *entryView_, *host, this);
   connect(exportAction_, &QAction::triggered, exchange, &TableExchange::exportTable);
   connect(importAction_, &QAction::triggered, exchange, &TableExchange::importTable);
+  connect(vcardImportAction_, &QAction::triggered, exchange, &TableExchange::importAddressBook);
+  connect(calendarExportAction_, &QAction::triggered, exchange, &TableExchange::exportCalendar);
 
   auto* find = new TableFind(*this, *entryView_, this);
   connect(findAction_, &QAction::triggered, find, &TableFind::find);

@@ -146,6 +146,9 @@ void OptionsDialog::applyValues() {
 // Failures show at the next opening, when the box shows what is there.
 void OptionsDialog::applyStartLinks() {
   const QString program = QString::fromStdString(target_.start.executablePath);
+  // A folder the user named must be named again to the program the link starts.
+  const QString dataFolder =
+      target_.start.dataFolderGiven ? QString::fromStdString(target_.start.dataFolder) : QString();
   auto apply = [&](const QCheckBox* box, const std::string& folder, const QString& found,
                    bool withParameter) {
     if (folder.empty())
@@ -154,7 +157,7 @@ void OptionsDialog::applyStartLinks() {
     if (!box->isChecked() && !found.isEmpty())
       platform::deleteStartLink(dir, found);
     else if (box->isChecked() && found.isEmpty())
-      platform::createStartLink(dir, program, withParameter);
+      platform::createStartLink(dir, program, withParameter, dataFolder);
   };
   apply(autostartBox_, target_.start.startupFolder, autostartLink_, false);
   apply(desktopLinkBox_, target_.start.desktopFolder, desktopLink_, true);

@@ -20,10 +20,24 @@ bool isOrdinaryWindow(const QWidget* widget) {
   return widget->isVisible() && (type == Qt::Window || type == Qt::Dialog);
 }
 
+// On Wayland a window takes the focus only with a token from the desktop: Qt's Wayland client
+// hands the one in XDG_ACTIVATION_TOKEN to the compositor when the window asks to be activated
+// (and unsets it). Other platforms of Qt 6.4 have no public way to pass a startup id on.
+void activateWithToken(QWidget* window, const QString& token) {
+  const bool wayland = QGuiApplication::platformName().startsWith("wayland");
+  if (wayland && !token.isEmpty())
+    qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
+  window->activateWindow();
+  // A token Qt did not use must not go to the programs this one starts later.
+  if (wayland)
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+}
+
 } // namespace
 
-SingleInstance::SingleInstance(QObject* parent) : QObject(parent) {
-  instanceFound_ = channel_.findRunningInstance();
+SingleInstance::SingleInstance(const QByteArray& activationToken, QObject* parent)
+    : QObject(parent) {
+  instanceFound_ = channel_.findRunningInstance(activationToken);
   if (instanceFound_)
     return;
   // The window the user worked in last, to come back to when the program is not in front.
@@ -35,7 +49,7 @@ SingleInstance::SingleInstance(QObject* parent) : QObject(parent) {
           &SingleInstance::activateActiveWindow);
 }
 
-void SingleInstance::activateActiveWindow() {
+void SingleInstance::activateActiveWindow(const QString& token) {
   QWidget* window = QApplication::activeModalWidget();
   if (!window && lastActive_ && isOrdinaryWindow(lastActive_))
     window = lastActive_;
@@ -56,8 +70,8 @@ void SingleInstance::activateActiveWindow() {
     }
   }
   window->raise();
-  window->activateWindow();
-  emit activated(window);
+  activateWithToken(window, token);
+  emit activated(window, token);
 }
 
 } // namespace festorin::ui

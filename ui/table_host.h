@@ -1,7 +1,7 @@
 #pragma once
 // What the table's clipboard, search, import, export and print commands need of the main
-// window beyond its grid: the category view shown, the date format, and the refreshes that the
-// window's editing, counting and calendar parts perform.
+// window beyond its grid: the category view shown, the date format, the time, and the refreshes
+// that the window's editing, counting and calendar parts perform.
 
 #include "core/date_format.h"
 
@@ -14,6 +14,8 @@ public:
   // The category view shown.
   virtual CategoryView shownView() const = 0;
   virtual const DateFormat& dateFormat() const = 0;
+  // The clock's local date and time.
+  virtual DateTime now() const = 0;
 
   // A pending change becomes modified, the calendar follows the current row, counts refresh.
   virtual void commitValues() = 0;

@@ -1,7 +1,7 @@
 #include "ui/window_program.h"
 
 #include "platform/display.h"
-#include "platform/start_inputs.h"
+#include "platform/instance_channel.h"
 #include "ui/german_translation.h"
 #include "ui/hint_display_time.h"
 #include "ui/main_window.h"
@@ -13,12 +13,14 @@
 
 namespace festorin::ui {
 
-int runWindowProgram(int& argc, char** argv, const std::string& firstParameter) {
+int runWindowProgram(int& argc, char** argv, const std::string& firstParameter,
+                     const StartInputs& inputs) {
   std::string why;
   if (!platform::displayAvailable(why)) {
     std::fprintf(stderr, "festorin: %s\n", why.c_str());
     return 1;
   }
+  const QByteArray activationToken = platform::InstanceChannel::startActivationToken();
   QApplication app(argc, argv);
   QApplication::setApplicationName("FestorinProgramm");
   QApplication::setWindowIcon(programIcon());
@@ -26,10 +28,9 @@ int runWindowProgram(int& argc, char** argv, const std::string& firstParameter) 
   if (!installGermanTranslation(app))
     std::fprintf(stderr, "festorin: Qt's German texts are missing (qt6-translations-l10n)\n");
 
-  const SingleInstance singleInstance;
+  const SingleInstance singleInstance(activationToken);
   MainWindow mainWindow;
-  switch (
-      mainWindow.start({platform::startInputs(), firstParameter, singleInstance.instanceFound()})) {
+  switch (mainWindow.start({inputs, firstParameter, singleInstance.instanceFound()})) {
   case MainWindow::StartOutcome::Failed:
     return 1;
   case MainWindow::StartOutcome::End:

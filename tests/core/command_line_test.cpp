@@ -12,6 +12,8 @@ struct Case {
   std::string firstParameter = {};
   std::optional<CivilDate> date = {};
   std::optional<int> year = {};
+  std::optional<int> years = {};
+  std::string folder = {};
 };
 
 TEST(CommandLine, Parses) {
@@ -49,11 +51,38 @@ TEST(CommandLine, Parses) {
       {{"--report", "--bogus"}, A::Usage},
       {{"--report", "-x"}, A::Usage},
       {{"--date=2025-01-01"}, A::Usage},
+      {{"--ics"}, A::Calendar},
+      {{"--ics", "--years", "2"}, A::Calendar, "", {}, {}, 2},
+      {{"--years=0", "--ics"}, A::Calendar, "", {}, {}, 0},
+      {{"--ics", "--years", "100"}, A::Calendar, "", {}, {}, 100},
+      {{"--ics", "--years", "101"}, A::Usage},
+      {{"--ics", "--years", "-1"}, A::Usage},
+      {{"--ics", "--years"}, A::Usage},
+      {{"--ics", "--report"}, A::Usage},
+      {{"--holidays", "--ics"}, A::Usage},
+      {{"--report", "--years", "1"}, A::Usage},
+      {{"--ics", "2025"}, A::Usage},
+      {{"--ics", "--date", "2025-01-01"}, A::Usage},
+      {{"--years", "1"}, A::Usage},
       // Any other first parameter starts the window, as it always did.
       {{"-x"}, A::Window, "-x"},
       {{"--bogus", "--report"}, A::Window, "--bogus"},
       {{"-"}, A::Window, "-"},
       {{"--reports"}, A::Window, "--reports"},
+      // The data folder, for the window as for the terminal commands.
+      {{"--folder", "/srv/Gruppe"}, A::Window, "", {}, {}, {}, "/srv/Gruppe"},
+      {{"--folder=/srv/Gruppe", "?"}, A::Window, "?", {}, {}, {}, "/srv/Gruppe"},
+      {{"?", "--folder", "/srv/Gruppe"}, A::Window, "?", {}, {}, {}, "/srv/Gruppe"},
+      {{"-x", "--bogus", "--folder=g"}, A::Window, "-x", {}, {}, {}, "g"},
+      {{"--report", "--folder", "g", "--date=2002-01-03"}, A::Report, "", jan3, {}, {}, "g"},
+      {{"--folder", "g", "--holidays", "2025"}, A::Holidays, "", {}, 2025, {}, "g"},
+      {{"--ics", "--folder=g", "--years", "3"}, A::Calendar, "", {}, {}, 3, "g"},
+      {{"--folder"}, A::Usage},
+      {{"--folder="}, A::Usage},
+      {{"?", "--folder"}, A::Usage},
+      {{"--report", "--folder"}, A::Usage},
+      {{"--folder", "g", "?", "x"}, A::Usage},
+      {{"--folder", "g", "--date", "2025-01-01"}, A::Usage},
   };
   for (const Case& c : cases) {
     std::string shown;
@@ -65,6 +94,8 @@ TEST(CommandLine, Parses) {
     EXPECT_EQ(line.firstParameter, c.firstParameter);
     EXPECT_EQ(line.date, c.date);
     EXPECT_EQ(line.year, c.year);
+    EXPECT_EQ(line.years, c.years);
+    EXPECT_EQ(line.folder, c.folder);
     EXPECT_EQ(line.error.empty(), c.action != A::Usage) << line.error;
   }
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+
 using namespace festorin;
 
 TEST(Cp1252, EveryByteRoundTripsThroughUtf8) {
@@ -39,6 +42,22 @@ TEST(Cp1252, AHighByteAnywhereInTextOfAnyLengthIsConverted) {
       assignCp1252ToUtf8(cell, bytes);
       EXPECT_EQ(cell, expected) << length << " " << at;
     }
+  }
+}
+
+// Texts are sized and converted eight bytes at a time: any mix of bytes, at any place in a word,
+// gives what converting byte by byte gives.
+TEST(Cp1252, MixedTextsConvertAsTheirBytesDo) {
+  std::mt19937 random(11);
+  for (int trial = 0; trial < 2000; ++trial) {
+    std::string bytes(random() % 40, 'a');
+    for (char& c : bytes)
+      c = random() % 3 ? static_cast<char>('a' + random() % 26) : static_cast<char>(random() % 256);
+    std::string expected;
+    for (const char c : bytes)
+      expected += cp1252ToUtf8(std::string(1, c));
+    EXPECT_EQ(cp1252ToUtf8(bytes), expected);
+    EXPECT_EQ(utf8SizeOfCp1252(bytes), expected.size());
   }
 }
 

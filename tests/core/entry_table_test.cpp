@@ -1,4 +1,9 @@
 #include "core/entry_table.h"
+
+#include "core/clock.h"
+#include "core/date_format.h"
+#include "core/day_number.h"
+#include "core/display_dates.h"
 #include "tests/core/test_rows.h"
 
 #include <gtest/gtest.h>
@@ -151,4 +156,49 @@ TEST(EntryTable, ObserverHearsChangesAndBatchesSilenceSingleNotifications) {
   EXPECT_EQ(o.resets, 1);
   EXPECT_EQ(o.open, 0);
   EXPECT_EQ(t.observer(), &o);
+}
+
+// Values with a typed form and those without read back byte for byte.
+TEST(EntryTable, EveryCellReadsBackAsWritten) {
+  const struct {
+    int column;
+    std::string value;
+  } cases[] = {
+      {ColCategory, "G"},
+      {ColCategory, "g"},
+      {ColCategory, "GP"},
+      {ColCategory, ""},
+      {ColCategory, std::string(1, '\0')},
+      {ColCategory, "\xC3\xA4"},
+      {ColInternalDate, "24.12.1960"},
+      {ColInternalDate, "31.02.2000"},
+      {ColInternalDate, "00.00.0000"},
+      {ColInternalDate, "1.2.1990"},
+      {ColInternalDate, "ab.cd.efgh"},
+      {ColInternalDate, ""},
+      {ColDate, "24.12."},
+      {ColFirstName, std::string(70000, 'x')},
+  };
+  EntryTable table;
+  table.appendEntry(Row{});
+  for (const auto& c : cases) {
+    table.visible().setCell(c.column, 1, c.value);
+    EXPECT_EQ(table.visible().cell(c.column, 1), c.value) << c.column << " " << c.value.size();
+  }
+}
+
+// A shown date made from the stored date keeps its picture when the stored date changes, as a
+// typed text would.
+TEST(EntryTable, ADerivedShownDateKeepsItsPictureWhenTheDateChanges) {
+  FixedClock clock(dayNumber(2024, 3, 1));
+  DateFormat format(clock, DateNames{});
+  format.initDateFormat("dd.MM.yy", ".");
+  EntryTable table;
+  table.appendEntry(entry("Anna", "24.12.1960"));
+  rebuildDisplayDates(table, format);
+  EXPECT_EQ(table.visible().cell(ColDate, 1), "24.12.1960");
+  table.visible().setCell(ColInternalDate, 1, "01.01.2000");
+  EXPECT_EQ(table.visible().cell(ColDate, 1), "24.12.1960");
+  rebuildDisplayDates(table, format);
+  EXPECT_EQ(table.visible().cell(ColDate, 1), "01.01.2000");
 }

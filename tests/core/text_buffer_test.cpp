@@ -1,3 +1,4 @@
+#include "core/cp1252.h"
 #include "core/entry_table.h"
 #include "core/text_buffer.h"
 
@@ -20,16 +21,13 @@ TEST(TextBuffer, TextsOfEveryLengthReadBack) {
         << sizes[i];
 }
 
-TEST(TextBuffer, Cp1252TextThatGrowsPastTheShortLengthReadsBack) {
+TEST(TextBuffer, AWholeTextIsStoredAsUtf8) {
   TextBuffer buffer;
   buffer.append("vorher");
-  // 40,000 "ü" are 80,000 bytes of UTF-8.
-  const TextSlice slice = buffer.appendCp1252(std::string(40000, '\xFC'));
-  std::string expected;
-  for (int i = 0; i < 40000; ++i)
-    expected += "ü";
-  EXPECT_EQ(buffer.view(slice), expected);
-  EXPECT_EQ(buffer.view(buffer.appendCp1252("M\xFCller")), "Müller");
+  const std::size_t start = buffer.size();
+  const std::string_view text = "J\xFCrgen\tM\xFCller \x80\x81\r\n";
+  buffer.appendText(text, utf8SizeOfCp1252(text));
+  EXPECT_EQ(buffer.bytes(start, buffer.size() - start), "Jürgen\tMüller €\xC2\x81\r\n");
 }
 
 TEST(TextBuffer, AppendingItsOwnTextSurvivesGrowing) {

@@ -1,5 +1,6 @@
 #include "platform/start_links.h"
 
+#include "core/command_line.h"
 #include "core/desktop_entry.h"
 #include "tests/platform/test_files.h"
 
@@ -63,6 +64,25 @@ TEST_F(StartLinks, CreatedLinksStartTheProgramAndAreFoundAgain) {
   ASSERT_TRUE(createStartLink(folder, program, true));
   EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"Festorin.desktop"});
   EXPECT_TRUE(readFile(in("Festorin.desktop")).contains("\"?\""));
+}
+
+// A link started by the desktop gives the program the data folder it was made with.
+TEST_F(StartLinks, LinkPassesTheDataFolderOn) {
+  const QString shared = "/srv/Gruppe $HOME \"1\"/100%";
+  for (const bool withParameter : {false, true}) {
+    ASSERT_TRUE(createStartLink(folder, program, withParameter, shared));
+    const auto parsed = festorin::parseDesktopEntry(readFile(in("Festorin.desktop")).toStdString());
+    ASSERT_TRUE(parsed);
+    const auto command = festorin::splitExec(parsed->exec);
+    ASSERT_TRUE(command);
+    EXPECT_EQ(command->front(), program.toStdString());
+    const festorin::CommandLine line = festorin::parseCommandLine(
+        std::vector<std::string_view>(command->begin() + 1, command->end()));
+    EXPECT_EQ(line.action, festorin::CommandAction::Window) << line.error;
+    EXPECT_EQ(line.folder, shared.toStdString());
+    EXPECT_EQ(line.firstParameter, withParameter ? "?" : "");
+    EXPECT_EQ(findStartLink(folder, program), "Festorin.desktop");
+  }
 }
 
 TEST_F(StartLinks, LinkMadeByHandIsFoundWhateverItsNameAndCaseAndDeleted) {

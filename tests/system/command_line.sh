@@ -115,6 +115,24 @@ run --holidays 2025
 expect_status 0 "--holidays with the group file's holidays"
 diff <(echo "$out") "$data/holidays_2025_iso.txt" >&2 || fail "--holidays: group file holidays"
 
+# --- the calendar file: every person's date, and the moving holidays of the years around
+place report_group.ini report_private.ini
+before=$(snapshot)
+run --ics
+expect_status 0 "--ics"
+[[ $out == "BEGIN:VCALENDAR"* && $out == *"SUMMARY:Geburtstag Anna Beispiel"* &&
+  $out == *"SUMMARY:Hochzeitstag Clara Probe"* ]] || fail "--ics printed: $out / $err"
+[[ $(snapshot) == "$before" ]] || fail "--ics changed files"
+place - -
+out=$(env -u DISPLAY -u QT_QPA_PLATFORM HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" \
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+  faketime '2026-03-01 08:30:00' "$folder/festorin" --ics --years 1)
+# One line per event: its start and its summary.
+easter=$(tr -d '\r' <<<"$out" | awk -F: '/^DTSTART/ { d = $2 } /^SUMMARY/ { s = $2 }
+  /^END:VEVENT/ { print d, s }' | grep ' Ostern$' | sort | tr '\n' ' ')
+[[ $easter == "20250420 Ostern 20260405 Ostern 20270328 Ostern " ]] ||
+  fail "--ics --years 1: Easter on $easter"
+
 # --- a data file that cannot be opened ends the command as it ends a start
 place - report_private.ini
 mkdir "$group"

@@ -1,6 +1,6 @@
 // Starts like the program does as far as the single-instance check, and reports on stdout:
 // "found" (and ends) or "primary <socket>"; then, each time a later start asks it to come to
-// the front, "activated <window> main=<normal|minimized> active=<window>".
+// the front, "activated <window> main=<normal|minimized> active=<window> token=<token>".
 // Argument "minimized": the main window is minimised; "dialog": a modal dialog is open and the
 // whole program minimised.
 
@@ -27,8 +27,9 @@ QString nameOf(const QWidget* widget) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+  const QByteArray token = festorin::platform::InstanceChannel::startActivationToken();
   QApplication app(argc, argv);
-  festorin::ui::SingleInstance instance;
+  festorin::ui::SingleInstance instance(token);
   if (instance.instanceFound()) {
     report(QString("found windows=%1").arg(QApplication::topLevelWidgets().size()));
     return 0;
@@ -47,16 +48,17 @@ int main(int argc, char* argv[]) {
   if (mode == "minimized" || mode == "dialog")
     main.showMinimized();
 
-  QObject::connect(&instance, &festorin::ui::SingleInstance::activated, [&main](QWidget* window) {
-    // Activation goes through the window system; give it a moment to arrive.
-    QElapsedTimer timer;
-    timer.start();
-    while (QApplication::activeWindow() != window && timer.elapsed() < 3000)
-      QApplication::processEvents(QEventLoop::AllEvents, 20);
-    report(QString("activated %1 main=%2 active=%3")
-               .arg(nameOf(window), main.isMinimized() ? "minimized" : "normal",
-                    nameOf(QApplication::activeWindow())));
-  });
+  QObject::connect(&instance, &festorin::ui::SingleInstance::activated,
+                   [&main](QWidget* window, const QString& token) {
+                     // Activation goes through the window system; give it a moment to arrive.
+                     QElapsedTimer timer;
+                     timer.start();
+                     while (QApplication::activeWindow() != window && timer.elapsed() < 3000)
+                       QApplication::processEvents(QEventLoop::AllEvents, 20);
+                     report(QString("activated %1 main=%2 active=%3 token=%4")
+                                .arg(nameOf(window), main.isMinimized() ? "minimized" : "normal",
+                                     nameOf(QApplication::activeWindow()), token));
+                   });
   QTimer::singleShot(
       0, [] { report("primary " + festorin::platform::InstanceChannel::socketPath()); });
   return QApplication::exec();

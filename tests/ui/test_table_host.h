@@ -23,6 +23,7 @@ struct RecordingHost : ui::TableHost {
 
   CategoryView shownView() const override { return view; }
   const DateFormat& dateFormat() const override { return dates.format; }
+  DateTime now() const override { return dates.clock.now(); }
   void commitValues() override { ++commits; }
   void showCounts() override { ++counts; }
   void showRowInCalendar(int row) override { calendarRows.push_back(row); }

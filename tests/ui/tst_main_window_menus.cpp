@@ -106,6 +106,8 @@ private slots:
     row("printAction", "&Drucken...", none, none, false, true);
     row("importAction", "&Importieren...", none, none, false, true);
     row("exportAction", "&Exportieren...", none, none, false, true);
+    row("vcardImportAction", "&vCard importieren...", none, none, false, true);
+    row("calendarExportAction", "Als i&Calendar exportieren...", none, none, false, true);
     row("optionsAction", "&Optionen...", none, none, true, true);
     row("quitAction", "&Beenden", Qt::Key_Escape, QKeySequence("Ctrl+Q"), true, true);
     row("newEntryAction", "&Neuer Eintrag...", none, none, true, true);

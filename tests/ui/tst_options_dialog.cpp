@@ -462,6 +462,25 @@ private slots:
     QCOMPARE(QDir(program.desktopFolder()).entryList(QDir::Files), QStringList{"Festorin.desktop"});
   }
 
+  // Only a folder the user named goes into the links; the user's data folder the program finds
+  // again by itself.
+  void startLinksNameTheGivenDataFolder() {
+    for (const bool given : {true, false}) {
+      Program program;
+      program.start.dataFolder = "/srv/Gruppe";
+      program.start.dataFolderGiven = given;
+      auto dialog = program.open(OptionsPage::System);
+      widget<QCheckBox>(*dialog, "autostartBox")->click();
+      widget<QCheckBox>(*dialog, "desktopLinkBox")->click();
+      widget<QPushButton>(*dialog, "okButton")->click();
+      const QStringList folder = given ? QStringList{"--folder", "/srv/Gruppe"} : QStringList();
+      QCOMPARE(commandOf(QDir(program.startupFolder()).filePath("Festorin.desktop")),
+               QStringList{program.program()} + folder);
+      QCOMPARE(commandOf(QDir(program.desktopFolder()).filePath("Festorin.desktop")),
+               (QStringList{program.program(), "?"} + folder));
+    }
+  }
+
   void withoutFoldersTheLinkBoxesAreDisabled() {
     Program program;
     program.start.startupFolder.clear();

@@ -46,6 +46,10 @@ struct ExchangeWindow : EditWindow {
 
 const QByteArray kGroupHeader = "Vorname\tName\tDatum\tEreignis\r\n";
 
+QString addressBook(const char* name) {
+  return qEnvironmentVariable("FESTORIN_SOURCE_DIR") + "/tests/data/vcard/" + name;
+}
+
 } // namespace
 
 class TestTableExchange : public QObject {
@@ -164,6 +168,67 @@ private slots:
     w.exchange.importFrom(w.path("falsch.txt"));
     QVERIFY(w.lastMessage().text.contains(" enthält in Zeile 3 (31.02.1970) einen Fehler."));
     QVERIFY(festorin::test::allRows(w.table().visible()) == before);
+  }
+
+  void addressBooksComeInThroughEitherImportItem() {
+    ExchangeWindow w;
+    w.show(CategoryView::Group, {person("Olaf", "Alt", "")});
+    Dialogs::pushAnswer(addressBook("thunderbird.vcf"));
+    Dialogs::pushAnswer(QMessageBox::Ok);
+    w.exchange.importAddressBook();
+    QCOMPARE(w.lastMessage().text, QString("Es wurden 4 Datensätze importiert."));
+    QCOMPARE(w.table().visible().row(3), (Row{"3", "Hans Peter", "Schmidt", "10.09.2005", "G",
+                                              "Hochzeitstag", "", "10.09.2005"}));
+    QCOMPARE(w.table().visible().cell(ColDate, 5), std::string("24.12."));
+    QCOMPARE(w.table().visible().cell(ColMarker, 6), std::string("*"));
+    QCOMPARE(w.host.counts, 1);
+    QCOMPARE(w.host.remembered, 1);
+    QCOMPARE(w.table().state(), ModifiedState::Modified);
+
+    // The text import's dialog takes the same file and finds every date there already.
+    Dialogs::pushAnswer(addressBook("thunderbird.vcf"));
+    Dialogs::pushAnswer(QMessageBox::Ok);
+    w.exchange.importTable();
+    const ui::ShownMessage message = w.lastMessage();
+    QCOMPARE(message.kind, MessageKind::Information);
+    QCOMPARE(message.text, QString("Es wurden 0 Datensätze importiert.\n"
+                                   "Schon vorhanden und übersprungen: 4."));
+    QCOMPARE(w.table().visibleEntryCount(), 5);
+    QCOMPARE(w.host.counts, 1);
+  }
+
+  void addressBooksDoNotBecomeHolidays() {
+    ExchangeWindow w;
+    w.show(CategoryView::Holidays);
+    Dialogs::pushAnswer(QMessageBox::Ok);
+    w.exchange.importFrom(addressBook("apple.vcf"));
+    const ui::ShownMessage message = w.lastMessage();
+    QCOMPARE(message.kind, MessageKind::Error);
+    QVERIFY(message.text.startsWith("Adressbücher lassen sich nicht in die Feiertage"));
+    QCOMPARE(w.table().visibleEntryCount(), 0);
+    QCOMPARE(w.table().state(), ModifiedState::Clean);
+  }
+
+  void calendarExportWritesTheShownView() {
+    ExchangeWindow w;
+    w.show(CategoryView::Group, {person("Anna", "Berg", "03.05.1970"),
+                                 person("Jürgen", "Stein", "17.08.0004", "G", "Hochzeitstag"),
+                                 person("Paula", "Privat", "01.01.1980", "P")});
+    Dialogs::pushAnswer(w.path("gruppe.ics"));
+    Dialogs::pushAnswer(QMessageBox::Ok);
+    w.exchange.exportCalendar();
+    const QString text = QString::fromUtf8(readFile(w.path("gruppe.ics")));
+    QVERIFY(text.startsWith("BEGIN:VCALENDAR\r\n"));
+    QCOMPARE(text.count("BEGIN:VEVENT"), 2);
+    QVERIFY(text.contains("SUMMARY:Geburtstag Anna Berg\r\n"));
+    QVERIFY(text.contains("SUMMARY:Hochzeitstag Jürgen Stein\r\n"));
+    QCOMPARE(w.lastMessage().text, QString("Es wurden 2 Datensätze exportiert"));
+
+    Dialogs::pushAnswer(QMessageBox::Ok);
+    w.exchange.exportCalendarTo(w.path("fehlt/gruppe.ics"));
+    const ui::ShownMessage failed = w.lastMessage();
+    QCOMPARE(failed.kind, MessageKind::Error);
+    QVERIFY(failed.text.endsWith("gruppe.ics konnte nicht angelegt werden"));
   }
 
   void cancelledDialogsAndMissingFilesDoNothing() {

@@ -104,6 +104,7 @@ EntryDialog::EntryDialog(EntryTable& table, const DateFormat& format, const Sett
   colourButton_ = button("colourButton", "", {221, 100, 22, 21}, this);
   colourButton_->setIcon(paletteIcon());
   colourButton_->setToolTip("Farbe wählen");
+  colourButton_->setAccessibleName("Farbe wählen");
   colourButton_->hide();
   infoLabel_ = label("infoLabel", "&Info:", {8, 132, 56, 16}, this);
   infoEdit_ = edit("infoEdit", {66, 130, 152, 21}, infoLabel_, this);

@@ -2,6 +2,7 @@
 
 #include "core/data_files.h"
 #include "platform/regional_settings.h"
+#include "platform/scaled_picture.h"
 #include "platform/system_color.h"
 #include "platform/windows_fonts.h"
 #include "ui/entry_table_view.h"
@@ -59,7 +60,10 @@ void keepSelectionVisible(QWidget* widget) {
 QLabel* picture(const char* name, const char* file, QWidget* parent) {
   auto* label = new QLabel(parent);
   place(label, name, {40, 208, 145, 121});
-  label->setPixmap(QPixmap(file));
+  label->setAccessibleName(QStringLiteral("Bildschalter"));
+  label->setAccessibleDescription(
+      QStringLiteral("Linksklick beendet das Programm, Rechtsklick öffnet die Tabelle"));
+  label->setPixmap(QPixmap::fromImage(platform::pictureForRatio(file, label->devicePixelRatioF())));
   return label;
 }
 
@@ -143,10 +147,17 @@ void MainWindow::createLeftColumn() {
   colors.setDatesColor(platform::systemColorValue(platform::MenuText));
   colors.setTitleColor(platform::systemColorValue(platform::Highlight));
   colors.setValidColor(calendar::rgbValue(255, 255, 0));
+  // The settings' colours count as chosen once they differ from their initial values.
+  const Settings initial;
+  calendar_->setDefaultColors({colors.arrowColor(), colors.datesColor(), colors.titleColor(),
+                               initial.weekendColour, initial.birthdayMarkColour,
+                               initial.holidayColour});
 
   holidayList_ = new QTextEdit(leftColumn_);
   place(holidayList_, "holidayList", {8, 152, 180, 53});
   holidayList_->setReadOnly(true);
+  // Entering it hands the focus back to the calendar, so Tab must pass it by.
+  holidayList_->setFocusPolicy(Qt::ClickFocus);
   holidayList_->setAcceptRichText(false);
   holidayList_->setFrameShape(QFrame::NoFrame);
   holidayList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

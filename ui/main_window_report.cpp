@@ -3,6 +3,7 @@
 
 #include "core/notification.h"
 #include "core/report.h"
+#include "core/settings.h"
 #include "platform/desktop_notifier.h"
 #include "ui/main_window.h"
 #include "ui/report_font_qt.h"
@@ -14,6 +15,23 @@
 #include <QTextDocument>
 
 namespace festorin::ui {
+namespace {
+
+// The colour a line's font has until the user chooses another.
+std::int32_t defaultColor(ReportLineKind kind) {
+  static const Settings defaults;
+  switch (kind) {
+  case ReportLineKind::Past:
+    return defaults.backFont.color;
+  case ReportLineKind::Greeting:
+    return defaults.todayFont.color;
+  case ReportLineKind::Coming:
+    break;
+  }
+  return defaults.aheadFont.color;
+}
+
+} // namespace
 
 std::vector<ReportLine> MainWindow::showReport() {
   const std::vector<ReportLine> lines =
@@ -27,7 +45,8 @@ std::vector<ReportLine> MainWindow::showReport() {
   QTextCursor cursor(report);
   for (std::size_t first = 0; first < lines.size();) {
     std::size_t end = first + 1;
-    while (end < lines.size() && lines[end].font == lines[first].font)
+    while (end < lines.size() && lines[end].font == lines[first].font &&
+           lines[end].kind == lines[first].kind)
       ++end;
     QString text;
     for (std::size_t i = first; i < end; ++i) {
@@ -35,7 +54,8 @@ std::vector<ReportLine> MainWindow::showReport() {
         text += QChar::ParagraphSeparator;
       text += QString::fromStdString(lines[i].text);
     }
-    const QTextCharFormat format = charFormatOf(lines[first].font, reportView_->palette());
+    const QTextCharFormat format =
+        charFormatOf(lines[first].font, reportView_->palette(), defaultColor(lines[first].kind));
     if (first == 0)
       cursor.setBlockCharFormat(format);
     cursor.insertText(text, format);

@@ -3,6 +3,7 @@
 #include "ui/options_dialog.h"
 
 #include "core/settings.h"
+#include "platform/readable_color.h"
 #include "platform/system_color.h"
 #include "ui/dialogs.h"
 #include "ui/report_font_qt.h"
@@ -51,17 +52,26 @@ void OptionsDialog::writeFonts() {
 
 void OptionsDialog::fillFontPreview() {
   const QPalette& colours = fontPreview_->palette();
-  fillPreview(*fontPreview_, {{{"Rück", charFormatOf(backFont_, colours)},
-                               {"Heute", charFormatOf(todayFont_, colours)},
-                               {"Vor", charFormatOf(aheadFont_, colours)}}});
+  const Settings defaults;
+  fillPreview(*fontPreview_,
+              {{{"Rück", charFormatOf(backFont_, colours, defaults.backFont.color)},
+                {"Heute", charFormatOf(todayFont_, colours, defaults.todayFont.color)},
+                {"Vor", charFormatOf(aheadFont_, colours, defaults.aheadFont.color)}}});
 }
 
 void OptionsDialog::fillColorPreview() {
   const QPalette& colours = colourPreview_->palette();
-  auto color = [&](std::int32_t value) { return platform::colorFromValue(value, colours); };
-  fillPreview(*colourPreview_, {{{"W.ende", colored(color(weekEndColor_))},
-                                 {"Feiertag", colored(color(holidayColor_))},
-                                 {"Geb.tag", colored(color(birthdayColor_))}}});
+  const Settings defaults;
+  // As the calendar shows them: a colour still at its default readable on a dark theme.
+  auto color = [&](std::int32_t value, std::int32_t defaultValue) {
+    const QColor shown = platform::colorFromValue(value, colours);
+    return value == defaultValue ? platform::readableOn(shown, colours.color(QPalette::Base))
+                                 : shown;
+  };
+  fillPreview(*colourPreview_,
+              {{{"W.ende", colored(color(weekEndColor_, defaults.weekendColour))},
+                {"Feiertag", colored(color(holidayColor_, defaults.holidayColour))},
+                {"Geb.tag", colored(color(birthdayColor_, defaults.birthdayMarkColour))}}});
 }
 
 void OptionsDialog::fontPreviewClicked(int line) {

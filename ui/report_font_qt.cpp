@@ -1,5 +1,6 @@
 #include "ui/report_font_qt.h"
 
+#include "platform/readable_color.h"
 #include "platform/system_color.h"
 #include "platform/windows_fonts.h"
 
@@ -23,10 +24,14 @@ QFont dialogFontOf(const ReportFont& font, const QFont& base) {
   return result;
 }
 
-QTextCharFormat charFormatOf(const ReportFont& font, const QPalette& palette) {
+QTextCharFormat charFormatOf(const ReportFont& font, const QPalette& palette,
+                             std::int32_t defaultColor) {
   QTextCharFormat format;
   format.setFont(qFontOf(font));
-  format.setForeground(platform::colorFromValue(font.color, palette));
+  const QColor color = platform::colorFromValue(font.color, palette);
+  format.setForeground(font.color == defaultColor
+                           ? platform::readableOn(color, palette.color(QPalette::Base))
+                           : color);
   return format;
 }
 

@@ -2,6 +2,7 @@
 
 #include "calendar/model/zodiac.h"
 #include "calendar/widget/draw_functions.h"
+#include "platform/readable_color.h"
 #include "platform/system_color.h"
 
 #include <QFontMetrics>
@@ -29,7 +30,11 @@ CalendarPainter::CalendarPainter(QImage& canvas, const CalendarModel& model,
 }
 
 QColor CalendarPainter::value(ColorValue v) const {
-  return platform::colorFromValue(v, looks_.palette);
+  const QColor color = platform::colorFromValue(v, looks_.palette);
+  const auto& defaults = looks_.defaultColors;
+  if (std::find(defaults.begin(), defaults.end(), v) == defaults.end())
+    return color;
+  return platform::readableOn(color, face_);
 }
 
 QFont CalendarPainter::boldFont() const {
@@ -282,7 +287,7 @@ void CalendarPainter::todayButton() {
     return;
   const QRect target = qrect(r).adjusted(2, 2, -2, -2);
   drawTransparentBitmap(p_, bitmap, target, false, bitmap.pixelColor(0, 0));
-  touch(QRect(target.topLeft(), bitmap.size()));
+  touch(QRect(target.topLeft(), bitmap.deviceIndependentSize().toSize()));
 }
 
 void CalendarPainter::cellPlain(int cell) {

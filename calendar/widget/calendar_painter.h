@@ -12,6 +12,7 @@
 #include <QPalette>
 #include <QRegion>
 #include <QString>
+#include <vector>
 
 namespace festorin::calendar {
 
@@ -25,6 +26,8 @@ struct CalendarLooks {
   BevelCut bevelOuter = BevelCut::Raised;
   int width = 0, height = 0; // the control's size
   QImage todayBitmap;
+  // Colour values nobody chose: drawn readable on a dark face.
+  std::vector<ColorValue> defaultColors;
 };
 
 // The zodiac line as last drawn; the tooltip over it reads it.

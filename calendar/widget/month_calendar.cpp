@@ -1,8 +1,10 @@
 #include "calendar/widget/month_calendar.h"
 
 #include "calendar/model/calendar_dates.h"
+#include "calendar/widget/calendar_accessible.h"
 #include "core/date_pattern.h"
 #include "platform/regional_settings.h"
+#include "platform/scaled_picture.h"
 #include "platform/system_color.h"
 
 #include <QFontMetrics>
@@ -17,6 +19,8 @@
 
 namespace festorin::calendar {
 namespace {
+
+const QString kTodayBitmap = QStringLiteral(":/calendar/today.png");
 
 MouseButton buttonOf(Qt::MouseButton b) {
   switch (b) {
@@ -57,8 +61,12 @@ bool on(const Rect& r, const QPoint& p) {
 MonthCalendar::MonthCalendar(QWidget* parent)
     : QWidget(parent), regional_(platform::readRegionalSettings()),
       model_(regional_.firstDayOfWeek, regional_.firstWeekMinDays),
-      todayBitmap_(QStringLiteral(":/calendar/today.png")), repeatTimer_(new QTimer(this)),
-      monthYearMenu_(new QMenu(this)) {
+      todayBitmap_(platform::pictureForRatio(kTodayBitmap, devicePixelRatioF())),
+      repeatTimer_(new QTimer(this)), monthYearMenu_(new QMenu(this)) {
+  const CalendarColors& initial = model_.colors();
+  defaultColors_ = {initial.arrowColor(), initial.datesColor(), initial.weekEndColor(),
+                    initial.titleColor(), initial.validColor()};
+  installCalendarAccessibility();
   model_.setListener(this);
   setMouseTracking(true);
   setFocusPolicy(Qt::NoFocus);
@@ -114,8 +122,14 @@ void MonthCalendar::setRegionalSettings(const RegionalSettings& regional) {
   repaintPart(RedrawPart::Everything);
 }
 
+void MonthCalendar::setDefaultColors(std::vector<ColorValue> colors) {
+  defaultColors_ = std::move(colors);
+  repaintPart(RedrawPart::Everything);
+}
+
 void MonthCalendar::setTodayBitmap(const QImage& bitmap) {
   todayBitmap_ = bitmap;
+  ownTodayBitmap_ = false;
   repaintPart(RedrawPart::Everything);
 }
 
@@ -154,6 +168,7 @@ CalendarLooks MonthCalendar::looks() const {
   l.width = width();
   l.height = height();
   l.todayBitmap = todayBitmap_;
+  l.defaultColors = defaultColors_;
   return l;
 }
 
@@ -166,6 +181,8 @@ void MonthCalendar::relayout() {
     canvas_.setDotsPerMeterX(int(std::lround(logicalDpiX() / 0.0254)));
     canvas_.setDotsPerMeterY(int(std::lround(logicalDpiY() / 0.0254)));
     canvas_.fill(palette().color(QPalette::Button));
+    if (ownTodayBitmap_)
+      todayBitmap_ = platform::pictureForRatio(kTodayBitmap, ratio);
   }
   LayoutInput in;
   in.width = width();
@@ -173,7 +190,7 @@ void MonthCalendar::relayout() {
   in.clientWidth = client.width();
   in.dotsPerInchX = logicalDpiX();
   in.fontHeight = QFontMetrics(font(), &canvas_).height();
-  in.bitmapWidth = todayBitmap_.width();
+  in.bitmapWidth = int(todayBitmap_.deviceIndependentSize().width());
   model_.relayout(in);
 }
 
@@ -184,10 +201,12 @@ void MonthCalendar::beforeNewMonth(int fromDate, int tillDate) {
 }
 
 void MonthCalendar::afterNewMonth(int fromDate, int tillDate) {
+  announceMonth(*this);
   emit newMonthShown(this, fromDate, tillDate);
 }
 
 void MonthCalendar::dateChanged() {
+  announceSelectedDate(*this);
   emit selectedDateChanged(this);
 }
 
@@ -355,6 +374,15 @@ void MonthCalendar::mousePressEvent(QMouseEvent* e) {
     else
       model_.setDragging(false);
   }
+}
+
+void MonthCalendar::pressArrowButton(ArrowButton button) {
+  handleKey(keyOfArrowButton(button));
+}
+
+void MonthCalendar::chooseDay(int day) {
+  if (day >= 1 && day <= model_.daysInShownMonth())
+    selectCell(model_.firstCell() + day - 1);
 }
 
 void MonthCalendar::selectCell(int cell) {

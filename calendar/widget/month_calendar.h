@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QWidget>
 #include <string>
+#include <vector>
 
 class QMenu;
 class QTimer;
@@ -56,6 +57,9 @@ public:
   // Button of the last press on the day grid; Left at first.
   MouseButton lastMouseButton() const { return model_.lastMouseButton(); }
   void setLastMouseButton(MouseButton b) { model_.setLastMouseButton(b); }
+  // Colour values that are still nobody's choice; a dark face shows them lighter, so that they
+  // read. Initially the five colours the control starts with.
+  void setDefaultColors(std::vector<ColorValue> colors);
   // Colour of colour marks given with colour -2 (the holiday colour setting); violet at first.
   ColorValue holidayColor() const { return model_.holidayColor(); }
   void setHolidayColor(ColorValue c) { model_.setHolidayColor(c); }
@@ -81,6 +85,11 @@ public:
   // 0 everything, 1 the selected cell, 2 day grid and today button, 3 with the title, 4 with
   // the weekday header, 5 with both; then always the selected cell. Other parts do nothing.
   void repaintPart(RedrawPart part);
+  // What assistive tools ask for: a press of an arrow button or the today button, the day of
+  // the shown month to select. Each moves the date as the user's key or click does.
+  void pressArrowButton(ArrowButton button);
+  void pressTodayButton() { handleKey(Qt::Key_Space); }
+  void chooseDay(int day);
   // Year of the date selected before the last change of date; 1899 after the cleared date.
   int previousYear() const { return model_.previousYear(); }
 
@@ -88,7 +97,9 @@ public:
   void setClock(const Clock& clock) { clock_ = &clock; }
   // Month and weekday names and the short date pattern; read from the platform at creation.
   void setRegionalSettings(const RegionalSettings& regional);
-  // Replaces the "TODAY" bitmap of the today button (22 x 12 pixels from the resources).
+  const RegionalSettings& regionalSettings() const { return regional_; }
+  // Replaces the "TODAY" bitmap of the today button (22 x 12 pixels from the resources, twice
+  // that on a scaled screen). A bitmap with a device pixel ratio is drawn at its logical size.
   void setTodayBitmap(const QImage& bitmap);
 
   const CalendarModel& model() const { return model_; }
@@ -150,6 +161,8 @@ private:
   const Clock* clock_ = &systemClock_;
   QImage canvas_;
   QImage todayBitmap_;
+  bool ownTodayBitmap_ = true; // the built-in one, loaded for the screen's pixel ratio
+  std::vector<ColorValue> defaultColors_;
   bool created_ = false;
   ZodiacLine zodiac_;
   QString hint_;

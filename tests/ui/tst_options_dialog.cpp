@@ -6,6 +6,7 @@
 #include "core/start_context.h"
 #include "core/start_policy.h"
 #include "platform/desktop_entry_file.h"
+#include "platform/readable_color.h"
 #include "platform/regional_settings.h"
 #include "platform/shell.h"
 #include "platform/start_links.h"
@@ -507,6 +508,32 @@ private slots:
              QString("Eintrag im Startmenü-Autostart"));
     widget<QPushButton>(*dialog, "okButton")->click();
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
+  }
+
+  // On a dark theme the previews lighten the colours still at their defaults, as the report
+  // and the calendar show them; a chosen colour stays.
+  void previewsShowDefaultColoursReadableOnADarkTheme() {
+    const QPalette light = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(light); });
+    QPalette dark = light;
+    for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base})
+      dark.setColor(role, QColor(0x2b, 0x2b, 0x2b));
+    QApplication::setPalette(dark);
+    Program program;
+    program.settings.todayFont.color = 0x800000; // navy
+    auto dialog = program.open(OptionsPage::Anzeige);
+    for (const char* name : {"fontPreview", "colourPreview"}) {
+      auto* preview = widget<QTextEdit>(*dialog, name);
+      const QColor base = preview->palette().color(QPalette::Base);
+      for (int number = 1; number <= 3; ++number) {
+        const QColor shown = lineFormat(preview, number).foreground().color();
+        if (preview->objectName() == "fontPreview" && number == 2)
+          QCOMPARE(shown, QColor(0, 0, 128));
+        else
+          QVERIFY2(platform::contrastRatio(shown, base) >= platform::kReadableContrast,
+                   qPrintable(QString("%1 line %2: %3").arg(name).arg(number).arg(shown.name())));
+      }
+    }
   }
 
   void previewsTakeWhatTheDialogsAnswer() {

@@ -15,10 +15,15 @@ namespace festorin::artwork {
 // drawing would blur.
 QImage pixelMap(std::initializer_list<const char*> rows, const std::map<char, QColor>& palette);
 
-// The picture under the calendar, 145 x 121 with a transparent background.
+// The picture under the calendar, 145 x 121 times `scale` with a transparent background.
 enum class ButtonLook { Normal, PressedForEditing, PressedForExit };
 inline constexpr QSize buttonPictureSize{145, 121};
-QImage buttonPicture(ButtonLook look);
+QImage buttonPicture(ButtonLook look, int scale = 1);
+
+// The calendar's today button picture: a red ring on green, the colour the calendar leaves
+// out; 22 x 12 for a `scale` of 1, twice that for 2.
+inline constexpr QSize todayPictureSize{22, 12};
+QImage todayPicture(int scale);
 
 // The tree's two node images side by side (32 x 16): image 0 normal, image 1 selected.
 QImage treeIconStrip();

@@ -130,11 +130,12 @@ void drawScene(QPainter& p) {
 
 } // namespace
 
-QImage buttonPicture(ButtonLook look) {
-  QImage image(buttonPictureSize, QImage::Format_ARGB32);
+QImage buttonPicture(ButtonLook look, int scale) {
+  QImage image(buttonPictureSize * scale, QImage::Format_ARGB32);
   image.fill(Qt::transparent);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
+  p.scale(scale, scale);
   if (look == ButtonLook::Normal) {
     drawScene(p);
     return image;
@@ -142,7 +143,7 @@ QImage buttonPicture(ButtonLook look) {
   p.translate(2, 2);
   drawScene(p);
   // Darken only what is drawn; the background stays transparent.
-  p.resetTransform();
+  p.translate(-2, -2);
   p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
   p.fillRect(image.rect(), QColor(0, 0, 0, 50));
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);

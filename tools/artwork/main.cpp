@@ -42,11 +42,21 @@ int main(int argc, char* argv[]) {
   }
   const QDir resources(QString::fromLocal8Bit(argv[1]));
 
-  bool ok = save(resources, "pictures/image1.png", buttonPicture(ButtonLook::Normal)) &&
-            save(resources, "pictures/image2.png", buttonPicture(ButtonLook::PressedForEditing)) &&
-            save(resources, "pictures/image3.png", buttonPicture(ButtonLook::PressedForExit)) &&
-            save(resources, "pictures/treeicon.png", treeIconStrip()) &&
-            save(resources, "pictures/info.png", infoPicture());
+  // Pictures with a "@2x" twin, twice the pixels, for screens scaled to twice the size.
+  bool ok = true;
+  for (int scale : {1, 2}) {
+    const QString suffix = scale == 1 ? QString() : QString("@%1x").arg(scale);
+    const auto name = [&](const char* base) { return QString(base).arg(suffix); };
+    ok = ok &&
+         save(resources, name("pictures/image1%1.png"), buttonPicture(ButtonLook::Normal, scale)) &&
+         save(resources, name("pictures/image2%1.png"),
+              buttonPicture(ButtonLook::PressedForEditing, scale)) &&
+         save(resources, name("pictures/image3%1.png"),
+              buttonPicture(ButtonLook::PressedForExit, scale)) &&
+         save(resources, name("calendar/today%1.png"), todayPicture(scale));
+  }
+  ok = ok && save(resources, "pictures/treeicon.png", treeIconStrip()) &&
+       save(resources, "pictures/info.png", infoPicture());
   // Every size of the desktop's icon themes.
   for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
     ok = ok && save(resources, QString("icons/festorin-%1.png").arg(size), programIcon(size));

@@ -3,10 +3,10 @@
 #include "core/clock.h"
 #include "core/command_line.h"
 #include "core/entry_table.h"
+#include "core/notification.h"
 #include "core/start_context.h"
 #include "core/terminal_commands.h"
 #include "platform/data_folder.h"
-#include "platform/desktop_notifier.h"
 #include "platform/icalendar_text.h"
 #include "platform/regional_settings.h"
 #include "platform/start_inputs.h"
@@ -16,9 +16,47 @@
 #include <dlfcn.h>
 #include <iostream>
 #include <malloc.h>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
+
+// The module beside the program, else where an installation puts it relative to the program.
+// Both paths are absolute, so the loader never searches its library path for them.
+void* loadWindowModule(const std::string& programPath) {
+  const std::string folder = festorin::parentFolder(programPath);
+  const std::string beside = festorin::joinPath(folder, "festorin-window.so");
+  if (::access(beside.c_str(), F_OK) == 0)
+    return ::dlopen(beside.c_str(), RTLD_NOW | RTLD_LOCAL);
+  const std::string installed = festorin::joinPath(folder, FESTORIN_INSTALLED_WINDOW_MODULE);
+  return ::dlopen(installed.c_str(), RTLD_NOW | RTLD_LOCAL);
+}
+
+// The notification goes out through the window module, which holds the D-Bus code: a report
+// in a login script starts without loading D-Bus and the libraries it needs.
+class ModuleNotificationSender : public festorin::NotificationSender {
+public:
+  explicit ModuleNotificationSender(std::string programPath)
+      : programPath_(std::move(programPath)) {}
+
+  std::optional<std::string> send(std::string_view summary, std::string_view body) override {
+    using Send = bool (*)(std::string_view, std::string_view, std::string&);
+    void* module = loadWindowModule(programPath_);
+    const auto entry =
+        module ? reinterpret_cast<Send>(::dlsym(module, "festorin_send_notification")) : nullptr;
+    if (!entry)
+      return std::string(::dlerror());
+    std::string reason;
+    if (entry(summary, body, reason))
+      return std::nullopt;
+    return reason;
+  }
+
+private:
+  std::string programPath_;
+};
 
 int runCommand(const festorin::CommandLine& line, const festorin::StartInputs& inputs,
                festorin::EntryTable& table) {
@@ -32,7 +70,7 @@ int runCommand(const festorin::CommandLine& line, const festorin::StartInputs& i
   const auto writeCalendar = [&clock](const std::vector<festorin::CalendarEvent>& events) {
     return festorin::platform::icalendarText(events, clock.now());
   };
-  festorin::platform::BlockingNotificationSender notifier;
+  ModuleNotificationSender notifier(inputs.executablePath);
   return festorin::runDataCommand(line, inputs, festorin::platform::readRegionalSettings(), clock,
                                   table, std::cout, std::cerr, writeCalendar, notifier);
 }
@@ -51,17 +89,6 @@ int runCommand(const festorin::CommandLine& line, const festorin::StartInputs& i
   }
   std::fflush(stderr);
   std::_Exit(status);
-}
-
-// The module beside the program, else where an installation puts it relative to the program.
-// Both paths are absolute, so the loader never searches its library path for them.
-void* loadWindowModule(const std::string& programPath) {
-  const std::string folder = festorin::parentFolder(programPath);
-  const std::string beside = festorin::joinPath(folder, "festorin-window.so");
-  if (::access(beside.c_str(), F_OK) == 0)
-    return ::dlopen(beside.c_str(), RTLD_NOW | RTLD_LOCAL);
-  const std::string installed = festorin::joinPath(folder, FESTORIN_INSTALLED_WINDOW_MODULE);
-  return ::dlopen(installed.c_str(), RTLD_NOW | RTLD_LOCAL);
 }
 
 int runWindow(int argc, char* argv[], const festorin::CommandLine& line,

@@ -21,7 +21,7 @@ fail() {
 user=$(id -un)
 folder=$work/program
 mkdir -p "$folder" "$work/home"
-cp "$program" "$folder/festorin"
+cp "$program" "$(dirname "$program")/festorin-window.so" "$folder/"
 cp "$data/report_group.ini" "$folder/festori0.INI"
 cp "$data/report_private.ini" "$folder/festorin$user.ini"
 
@@ -35,7 +35,10 @@ run() {
 
 if [[ ${3:-} != --on-bus ]]; then
   # The notifications come through QtDBus, which needs none of Qt's GUI libraries.
-  ! ldd "$program" | grep -qE 'libQt6(Gui|Widgets)' || fail "the terminal program links Qt's GUI"
+  # A report in a login script loads neither the GUI nor D-Bus: --notify takes D-Bus from the
+  # window module.
+  ! ldd "$program" | grep -qE 'libQt6(Gui|Widgets|DBus)' ||
+    fail "the terminal program links Qt's GUI or D-Bus"
   # The test environment points at no bus.
   run --notify --date 2001-12-17
   [[ $status == 1 && -z $out && $err == *$'\nfestorin: keine Benachrichtigung gesendet: '* ]] ||

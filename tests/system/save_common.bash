@@ -49,7 +49,9 @@ only_data_left() {
 # start of the process, as strace counts for injection; "before" or "after" the temporary file
 # is renamed in; 1 when the call works on the save's own files (writing, syncing or closing the
 # lock, the temporary file or the folder, and the rename), else 0: a sanitizer's own writes
-# are no part of the save.
+# are no part of the save. The memory allocator's calls are left out: how many of them a process
+# makes changes from run to run (under the sanitizer's allocator most of all), so the n-th of
+# them is no fixed point of the save.
 save_calls() { # trace file
   awk '
     function fd_of(line, fd) {
@@ -62,7 +64,7 @@ save_calls() { # trace file
     match($0, /^[a-z_0-9]+\(/) {
       name = substr($0, 1, RLENGTH - 1)
       count[name]++
-      if (marks != 1) next
+      if (marks != 1 || name ~ /^(mmap|munmap|mremap|mprotect|madvise|brk)$/) next
       own = 0
       if (name == "openat" && ($0 ~ /\.(lock|tmp)", / || $0 ~ /O_DIRECTORY/) &&
           match($0, /= [0-9]+$/))

@@ -45,14 +45,20 @@ void updateEasterDate(Grid& grid, int row, const DateFormat& format, int year) {
 
 } // namespace
 
+Row holidayRow(std::string_view name, std::string_view rule, std::string_view referenceDate,
+               const DateFormat& format) {
+  Row row;
+  row[ColFirstName] = name;
+  row[ColName] = rule;
+  row[ColInternalDate] = referenceDate;
+  row[ColDate] = format.internalToDisplay(referenceDate);
+  row[ColCategory] = "F";
+  return row;
+}
+
 void addDefaultHolidays(EntryTable& table, const DateFormat& format) {
   for (const DefaultHoliday& holiday : kDefaultHolidays) {
-    Row row;
-    row[ColFirstName] = holiday.name;
-    row[ColName] = holiday.rule;
-    row[ColInternalDate] = holiday.referenceDate;
-    row[ColDate] = format.internalToDisplay(holiday.referenceDate);
-    row[ColCategory] = "F";
+    Row row = holidayRow(holiday.name, holiday.rule, holiday.referenceDate, format);
     if (holiday.observance)
       row[ColEvent] = kObservanceColor;
     table.appendEntry(row);

@@ -2,6 +2,7 @@
 
 #include "core/date_format.h"
 #include "core/entry_table.h"
+#include "core/holiday_rows.h"
 #include "core/holiday_rule.h"
 
 #include <algorithm>
@@ -102,13 +103,7 @@ int addRegionalHolidays(EntryTable& table, const DateFormat& format, std::string
   for (const RegionalHoliday& holiday : kHolidays) {
     if (!holdsState(holiday.states, code) || tableHolds(table, holiday))
       continue;
-    Row row;
-    row[ColFirstName] = holiday.name;
-    row[ColName] = holiday.rule;
-    row[ColInternalDate] = holiday.referenceDate;
-    row[ColDate] = format.internalToDisplay(holiday.referenceDate);
-    row[ColCategory] = "F";
-    table.appendEntry(row);
+    table.appendEntry(holidayRow(holiday.name, holiday.rule, holiday.referenceDate, format));
     ++added;
   }
   return added;

@@ -52,31 +52,10 @@ std::string failureOf(const std::function<void()>& work) {
   return {};
 }
 
-// Root may write anywhere, so a test of rights runs `work` in a child process that has given up
-// root's rights over files; the child sends back the message `work` gives.
+// Root may write anywhere, so a test of rights runs `work` without root's rights over files;
+// the message `work` gives comes back.
 std::string failureAsNobody(const std::function<std::string()>& work) {
-  if (::geteuid() != 0)
-    return work();
-  int fds[2];
-  if (::pipe(fds) != 0)
-    return "no pipe";
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(fds[0]);
-    std::string text = "could not give up the rights";
-    if (dropFileRights())
-      text = work();
-    const bool sent = ::write(fds[1], text.data(), text.size()) == ssize_t(text.size());
-    ::_exit(sent ? 0 : 1);
-  }
-  ::close(fds[1]);
-  std::string text;
-  char buffer[512];
-  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
-    text.append(buffer, std::size_t(n));
-  ::close(fds[0]);
-  ::waitpid(child, nullptr, 0);
-  return text;
+  return ::geteuid() != 0 ? work() : test::inChildWithoutFileRights(work);
 }
 
 std::string writeFailure(const std::string& path) {

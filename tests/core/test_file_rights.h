@@ -4,9 +4,12 @@
 // belong to root, so their owner bits decide, wherever the temporary folder lies: a user such as
 // "nobody" could fail earlier on a folder above it that only root may enter.
 
+#include <functional>
 #include <initializer_list>
 #include <linux/capability.h>
+#include <string>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace festorin::test {
@@ -22,6 +25,31 @@ inline bool dropFileRights() {
     data[cap / 32].inheritable &= ~(1u << (cap % 32));
   }
   return ::syscall(SYS_capset, &header, data) == 0;
+}
+
+// Runs `work` in a child process that has given up root's rights over files (a child of a user
+// other than root keeps its own) and returns the text `work` gives, or why there is none.
+inline std::string inChildWithoutFileRights(const std::function<std::string()>& work) {
+  int fds[2];
+  if (::pipe(fds) != 0)
+    return "no pipe";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(fds[0]);
+    std::string text = "could not give up the rights";
+    if (::geteuid() != 0 || dropFileRights())
+      text = work();
+    const bool sent = ::write(fds[1], text.data(), text.size()) == ssize_t(text.size());
+    ::_exit(sent ? 0 : 1);
+  }
+  ::close(fds[1]);
+  std::string text;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+    text.append(buffer, std::size_t(n));
+  ::close(fds[0]);
+  ::waitpid(child, nullptr, 0);
+  return text;
 }
 
 } // namespace festorin::test

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace festorin;
@@ -27,27 +26,12 @@ struct Outcome {
 // folder made read-only is read-only to it too; the child writes path, given and error as
 // three lines.
 Outcome resolveInChild(const TestFolder& folder, const platform::DataFolderRequest& request) {
-  int fds[2];
-  if (::pipe(fds) != 0)
-    return {"", false, "no pipe", {}};
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(fds[0]);
-    std::string text = "\n0\ncould not give up the rights";
-    if (::chdir(folder.root().c_str()) == 0 && (::geteuid() != 0 || test::dropFileRights())) {
-      const platform::DataFolderResult result = platform::resolveDataFolder(request);
-      text = result.folder.path + "\n" + (result.folder.given ? "1" : "0") + "\n" + result.error;
-    }
-    const bool sent = ::write(fds[1], text.data(), text.size()) == ssize_t(text.size());
-    ::_exit(sent ? 0 : 1);
-  }
-  ::close(fds[1]);
-  std::string text;
-  char buffer[512];
-  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
-    text.append(buffer, std::size_t(n));
-  ::close(fds[0]);
-  ::waitpid(child, nullptr, 0);
+  const std::string text = test::inChildWithoutFileRights([&]() -> std::string {
+    if (::chdir(folder.root().c_str()) != 0)
+      return "\n0\ncould not enter the test folder";
+    const platform::DataFolderResult result = platform::resolveDataFolder(request);
+    return result.folder.path + "\n" + (result.folder.given ? "1" : "0") + "\n" + result.error;
+  });
   Outcome outcome;
   const std::size_t first = text.find('\n');
   const std::size_t second = text.find('\n', first + 1);

@@ -144,10 +144,11 @@ std::vector<const Entry*> viewEntries(const EntryTable& table, CategoryView view
   const std::string match = shownCategories(view);
   std::vector<const Entry*> entries;
   const std::vector<Entry>& parked = table.parked().entries();
+  const std::vector<Entry>& shown = table.visible().entries();
+  entries.reserve(parked.size() + shown.size());
   for (std::size_t r = 0; r + 1 < parked.size(); ++r)
     if (showsIn(table, parked[r], match))
       entries.push_back(&parked[r]);
-  const std::vector<Entry>& shown = table.visible().entries();
   for (std::size_t r = 1; r + 1 < shown.size(); ++r)
     if (showsIn(table, shown[r], match))
       entries.push_back(&shown[r]);

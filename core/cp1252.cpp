@@ -155,28 +155,24 @@ void assignCp1252ToUtf8(std::string& out, std::string_view bytes) {
 
 void appendCp1252ToUtf8(std::string& out, std::string_view bytes) {
   // Most texts are ASCII, which one pass tells.
-  if (isAscii(bytes))
+  if (isAscii(bytes)) {
     out.append(bytes);
-  else
-    appendCp1252ToUtf8(out, bytes, utf8SizeOfCp1252(bytes));
-}
-
-void appendCp1252ToUtf8(std::string& out, std::string_view bytes, std::size_t utf8Size) {
-  if (utf8Size == bytes.size()) {
-    out.append(bytes); // ASCII throughout
     return;
   }
   const std::size_t start = out.size();
-  out.resize(start + utf8Size);
-  char* next = out.data() + start;
+  out.resize(start + utf8SizeOfCp1252(bytes));
+  writeCp1252AsUtf8(bytes, out.data() + start);
+}
+
+char* writeCp1252AsUtf8(std::string_view bytes, char* out) {
   std::size_t at = 0;
   const auto decode = [&](std::size_t end) {
     for (; at < end; ++at) {
       const auto b = static_cast<std::uint8_t>(bytes[at]);
       if (b < 0x80)
-        *next++ = static_cast<char>(b);
+        *out++ = static_cast<char>(b);
       else
-        next = writeUtf8(next, b < 0xA0 ? kHighControls[b - 0x80] : b);
+        out = writeUtf8(out, b < 0xA0 ? kHighControls[b - 0x80] : b);
     }
   };
   // Words without a byte from 0x80 up are copied whole.
@@ -184,12 +180,13 @@ void appendCp1252ToUtf8(std::string& out, std::string_view bytes, std::size_t ut
     if (load<std::uint64_t>(bytes.data() + at) & 0x8080808080808080u) {
       decode(at + 8);
     } else {
-      std::memcpy(next, bytes.data() + at, 8);
-      next += 8;
+      std::memcpy(out, bytes.data() + at, 8);
+      out += 8;
       at += 8;
     }
   }
   decode(bytes.size());
+  return out;
 }
 
 std::string utf8ToCp1252(std::string_view utf8) {

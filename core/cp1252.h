@@ -17,8 +17,8 @@ void assignCp1252ToUtf8(std::string& out, std::string_view bytes);
 std::size_t utf8SizeOfCp1252(std::string_view bytes);
 // The same after the text the string holds.
 void appendCp1252ToUtf8(std::string& out, std::string_view bytes);
-// The same when utf8SizeOfCp1252(bytes) is known.
-void appendCp1252ToUtf8(std::string& out, std::string_view bytes, std::size_t utf8Size);
+// The same into memory of utf8SizeOfCp1252(bytes) bytes at `out`; gives the end written.
+char* writeCp1252AsUtf8(std::string_view bytes, char* out);
 
 // Characters Windows-1252 cannot hold, and bytes that are not valid UTF-8, become "?".
 std::string utf8ToCp1252(std::string_view utf8);

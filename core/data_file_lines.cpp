@@ -1,6 +1,7 @@
 #include "core/data_file_lines.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -8,10 +9,6 @@ namespace festorin {
 namespace {
 
 constexpr char kEndOfText = 26;
-
-bool isLineEnd(char c) {
-  return c == '\r' || c == '\n';
-}
 
 constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7Full;
 constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
@@ -54,6 +51,34 @@ LineEndCounts countLineEnds(std::string_view text) {
     counts.returns += text[at] == '\r';
   }
   return counts;
+}
+
+std::size_t countLines(std::string_view text) {
+  // A line begins at a byte that is no line end after a line end or at the start. In each word
+  // the line ends are marked, and the marks moved one byte on meet the bytes after them; in
+  // memory order the first byte of a word is its lowest on this machine.
+  static_assert(std::endian::native == std::endian::little);
+  constexpr std::size_t kWordsPerSum = 255;
+  std::size_t lines = 0;
+  std::uint64_t endBefore = 1; // the start counts as a line end before the first byte
+  std::size_t at = 0;
+  while (at + 8 <= text.size()) {
+    std::uint64_t starts = 0;
+    for (std::size_t words = 0; words < kWordsPerSum && at + 8 <= text.size(); ++words, at += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, text.data() + at, 8);
+      const std::uint64_t ends = bytesEqual(word, '\n') | bytesEqual(word, '\r');
+      starts += (ends << 8 | endBefore) & ~ends & kEveryByte;
+      endBefore = ends >> 56;
+    }
+    lines += sumOfBytes(starts);
+  }
+  for (; at < text.size(); ++at) {
+    const bool end = isLineEnd(text[at]);
+    lines += endBefore && !end;
+    endBefore = end;
+  }
+  return lines;
 }
 
 std::string_view dataFileText(std::string_view bytes) {

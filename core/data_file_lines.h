@@ -18,6 +18,13 @@ struct LineEndCounts {
 };
 LineEndCounts countLineEnds(std::string_view text);
 
+// How many lines DataFileLines gives of a text: the non-empty ones.
+std::size_t countLines(std::string_view text);
+
+inline bool isLineEnd(char c) {
+  return c == '\r' || c == '\n';
+}
+
 // A carriage return, a line feed or a Ctrl-Z: a byte that must not stand inside a line written.
 bool endsLineOrText(char c);
 

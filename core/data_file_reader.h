@@ -36,9 +36,13 @@ struct TextReadResult {
 // or holiday rule are left out with a message naming `path`. A group file without a holiday
 // section gets the default holidays.
 // `bytesToFollow`, the size of a file read into the table next, only sizes the table ahead.
+// A text is read in pieces of about `bytesPerPiece` bytes by several threads at once; the
+// result is the same for any size.
+inline constexpr std::size_t kReadPieceBytes = 512 * 1024;
 TextReadResult readDataFileText(std::string bytes, DataFileKind kind, std::string_view path,
                                 const DataTarget& target, const MessageSink& messages,
-                                std::size_t bytesToFollow = 0);
+                                std::size_t bytesToFollow = 0,
+                                std::size_t bytesPerPiece = kReadPieceBytes);
 
 // The name after ";" on the first line of a group file's text; empty when it has none.
 std::string lastSaverOf(std::string_view bytes);

@@ -1,6 +1,7 @@
 #include "core/file_store.h"
 
 #include "core/data_file_lines.h"
+#include "core/parallel_work.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -8,6 +9,7 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace festorin {
 
@@ -33,7 +35,18 @@ struct Snapshot {
 // Whether a text has more lines than `most`, counting carriage returns and line feeds apart,
 // so that files with either line end are judged alike.
 bool hasMoreLinesThan(std::string_view text, std::size_t most) {
-  const LineEndCounts ends = countLineEnds(text);
+  // Counted in parts by several threads: a large file would wait for one pass otherwise.
+  constexpr std::size_t kPartBytes = 1 << 20;
+  const std::size_t parts = (text.size() + kPartBytes - 1) / kPartBytes;
+  std::vector<LineEndCounts> counts(parts);
+  runInParallel(parts, [&](std::size_t i) {
+    counts[i] = countLineEnds(text.substr(i * kPartBytes, kPartBytes));
+  });
+  LineEndCounts ends;
+  for (const LineEndCounts& part : counts) {
+    ends.feeds += part.feeds;
+    ends.returns += part.returns;
+  }
   return ends.feeds > most || ends.returns > most;
 }
 

@@ -4,6 +4,7 @@
 #include "core/day_number.h"
 #include "core/entry_table.h"
 #include "core/internal_date.h"
+#include "core/parallel_work.h"
 #include "core/settings.h"
 #include "core/sort_order.h"
 
@@ -108,15 +109,21 @@ void appendRelativeDayWords(std::string& text, int n) {
 // Room for a line of usual names in one allocation.
 constexpr std::size_t kUsualLineLength = 96;
 
+// Makes lines; several threads may use one at once.
 class LineBuilder {
 public:
   LineBuilder(const TextBuffer& texts, int reportDate, const Settings& settings,
-              const DateFormat& format, std::vector<ReportLine>& lines)
+              const DateFormat& format)
       : texts_(texts), reportDate_(reportDate), settings_(settings), names_(format.names()),
-        pattern_(format.activePattern(), format.activeSeparator()), lines_(lines) {}
+        pattern_(format.activePattern(), format.activeSeparator()) {}
 
+  ReportLine line(ReportLineKind kind, const Candidate& c, int year) const {
+    return kind == ReportLineKind::Greeting ? greeting(c, year) : relative(kind, c, year);
+  }
+
+private:
   // A past or coming line.
-  void addRelative(ReportLineKind kind, const Candidate& c, int year) {
+  ReportLine relative(ReportLineKind kind, const Candidate& c, int year) const {
     const CivilDate o = occurrence(c, year);
     const std::string_view event = text(c, ColEvent);
     const bool yearless = c.year == kYearlessYear;
@@ -142,10 +149,10 @@ public:
       text += event;
       text += '.';
     }
-    add(kind, std::move(text));
+    return made(kind, std::move(text));
   }
 
-  void addGreeting(const Candidate& c, int year) {
+  ReportLine greeting(const Candidate& c, int year) const {
     const std::string_view event = text(c, ColEvent);
     std::string text;
     text.reserve(kUsualLineLength);
@@ -158,10 +165,9 @@ public:
     text += ' ';
     appendNames(text, c);
     text += '!';
-    add(ReportLineKind::Greeting, std::move(text));
+    return made(ReportLineKind::Greeting, std::move(text));
   }
 
-private:
   std::string_view text(const Candidate& c, int column) const {
     return texts_.view(c.entry->text(column));
   }
@@ -172,11 +178,11 @@ private:
     line += text(c, ColName);
   }
 
-  void add(ReportLineKind kind, std::string text) {
+  ReportLine made(ReportLineKind kind, std::string text) const {
     const ReportFont& font = kind == ReportLineKind::Past       ? settings_.backFont
                              : kind == ReportLineKind::Greeting ? settings_.todayFont
                                                                 : settings_.aheadFont;
-    lines_.push_back({kind, std::move(text), font});
+    return {kind, std::move(text), font};
   }
 
   const TextBuffer& texts_;
@@ -184,7 +190,21 @@ private:
   const Settings& settings_;
   const DateNames& names_;
   DatePattern pattern_;
-  std::vector<ReportLine>& lines_;
+};
+
+// Entries and lines are taken in parts of this many by several threads.
+constexpr std::size_t kEntriesPerPart = 1 << 16;
+constexpr std::size_t kLinesPerPart = 1 << 10;
+
+std::size_t partsOf(std::size_t count, std::size_t perPart) {
+  return (count + perPart - 1) / perPart;
+}
+
+// A line to make: the kind, the candidate and the year of its day.
+struct LineToMake {
+  ReportLineKind kind;
+  const Candidate* candidate;
+  int year;
 };
 
 } // namespace
@@ -203,19 +223,25 @@ std::vector<ReportLine> linesOf(const EntryTable& table, const std::vector<const
   const ReportWindow window(reportDate, missedDaysLookBack, settings.daysAhead);
 
   // Only the few entries that give lines are kept and put in order, read in memory order.
-  std::vector<Candidate> candidates;
-  Wanted wanted(order ? entries.size() : 0);
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const Entry& entry = *entries[i];
-    Candidate c;
-    if (entry.category != 'F' && readCandidate(entry, c) && window.givesLine(c)) {
-      c.position = static_cast<int>(i);
-      candidates.push_back(c);
-      if (order)
-        wanted[i] = true;
+  std::vector<std::vector<Candidate>> found(partsOf(entries.size(), kEntriesPerPart));
+  runInParallel(found.size(), [&](std::size_t part) {
+    const std::size_t end = std::min(entries.size(), (part + 1) * kEntriesPerPart);
+    for (std::size_t i = part * kEntriesPerPart; i < end; ++i) {
+      const Entry& entry = *entries[i];
+      Candidate c;
+      if (entry.category != 'F' && readCandidate(entry, c) && window.givesLine(c)) {
+        c.position = static_cast<int>(i);
+        found[part].push_back(c);
+      }
     }
-  }
+  });
+  std::vector<Candidate> candidates;
+  for (const std::vector<Candidate>& part : found)
+    candidates.insert(candidates.end(), part.begin(), part.end());
   if (order) {
+    Wanted wanted(entries.size());
+    for (const Candidate& c : candidates)
+      wanted[static_cast<std::size_t>(c.position)] = true;
     const std::vector<int> positions = sortPositions(table, entries, *order, &wanted);
     for (Candidate& c : candidates)
       c.position = positions[static_cast<std::size_t>(c.position)];
@@ -223,23 +249,31 @@ std::vector<ReportLine> linesOf(const EntryTable& table, const std::vector<const
               [](const Candidate& a, const Candidate& b) { return a.position < b.position; });
   }
 
-  LineBuilder builder(table.texts(), reportDate, settings, format, lines);
+  std::vector<LineToMake> toMake;
   const int yearA = window.dateA.year, yearT = window.dateT.year, yearB = window.dateB.year;
   for (const Candidate& c : candidates)
     if (window.pastInYearA(c))
-      builder.addRelative(ReportLineKind::Past, c, yearA);
+      toMake.push_back({ReportLineKind::Past, &c, yearA});
   for (const Candidate& c : candidates)
     if (window.pastInYearT(c))
-      builder.addRelative(ReportLineKind::Past, c, yearT);
+      toMake.push_back({ReportLineKind::Past, &c, yearT});
   for (const Candidate& c : candidates)
     if (window.onReportDate(c))
-      builder.addGreeting(c, yearT);
+      toMake.push_back({ReportLineKind::Greeting, &c, yearT});
   for (const Candidate& c : candidates)
     if (window.comingInYearT(c))
-      builder.addRelative(ReportLineKind::Coming, c, yearT);
+      toMake.push_back({ReportLineKind::Coming, &c, yearT});
   for (const Candidate& c : candidates)
     if (window.comingInYearB(c))
-      builder.addRelative(ReportLineKind::Coming, c, yearB);
+      toMake.push_back({ReportLineKind::Coming, &c, yearB});
+
+  const LineBuilder builder(table.texts(), reportDate, settings, format);
+  lines.resize(toMake.size());
+  runInParallel(partsOf(toMake.size(), kLinesPerPart), [&](std::size_t part) {
+    const std::size_t end = std::min(toMake.size(), (part + 1) * kLinesPerPart);
+    for (std::size_t i = part * kLinesPerPart; i < end; ++i)
+      lines[i] = builder.line(toMake[i].kind, *toMake[i].candidate, toMake[i].year);
+  });
   return lines;
 }
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
-#include <string>
+#include <memory>
 #include <string_view>
 
 namespace festorin {
@@ -35,7 +35,7 @@ private:
 class TextBuffer {
 public:
   std::string_view view(TextSlice slice) const {
-    const char* text = bytes_.data() + slice.offset();
+    const char* text = bytes_.get() + slice.offset();
     if (slice.shortSize() != TextSlice::kLong)
       return {text, slice.shortSize()};
     std::uint32_t size;
@@ -44,15 +44,16 @@ public:
   }
 
   TextSlice append(std::string_view text);
-  // A whole text of Windows-1252 bytes whose UTF-8 takes `utf8Size` bytes, stored as UTF-8, to
-  // be cut into slices (sliceOf) while nothing else is appended; what no slice takes is to be
-  // discarded.
-  void appendText(std::string_view bytes, std::size_t utf8Size);
+  // Room for `size` more bytes at the end, which the caller writes before anything reads them
+  // (several threads may write apart), to be cut into slices (sliceOf) while nothing else is
+  // appended; what no slice takes is to be discarded. Memory not reserved before is not
+  // touched here, so that the writers take its pages.
+  char* appendSpace(std::size_t size);
   std::string_view bytes(std::size_t offset, std::size_t size) const {
-    return {bytes_.data() + offset, size};
+    return {bytes_.get() + offset, size};
   }
   std::size_t offsetOf(std::string_view inBuffer) const {
-    return static_cast<std::size_t>(inBuffer.data() - bytes_.data());
+    return static_cast<std::size_t>(inBuffer.data() - bytes_.get());
   }
   // The text of `size` (below TextSlice::kLong) bytes at `offset`, already in the buffer.
   TextSlice sliceOf(std::size_t offset, std::size_t size) const {
@@ -62,9 +63,9 @@ public:
   // The slice's text is no longer used.
   void release(TextSlice slice);
 
-  // Room for `bytes` in all, no more: a string asked for a little more doubles.
+  // Room for `bytes` in all, no more.
   void reserve(std::size_t bytes);
-  std::size_t size() const { return bytes_.size(); }
+  std::size_t size() const { return size_; }
   std::size_t wasted() const { return wasted_; }
 
   // Compacting: the texts still used are appended to a new buffer one by one (keep()), which
@@ -76,8 +77,14 @@ private:
   void checkSize() const;
   // The text appended from `start` on, which may begin with its length.
   TextSlice sliceFrom(std::size_t start, std::size_t lengthBytes) const;
+  // Capacity for `more` bytes after the size, doubling as a string does.
+  void makeRoom(std::size_t more);
+  void reallocate(std::size_t capacity);
 
-  std::string bytes_;
+  // Not a std::string: growing one fills the new bytes with zeros first, in one thread.
+  std::unique_ptr<char[]> bytes_;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
   std::size_t wasted_ = 0;
 };
 

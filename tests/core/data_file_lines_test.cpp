@@ -65,7 +65,8 @@ TEST(LineFields, SplitAtEachTabThenEmpty) {
   EXPECT_EQ(fieldsOf("", 2), (std::vector<std::string>{"", ""}));
 }
 
-// Every byte value next to the line ends, at every place within a word and across words.
+// Every byte value next to the line ends, at every place within a word and across words; the
+// lines counted are those DataFileLines gives.
 TEST(CountLineEnds, CountsAsAByteByByteCount) {
   std::mt19937 random(3);
   for (int length = 0; length < 40; ++length) {
@@ -78,10 +79,20 @@ TEST(CountLineEnds, CountsAsAByteByByteCount) {
       const LineEndCounts counts = countLineEnds(text);
       EXPECT_EQ(counts.feeds, std::size_t(std::count(text.begin(), text.end(), '\n'))) << text;
       EXPECT_EQ(counts.returns, std::size_t(std::count(text.begin(), text.end(), '\r'))) << text;
+      std::size_t lines = 0;
+      DataFileLines read(text);
+      for (std::string_view line; read.next(line);)
+        ++lines;
+      EXPECT_EQ(countLines(text), lines) << text;
     }
   }
   // Long runs, which fill the counters of a byte to the limit.
   const std::string feeds(5000, '\n');
   EXPECT_EQ(countLineEnds(feeds).feeds, 5000u);
   EXPECT_EQ(countLineEnds(feeds + std::string(3001, '\r')).returns, 3001u);
+  EXPECT_EQ(countLines(feeds), 0u);
+  std::string lines;
+  for (int i = 0; i < 3000; ++i)
+    lines += i % 2 ? "Anna\tBeispiel\r\n" : "x\n";
+  EXPECT_EQ(countLines(lines), 3000u);
 }

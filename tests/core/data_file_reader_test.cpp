@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace festorin;
 using festorin::test::entriesOf;
 using festorin::test::Message;
@@ -326,4 +328,59 @@ TEST(ReadDataFileText, OlderGroupEntriesSurviveASave) {
   EXPECT_EQ(entriesOf(second.table, "F"), std::vector<std::string>{"Neujahr"});
   EXPECT_TRUE(first.messages.empty());
   EXPECT_TRUE(second.messages.empty());
+}
+
+// A text read in pieces by several threads reads as one piece does, wherever the cuts fall:
+// between sections, within runs of empty lines or a CR LF, next to lines of the older format,
+// long cells (more than a megabyte of them), refused lines and option lines. The group file is
+// read after a private file, so that its rows follow rows already there.
+TEST(ReadDataFileText, PiecesReadAsTheWholeText) {
+  const std::string note(70000, 'n');
+  std::string group = ";Erste\r\n[Festorin-Liste]\r\n";
+  for (int i = 0; i < 40; ++i) {
+    const std::string n = std::to_string(i);
+    group +=
+        "Anna" + n + "\tM\xFCller\t0" + std::to_string(1 + i % 9) + ".02.1970\tHochzeitstag\r\n";
+    group += i % 2 == 0 ? "Cora\tLang\t05.06.1972\t\t" + note + "\n" : "Dora\t\x80\x9D\t\t\tohne\r";
+    group += "Bernd" + n + " Zweiter=Hochzeit 03.04.1971\r\n\r\n\n";
+    group += "Falsch" + n + "\tDatum\t31.02.1970\r\n;Saver" + n + "\r\n";
+    if (i % 10 == 3)
+      group += "[Feiertage]\r\nOstern" + n + "\to\t01.01.0004\r\nKaputt\tzz\t01.01.0004\r\n";
+    if (i % 10 == 5)
+      group += "[Sonstiges]\r\nNie\tGelesen\t01.01.2000\r\n[Festorin-Liste]\r\n";
+  }
+  const std::string own = "Vor\tdem Kopf\t01.02.0004\r\n[Festorin-Option]\r\nVorausTage=9\r\n"
+                          "Zur\xFC"
+                          "ckTage=3\r\n[Festorin-Liste]\r\nNach\tden Optionen\t02.03.1990\r\n";
+
+  const auto readBoth = [&](std::size_t bytesPerPiece) {
+    auto reading = std::make_unique<Reading>();
+    const auto sink = [&r = *reading](Severity s, const std::string& text) {
+      r.messages.push_back({s, text});
+    };
+    const DataTarget target{reading->table, reading->settings, reading->dateFormat};
+    readDataFileText(own, DataFileKind::Private, kPath, target, sink, group.size(), bytesPerPiece);
+    const TextReadResult result =
+        readDataFileText(group, DataFileKind::Group, kPath, target, sink, 0, bytesPerPiece);
+    return std::make_pair(std::move(reading), result);
+  };
+  const auto [whole, wholeResult] = readBoth(std::size_t(1) << 30);
+  ASSERT_GT(whole->rows().size(), 100u);
+  // The long notes of the even lines outside the holidays (those from 3 to 5 of each ten).
+  const std::vector<std::string> rows = whole->rows();
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), "Cora|Lang|05.06.1972|G||" + note + "|05.06.1972"),
+            16);
+  ASSERT_GT(whole->messages.size(), 40u);
+  EXPECT_EQ(wholeResult.lastSaver, "Saver39");
+  EXPECT_TRUE(wholeResult.holidaysFound);
+  EXPECT_EQ(whole->settings.daysAhead, 9);
+  for (const std::size_t bytesPerPiece : {1, 13, 64, 500, 4096}) {
+    const auto [pieces, result] = readBoth(bytesPerPiece);
+    EXPECT_EQ(pieces->rows(), whole->rows()) << bytesPerPiece;
+    EXPECT_EQ(pieces->messages, whole->messages) << bytesPerPiece;
+    EXPECT_EQ(result.lastSaver, wholeResult.lastSaver) << bytesPerPiece;
+    EXPECT_EQ(result.holidaysFound, wholeResult.holidaysFound) << bytesPerPiece;
+    EXPECT_EQ(pieces->settings.daysAhead, 9) << bytesPerPiece;
+    EXPECT_EQ(pieces->settings.daysBack, 3) << bytesPerPiece;
+  }
 }

@@ -26,7 +26,7 @@ TEST(TextBuffer, AWholeTextIsStoredAsUtf8) {
   buffer.append("vorher");
   const std::size_t start = buffer.size();
   const std::string_view text = "J\xFCrgen\tM\xFCller \x80\x81\r\n";
-  buffer.appendText(text, utf8SizeOfCp1252(text));
+  writeCp1252AsUtf8(text, buffer.appendSpace(utf8SizeOfCp1252(text)));
   EXPECT_EQ(buffer.bytes(start, buffer.size() - start), "Jürgen\tMüller €\xC2\x81\r\n");
 }
 

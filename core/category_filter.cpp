@@ -212,7 +212,7 @@ ViewCounts viewCounts(const EntryTable& table) {
 
   const int entries = table.visibleEntryCount();
   counts.printEnabled = entries > 0;
-  counts.markerColumnText = entries > 0 ? "  " + shown.cell(ColMarker, entries) : " * ";
+  counts.markerColumnText = entries > 0 ? "  " + std::to_string(entries) : " * ";
   return counts;
 }
 

@@ -19,10 +19,6 @@ bool isTenCharacters(std::string_view date) {
 
 } // namespace
 
-bool isNewEntryRow(const Row& row) {
-  return row[ColMarker] == "*";
-}
-
 bool hasName(const Row& row) {
   return !row[ColFirstName].empty() || !row[ColName].empty();
 }
@@ -64,7 +60,7 @@ std::optional<int> commitTypedDate(Grid& grid, int row, const DateFormat& format
 bool promoteNewEntryRow(EntryTable& table, int row, CategoryView view) {
   Grid& grid = table.visible();
   const Row cells = grid.row(row);
-  if (!isNewEntryRow(cells) || !isTenCharacters(cells[ColInternalDate]) || !hasName(cells))
+  if (!table.isNewEntryRow(row) || !isTenCharacters(cells[ColInternalDate]) || !hasName(cells))
     return false;
   if (!isCategoryLetter(cells[ColCategory]))
     grid.setCell(ColCategory, row, defaultCategory(view));
@@ -110,15 +106,15 @@ std::optional<int> undoRowDate(EntryTable& table, int row, std::string_view date
   return std::nullopt;
 }
 
-bool keepsRowAfterDel(const Row& row) {
-  return isNewEntryRow(row) || hasName(row) || characterCount(row[ColDate]) >= 3;
+bool keepsRowAfterDel(const Row& row, bool onNewEntryRow) {
+  return onNewEntryRow || hasName(row) || characterCount(row[ColDate]) >= 3;
 }
 
 bool deleteRow(EntryTable& table, int row) {
   Grid& grid = table.visible();
   if (row < 1 || row >= grid.rowCount())
     return false;
-  if (isNewEntryRow(grid.row(row))) {
+  if (table.isNewEntryRow(row)) {
     for (int column = ColFirstName; column < kColumnCount; ++column)
       grid.setCell(column, row, "");
     return false;

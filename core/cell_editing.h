@@ -14,8 +14,6 @@ namespace festorin {
 
 class DateFormat;
 
-// The new-entry row carries "*" in column 0.
-bool isNewEntryRow(const Row& row);
 // First name plus name is not empty.
 bool hasName(const Row& row);
 
@@ -66,7 +64,7 @@ std::optional<int> undoRowDate(EntryTable& table, int row, std::string_view date
 
 // Whether a row stays after Del emptied one of its cells: the new-entry row, a row with a name,
 // or one whose date cell still holds three or more characters.
-bool keepsRowAfterDel(const Row& row);
+bool keepsRowAfterDel(const Row& row, bool onNewEntryRow);
 
 // Deletes the entry in a data row, which modifies the table, or empties columns 1 to 7 of the
 // new-entry row. Returns whether an entry went.

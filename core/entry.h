@@ -13,7 +13,7 @@ namespace festorin {
 
 // Columns of both grids. Column 7 is stored with each row but never shown.
 enum Column : int {
-  ColMarker = 0,    // row number, "*" on the new-entry row, the modified marker in the header
+  ColMarker = 0,    // the view's: row number, "*" on the new-entry row, the modified marker
   ColFirstName = 1, // first name(s); a holiday's name
   ColName = 2,      // surname; a holiday's rule
   ColDate = 3,      // display date derived from column 7

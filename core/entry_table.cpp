@@ -24,13 +24,8 @@ void Grid::notifyCell(int column, int row) {
 }
 
 std::string Grid::cell(int column, int row) const {
-  if (column == ColMarker) {
-    if (!numbered_)
-      return {};
-    if (row == 0)
-      return marker_;
-    return row == rowCount() - 1 ? "*" : std::to_string(row);
-  }
+  if (column == ColMarker)
+    return {};
   return table_.cellText(entry(row), column);
 }
 
@@ -80,13 +75,8 @@ bool Grid::assign(Entry& e, int column, std::string_view value) {
 }
 
 void Grid::setCell(int column, int row, std::string_view text) {
-  if (column == ColMarker) {
-    if (numbered_ && row == 0 && marker_ != text) {
-      marker_ = text;
-      notifyCell(column, row);
-    }
+  if (column == ColMarker)
     return;
-  }
   if (assign(rows_[index(row)], column, text))
     notifyCell(column, row);
   table_.compactTextsIfWasteful();
@@ -115,9 +105,7 @@ void Grid::eraseRows(int first, int last) {
 }
 
 Row Grid::row(int r) const {
-  Row cells = table_.cells(entry(r));
-  cells[ColMarker] = cell(ColMarker, r);
-  return cells;
+  return table_.cells(entry(r));
 }
 
 void Grid::setRow(int r, const Row& cells) {
@@ -183,7 +171,7 @@ void EntryTable::deleteEntry(int row) {
 
 void EntryTable::clear() {
   TableBatch batch(*this);
-  visible_.rows_.resize(2); // the header row keeps its texts and the marker
+  visible_.rows_.resize(2); // the header row keeps its texts
   visible_.rows_[1] = Entry{};
   parked_.rows_.assign(1, Entry{});
   compactTexts();
@@ -191,10 +179,9 @@ void EntryTable::clear() {
 
 void EntryTable::setModify(bool flag) {
   if (flag)
-    state_ = ModifiedState::Modified;
+    setState(ModifiedState::Modified);
   else if (state_ == ModifiedState::Clean)
-    state_ = ModifiedState::Pending;
-  visible_.setCell(ColMarker, 0, "*");
+    setState(ModifiedState::Pending);
 }
 
 void EntryTable::clearModified() {
@@ -202,8 +189,10 @@ void EntryTable::clearModified() {
 }
 
 void EntryTable::setState(ModifiedState state) {
+  const bool wasShown = markerShown();
   state_ = state;
-  visible_.setCell(ColMarker, 0, state == ModifiedState::Clean ? "" : "*");
+  if (markerShown() != wasShown)
+    visible_.notifyCell(ColMarker, 0);
 }
 
 void EntryTable::showDatesIn(const DateFormat& format) {

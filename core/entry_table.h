@@ -36,16 +36,15 @@ public:
   virtual void resetFinished() = 0;
 };
 
-// The rows of one grid. Column 0 is made when read: the visible grid shows the marker in its
-// header row, the row numbers and "*" on its last row, the new-entry row; the parked grid shows
-// nothing there.
+// The rows of one grid. Column 0 is the view's (the modified marker, row numbers, "*" on the
+// new-entry row): the grid keeps nothing there and gives it empty.
 class Grid {
 public:
   Grid(const Grid&) = delete;
   Grid& operator=(const Grid&) = delete;
 
   std::string cell(int column, int row) const;
-  // Column 0 takes only the header row's marker.
+  // Column 0 takes nothing.
   void setCell(int column, int row, std::string_view text);
 
   int rowCount() const { return static_cast<int>(rows_.size()); }
@@ -67,16 +66,14 @@ public:
 
 private:
   friend class EntryTable;
-  Grid(EntryTable& table, bool numbered, int rowCount)
-      : table_(table), numbered_(numbered), rows_(static_cast<std::size_t>(rowCount)) {}
+  Grid(EntryTable& table, int rowCount)
+      : table_(table), rows_(static_cast<std::size_t>(rowCount)) {}
   static std::size_t index(int row) { return static_cast<std::size_t>(row); }
   void notifyCell(int column, int row);
   // Stores the text without telling anyone; true when the cell changed.
   bool assign(Entry& entry, int column, std::string_view text);
 
   EntryTable& table_;
-  bool numbered_;
-  std::string marker_; // the header row's column 0
   std::vector<Entry> rows_;
   TableObserver* observer_ = nullptr;
 };
@@ -96,8 +93,9 @@ public:
 
   // Number of entries shown in the visible grid (rows 1 to n).
   int visibleEntryCount() const { return visible_.rowCount() - 2; }
-  // Row index of the new-entry row.
+  // Row index of the new-entry row, the visible grid's last.
   int newEntryRow() const { return visible_.rowCount() - 1; }
+  bool isNewEntryRow(int row) const { return row == newEntryRow(); }
 
   // Writes columns 1 to 7 into the last row (where the new-entry row stands) and grows the
   // table by one row.
@@ -112,14 +110,14 @@ public:
   void clear();
 
   // With the flag the state becomes modified; without it a clean state becomes pending. Either
-  // way the marker shows.
+  // way the marker shows. The observer hears of the marker as column 0 of row 0.
   void setModify(bool flag);
   // After a save: marker empty, state clean.
   void clearModified();
   // Back to clean without a save (Esc on a pending edit).
   void setState(ModifiedState state);
   ModifiedState state() const { return state_; }
-  bool markerShown() const { return !visible_.marker_.empty(); }
+  bool markerShown() const { return state_ != ModifiedState::Clean; }
 
   // Column 3 of the entries that derive it shows column 7 in this format, which the table
   // keeps a copy of until the next call.
@@ -152,8 +150,8 @@ private:
 
   TextBuffer texts_;
   std::unique_ptr<DateFormat> dateFormat_;
-  Grid visible_{*this, true, 2};
-  Grid parked_{*this, false, 1};
+  Grid visible_{*this, 2};
+  Grid parked_{*this, 1};
   ModifiedState state_ = ModifiedState::Clean;
   TableObserver* observer_ = nullptr;
 };

@@ -157,7 +157,7 @@ void CalendarCoupling::newEntry() {
 
 void CalendarCoupling::editEntry() {
   const int row = currentGridRow();
-  if (row < 1 || table_.visible().cell(ColMarker, row) == "*")
+  if (row < 1 || table_.isNewEntryRow(row))
     return;
   host_.endCellEditing();
   openEntryDialog(false);
@@ -171,7 +171,7 @@ void CalendarCoupling::tableDoubleClicked() {
   if (row < 1)
     return;
   const Grid& grid = table_.visible();
-  const bool newEntry = grid.cell(ColMarker, row) == "*";
+  const bool newEntry = table_.isNewEntryRow(row);
   host_.endCellEditing();
   if (!newEntry && characterCount(grid.cell(ColInternalDate, row)) != 10)
     return;

@@ -120,7 +120,7 @@ void CellEditingController::cellTextEdited(int col, int row, bool editorOpen) {
 
 bool CellEditingController::refuseLeavingRow(int leaving) {
   Grid& grid = table_.visible();
-  if (leaving < 1 || isNewEntryRow(grid.row(leaving)))
+  if (leaving < 1 || table_.isNewEntryRow(leaving))
     return false;
   const auto refusal = checkLeavingRow(grid, leaving, host_.dateFormat());
   if (!refusal)
@@ -276,7 +276,7 @@ void CellEditingController::deleteCellOnDel() {
   const GridCell current = grid_.currentCell();
   setModified(false);
   table_.visible().setCell(current.col, current.row, "");
-  if (keepsRowAfterDel(table_.visible().row(current.row)))
+  if (keepsRowAfterDel(table_.visible().row(current.row), table_.isNewEntryRow(current.row)))
     grid_.edit(grid_.currentIndex());
   else
     deleteRows();
@@ -292,7 +292,7 @@ void CellEditingController::showNewEntryRow() {
 void CellEditingController::continueEditingAfterEnter() {
   const GridCell current = grid_.currentCell();
   const GridPos next =
-      cellAfterEnter({current.col, current.row}, isNewEntryRow(table_.visible().row(current.row)));
+      cellAfterEnter({current.col, current.row}, table_.isNewEntryRow(current.row));
   closeCellEditor();
   grid_.setCurrentCell(next.column, next.row);
   grid_.edit(grid_.currentIndex());

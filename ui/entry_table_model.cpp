@@ -48,7 +48,15 @@ QVariant EntryTableModel::headerData(int section, Qt::Orientation orientation, i
     return {};
   if (orientation == Qt::Horizontal)
     return section < columnCount() ? qText(grid().cell(section + 1, 0)) : QVariant();
-  return section < rowCount() ? qText(grid().cell(ColMarker, section + 1)) : QVariant();
+  return section < rowCount() ? markerText(section) : QVariant();
+}
+
+QString EntryTableModel::markerText(int modelRow) const {
+  return table_.isNewEntryRow(modelRow + 1) ? QStringLiteral("*") : QString::number(modelRow + 1);
+}
+
+QString EntryTableModel::cornerText() const {
+  return table_.markerShown() ? QStringLiteral("*") : QString();
 }
 
 Qt::ItemFlags EntryTableModel::flags(const QModelIndex& index) const {

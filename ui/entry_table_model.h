@@ -1,8 +1,10 @@
 #pragma once
 // Shows the visible grid of an entry table to a QTableView. Grid row 0 is the header row and
 // grid column 0 the row marker column, so the model's cells are grid columns 1 to 6 of grid
-// rows 1 onwards; the header row and the marker column are the view's header data. Column 7
-// has no place in the model. Every change comes from the table's observer notifications.
+// rows 1 onwards; the header row and the marker column are the view's header data. The marker
+// column (row numbers, "*" on the new-entry row, the modified marker in the corner) is made
+// here from the table's state; the table stores nothing there. Column 7 has no place in the
+// model. Every change comes from the table's observer notifications.
 
 #include "core/entry_table.h"
 
@@ -39,6 +41,9 @@ public:
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+  // The corner: "*" while the table is modified or an edit is pending.
+  QString cornerText() const;
+
 signals:
   // The corner cell (the modified marker) changed.
   void cornerChanged();
@@ -46,6 +51,8 @@ signals:
   void resetCompleted();
 
 private:
+  // The marker column: the row's number, "*" on the new-entry row.
+  QString markerText(int modelRow) const;
   static int modelRows(int gridRows) { return gridRows > 1 ? gridRows - 1 : 0; }
 
   void cellChanged(int column, int row) override;

@@ -259,7 +259,7 @@ void EntryTableView::copyRowsToClipboard(int first, int last, const DateFormat& 
 }
 
 QString EntryTableView::cornerText() const {
-  return model_ ? QString::fromStdString(model_->grid().cell(ColMarker, 0)) : QString();
+  return model_ ? model_->cornerText() : QString();
 }
 
 bool EntryTableView::isDrawnPressed(int col, int row) const {

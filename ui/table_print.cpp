@@ -86,8 +86,9 @@ void TablePrint::printTable() {
           break;
         painter.setClipRect(box);
         painter.fillRect(box, Qt::white);
-        painter.drawText(box.left(), line.top + printerFont.ascent(),
-                         QString::fromStdString(grid.cell(c, line.row)));
+        const QString text = c == ColMarker ? QString::number(line.row)
+                                            : QString::fromStdString(grid.cell(c, line.row));
+        painter.drawText(box.left(), line.top + printerFont.ascent(), text);
       }
     }
   }

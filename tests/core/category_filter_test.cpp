@@ -86,10 +86,6 @@ TEST(FilterView, ViewsShowTheirCategoriesAndParkTheRestInOrder) {
 
   filterView(table, CategoryView::Holidays);
   EXPECT_EQ(shownColumn(table), (Names{"Ostern", "Neujahr"}));
-  EXPECT_EQ(shownColumn(table, ColMarker), (Names{"1", "2"}));
-  EXPECT_EQ(table.visible().cell(ColMarker, table.newEntryRow()), "*");
-  for (int r = 0; r < table.parked().rowCount(); ++r)
-    EXPECT_EQ(table.parked().cell(ColMarker, r), "") << r;
   for (int c = 0; c < kColumnCount; ++c)
     EXPECT_EQ(table.parked().cell(c, table.parked().rowCount() - 1), "") << c;
 }
@@ -116,7 +112,7 @@ TEST(FilterView, KeepsTheModifiedMarkerAndTheNewEntryRowEmpty) {
   table.setModify(true);
   table.visible().setCell(ColFirstName, table.newEntryRow(), "halb getippt");
   filterView(table, CategoryView::Holidays);
-  EXPECT_EQ(table.visible().cell(ColMarker, 0), "*");
+  EXPECT_TRUE(table.markerShown());
   EXPECT_EQ(table.visible().cell(ColFirstName, table.newEntryRow()), "");
 }
 

@@ -100,9 +100,9 @@ TEST_F(TwoEntries, CompleteNewEntryRowBecomesAnEntry) {
     EXPECT_TRUE(promoteNewEntryRow(t, 2, c.view));
     EXPECT_EQ(t.visible().cell(ColCategory, 2), c.category)
         << "view '" << categoryText(c.view) << "'";
-    EXPECT_EQ(t.visible().cell(ColMarker, 2), "2");
     EXPECT_EQ(t.visible().rowCount(), 4);
-    EXPECT_EQ(t.visible().row(3), Row{"*"});
+    EXPECT_TRUE(t.isNewEntryRow(3));
+    EXPECT_EQ(t.visible().row(3), Row{});
     EXPECT_EQ(t.state(), ModifiedState::Modified);
     EXPECT_TRUE(t.markerShown());
   }
@@ -227,6 +227,7 @@ TEST_F(TwoEntries, UndoToNoDateEmptiesBothDateCells) {
 TEST(KeepsRowAfterDel, NameOrDateKeepsIt) {
   struct Case {
     Row row;
+    bool onNewEntryRow;
     bool kept;
   };
   Row nameless = entry("", "G");
@@ -234,23 +235,22 @@ TEST(KeepsRowAfterDel, NameOrDateKeepsIt) {
   withDate[ColDate] = "1.2";
   Row shortDate = nameless;
   shortDate[ColDate] = "12";
-  Row newEntry = nameless;
-  newEntry[ColMarker] = "*";
   const Case cases[] = {
-      {entry("Anna", "G"), true}, {entry("", "G", "", "Berg"), true},
-      {withDate, true},           {newEntry, true},
-      {shortDate, false},         {nameless, false},
+      {entry("Anna", "G"), false, true}, {entry("", "G", "", "Berg"), false, true},
+      {withDate, false, true},           {nameless, true, true},
+      {shortDate, false, false},         {nameless, false, false},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(keepsRowAfterDel(c.row), c.kept) << c.row[ColFirstName] << "|" << c.row[ColDate];
+    EXPECT_EQ(keepsRowAfterDel(c.row, c.onNewEntryRow), c.kept)
+        << c.row[ColFirstName] << "|" << c.row[ColDate] << "|" << c.onNewEntryRow;
 }
 
 TEST_F(TwoEntries, DeletingDataRowMovesTheRestUp) {
   EXPECT_TRUE(deleteRow(table, 1));
   EXPECT_EQ(grid().rowCount(), 3);
   EXPECT_EQ(grid().cell(ColFirstName, 1), "Neujahr");
-  EXPECT_EQ(grid().cell(ColMarker, 1), "1");
-  EXPECT_EQ(grid().row(2), Row{"*"});
+  EXPECT_TRUE(table.isNewEntryRow(2));
+  EXPECT_EQ(grid().row(2), Row{});
   EXPECT_EQ(table.state(), ModifiedState::Modified);
 }
 
@@ -259,7 +259,7 @@ TEST_F(TwoEntries, DeletingNewEntryRowOnlyEmptiesIt) {
   grid().setCell(ColInternalDate, 3, "05.03.0004");
   EXPECT_FALSE(deleteRow(table, 3));
   EXPECT_EQ(grid().rowCount(), 4);
-  EXPECT_EQ(grid().row(3), Row{"*"});
+  EXPECT_EQ(grid().row(3), Row{});
   EXPECT_EQ(table.state(), ModifiedState::Clean);
 }
 

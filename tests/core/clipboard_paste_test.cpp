@@ -77,13 +77,13 @@ TEST_F(PasteTest, CopiedRowsPasteIntoAnotherViewWithItsCategory) {
     ASSERT_EQ(to.visibleEntryCount(), 4);
     for (int i = 0; i < 3; ++i) {
       Row expected = source[i];
-      expected[ColMarker] = std::to_string(i + 2);
       expected[ColCategory] = category;
       EXPECT_EQ(to.visible().row(i + 2), expected)
           << "row " << i + 2 << " view '" << categoryText(view) << "'";
     }
     EXPECT_EQ(rowsAsClipboardText(to.visible(), 2, 4, dates.format), text);
-    EXPECT_EQ(to.visible().row(5), Row{"*"});
+    EXPECT_TRUE(to.isNewEntryRow(5));
+    EXPECT_EQ(to.visible().row(5), Row{});
     EXPECT_EQ(to.state(), ModifiedState::Modified);
     EXPECT_TRUE(to.markerShown());
   }
@@ -114,9 +114,9 @@ TEST_F(PasteTest, LineEndsOfEveryKindEndARecordAndEmptyLinesBetweenDoNotCount) {
 
 TEST_F(PasteTest, MissingFieldsAreEmptyAndFieldsAfterTheFifthIgnored) {
   paste("Anna\r\nBodo\tBerg\t1.2.70\tFeier\tInfo\tmehr\tnoch mehr\r\n");
-  EXPECT_EQ(table.visible().row(1), (Row{"1", "Anna", "", "", "G", "", "", ""}));
+  EXPECT_EQ(table.visible().row(1), (Row{"", "Anna", "", "", "G", "", "", ""}));
   EXPECT_EQ(table.visible().row(2),
-            (Row{"2", "Bodo", "Berg", "01.02.1970", "G", "Feier", "Info", "01.02.1970"}));
+            (Row{"", "Bodo", "Berg", "01.02.1970", "G", "Feier", "Info", "01.02.1970"}));
 }
 
 TEST_F(PasteTest, DatesAreStoredInTheShownFormAndYearlessDatesStayWithoutYear) {
@@ -137,7 +137,7 @@ TEST_F(PasteTest, AFailingRecordEndsThePasteSilentlyKeepingTheRecordsBefore) {
   EXPECT_EQ(pasted.count, 1);
   EXPECT_EQ(shownColumn(table), std::vector<std::string>{"Anna"});
   // The failing record's first fields do not stay behind in the new-entry row.
-  EXPECT_EQ(table.visible().row(2), Row{"*"});
+  EXPECT_EQ(table.visible().row(2), Row{});
 }
 
 TEST_F(PasteTest, TheHolidayViewChecksTheFormula) {
@@ -145,7 +145,7 @@ TEST_F(PasteTest, TheHolidayViewChecksTheFormula) {
   EXPECT_EQ(count(text, CategoryView::Holidays), 1);
   EXPECT_EQ(count(text, CategoryView::Group), 3) << "other views take the name as it is";
   paste(text, CategoryView::Holidays);
-  EXPECT_EQ(table.visible().row(1), (Row{"1", "Ostermontag", "o+1", "", "F", "", "", ""}));
+  EXPECT_EQ(table.visible().row(1), (Row{"", "Ostermontag", "o+1", "", "F", "", "", ""}));
 }
 
 TEST_F(PasteTest, FieldsOf253CharactersAndMoreAreNotStored) {
@@ -155,13 +155,13 @@ TEST_F(PasteTest, FieldsOf253CharactersAndMoreAreNotStored) {
     umlauts += "ä"; // 504 bytes, 252 characters
   const std::string tooLong(253, 'y');
   paste(longest + "\t" + tooLong + "\t\t" + umlauts + "\t" + umlauts + "ä\r\nNext\r\n");
-  EXPECT_EQ(table.visible().row(1), (Row{"1", longest, "", "", "G", umlauts, "", ""}));
+  EXPECT_EQ(table.visible().row(1), (Row{"", longest, "", "", "G", umlauts, "", ""}));
   EXPECT_EQ(table.visible().cell(ColFirstName, 2), "Next");
 }
 
 TEST_F(PasteTest, CharactersWindows1252CannotHoldBecomeQuestionMarks) {
   paste("Zoë\tŁukasz\t\tСвадьба\r\n");
-  EXPECT_EQ(table.visible().row(1), (Row{"1", "Zoë", "?ukasz", "", "G", "???????", "", ""}));
+  EXPECT_EQ(table.visible().row(1), (Row{"", "Zoë", "?ukasz", "", "G", "???????", "", ""}));
 }
 
 TEST_F(PasteTest, AnEmptyTextChangesNothing) {

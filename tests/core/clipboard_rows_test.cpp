@@ -16,13 +16,13 @@ void fillNames(EntryTable& table, std::initializer_list<const char*> names) {
     table.appendEntry(entry(name, "G"));
 }
 
-TEST(CutRows, RemovesTheBlockRenumbersAndMakesTheEntryBelowCurrent) {
+TEST(CutRows, RemovesTheBlockAndMakesTheEntryBelowCurrent) {
   EntryTable table;
   fillNames(table, {"A", "B", "C", "D", "E"});
   EXPECT_EQ(cutRows(table, 2, 3), 2);
   EXPECT_EQ(shownColumn(table), (std::vector<std::string>{"A", "D", "E"}));
-  EXPECT_EQ(shownColumn(table, ColMarker), (std::vector<std::string>{"1", "2", "3"}));
-  EXPECT_EQ(table.visible().row(4), Row{"*"});
+  EXPECT_TRUE(table.isNewEntryRow(4));
+  EXPECT_EQ(table.visible().row(4), Row{});
   EXPECT_EQ(table.state(), ModifiedState::Modified);
 }
 
@@ -32,7 +32,7 @@ TEST(CutRows, CuttingTheLastRowsMakesTheNewLastEntryCurrent) {
   // The selection reaches into the new-entry row, which stays.
   EXPECT_EQ(cutRows(table, 3, 5), 2);
   EXPECT_EQ(shownColumn(table), (std::vector<std::string>{"A", "B"}));
-  EXPECT_EQ(table.visible().cell(ColMarker, 3), "*");
+  EXPECT_TRUE(table.isNewEntryRow(3));
 
   EXPECT_EQ(cutRows(table, 1, 2), 1) << "an emptied table keeps row 1, the new-entry row";
   EXPECT_EQ(table.visible().rowCount(), 2);

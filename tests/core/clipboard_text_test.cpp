@@ -19,8 +19,8 @@ TEST(ClipboardText, RowsGiveColumnsOneTwoThreeFiveSixWithCrLf) {
   const test::GermanDates dates;
   EntryTable t;
   fill(t, {
-              {"1", "Anna", "Berg", "03.04.1970", "G", "Hochzeit", "Info", "03.04.1970"},
-              {"2", "Bodo", "", "4.5.", "P", "", "", "04.05.0004"},
+              {"", "Anna", "Berg", "03.04.1970", "G", "Hochzeit", "Info", "03.04.1970"},
+              {"", "Bodo", "", "4.5.", "P", "", "", "04.05.0004"},
           });
   EXPECT_EQ(rowsAsClipboardText(t.visible(), 1, 2, dates.format),
             "Anna\tBerg\t03.04.1970\tHochzeit\tInfo\r\n"

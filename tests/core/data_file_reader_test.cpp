@@ -195,7 +195,7 @@ TEST(ReadDataFileText, ARefusedLineLeavesNothingInTheNewEntryRow) {
                "Gedenktag\tx+1\t01.01.0004\t255\r\n",
                DataFileKind::Private);
   EXPECT_EQ(reading.table.visibleEntryCount(), 0);
-  EXPECT_EQ(reading.table.visible().row(reading.table.newEntryRow()), (Row{"*"}));
+  EXPECT_EQ(reading.table.visible().row(reading.table.newEntryRow()), (Row{}));
   const std::string path(kPath);
   EXPECT_EQ(
       reading.messages,

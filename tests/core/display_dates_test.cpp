@@ -74,7 +74,7 @@ TEST(RebuildDisplayDates, EmptyTable) {
   rebuildDisplayDates(table, format);
   EXPECT_EQ(table.visible().rowCount(), 2);
   EXPECT_EQ(table.parked().rowCount(), 1);
-  EXPECT_EQ(table.visible().cell(ColMarker, 1), "*");
+  EXPECT_EQ(table.visible().row(1), Row{});
 }
 
 TEST(FileLocationHint, NamesBothFiles) {

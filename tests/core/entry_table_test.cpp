@@ -48,26 +48,25 @@ TEST(EntryTable, EmptyTableHasHeaderAndNewEntryRow) {
   EXPECT_EQ(t.visible().rowCount(), 2);
   EXPECT_EQ(t.parked().rowCount(), 1);
   EXPECT_EQ(t.visibleEntryCount(), 0);
-  EXPECT_EQ(t.visible().cell(ColMarker, 1), "*");
+  EXPECT_TRUE(t.isNewEntryRow(1));
   EXPECT_FALSE(t.markerShown());
 }
 
-TEST(EntryTable, AppendDeleteAndNumber) {
+TEST(EntryTable, AppendAndDelete) {
   EntryTable t;
   t.appendEntry(entry("Anna", "01.02.1970"));
   t.appendEntry(entry("Bert", "03.04.0004"));
   t.appendEntry(entry("Cora", "05.06.1980"));
   ASSERT_EQ(t.visibleEntryCount(), 3);
-  EXPECT_EQ(t.visible().cell(ColMarker, 1), "1");
-  EXPECT_EQ(t.visible().cell(ColMarker, 3), "3");
-  EXPECT_EQ(t.visible().cell(ColMarker, 4), "*");
+  EXPECT_FALSE(t.isNewEntryRow(3));
+  EXPECT_TRUE(t.isNewEntryRow(4));
   EXPECT_EQ(t.visible().cell(ColFirstName, 4), "");
 
   t.deleteEntry(2);
   ASSERT_EQ(t.visibleEntryCount(), 2);
   EXPECT_EQ(t.visible().cell(ColFirstName, 2), "Cora");
   EXPECT_EQ(t.visible().cell(ColInternalDate, 2), "05.06.1980");
-  EXPECT_EQ(t.visible().cell(ColMarker, 3), "*");
+  EXPECT_TRUE(t.isNewEntryRow(3));
   EXPECT_EQ(t.visible().cell(ColFirstName, 3), "");
 
   t.deleteEntry(3); // the new-entry row is not an entry
@@ -80,7 +79,7 @@ TEST(EntryTable, ShrinkThenGrowGivesAnEmptyRow) {
   t.appendEntry(entry("Anna", "01.02.1970"));
   t.visible().setRowCount(2);
   t.visible().setRowCount(3);
-  EXPECT_EQ(t.visible().cell(ColMarker, 2), "*"); // the last row is the new-entry row
+  EXPECT_TRUE(t.isNewEntryRow(2)); // the last row is the new-entry row
   for (int c = ColFirstName; c < kColumnCount; ++c)
     EXPECT_EQ(t.visible().cell(c, 2), "") << c;
 }

@@ -74,9 +74,9 @@ TEST_F(ExchangeTest, AnExportedViewImportsBackWithTheViewsCategory) {
   EXPECT_EQ(result.imported, 3);
   EXPECT_EQ(shownColumn(other), (std::vector<std::string>{"Olaf", "Anna", "Karl", "Eva"}));
   EXPECT_EQ(other.visible().row(3),
-            (Row{"3", "Karl", "Stein", "17.08.", "P", "Hochzeitstag", "", "17.08.0004"}));
-  EXPECT_EQ(other.visible().row(4), (Row{"4", "Eva", "", "", "P", "", "", ""}));
-  EXPECT_EQ(other.visible().row(5), Row{"*"});
+            (Row{"", "Karl", "Stein", "17.08.", "P", "Hochzeitstag", "", "17.08.0004"}));
+  EXPECT_EQ(other.visible().row(4), (Row{"", "Eva", "", "", "P", "", "", ""}));
+  EXPECT_EQ(other.visible().row(5), Row{});
   EXPECT_EQ(other.state(), ModifiedState::Modified);
 }
 
@@ -161,8 +161,8 @@ TEST_F(ExchangeTest, LineEndsOfEveryKindAndCtrlZReadTheSame) {
     ASSERT_TRUE(result.ok) << testing::PrintToString(file) << " " << result.errorLine;
     EXPECT_EQ(result.imported, 2);
     EXPECT_EQ(t.visible().row(1),
-              (Row{"1", "Anna", "Berg", "01.02.1970", "G", "", "", "01.02.1970"}));
-    EXPECT_EQ(t.visible().row(2), (Row{"2", "Karl", "", "", "G", "", "", ""}));
+              (Row{"", "Anna", "Berg", "01.02.1970", "G", "", "", "01.02.1970"}));
+    EXPECT_EQ(t.visible().row(2), (Row{"", "Karl", "", "", "G", "", "", ""}));
   }
 }
 
@@ -175,7 +175,7 @@ TEST_F(ExchangeTest, Utf8AndWindows1252FilesGiveTheSameNames) {
     EntryTable t;
     setHeaderTexts(t, CategoryView::Private);
     ASSERT_TRUE(importText(t, *file, CategoryView::Private, dates.format).ok);
-    EXPECT_EQ(t.visible().row(1), (Row{"1", "Jürgen", "Groß", "", "P", "€-Feier", "", ""}));
+    EXPECT_EQ(t.visible().row(1), (Row{"", "Jürgen", "Groß", "", "P", "€-Feier", "", ""}));
   }
   EntryTable t;
   setHeaderTexts(t, CategoryView::Private);

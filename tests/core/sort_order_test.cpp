@@ -141,19 +141,17 @@ TEST(SortTable, OrdersAsTheExchangeSortDoes) {
   }
 }
 
-TEST(SortTable, SmallTablesKeepTheirRowsAndAreNumbered) {
+TEST(SortTable, SmallTablesKeepTheirRows) {
   for (int size : {0, 1}) {
     EntryTable table;
     if (size == 1)
-      table.appendEntry(dated("Anna", "01.02.1970")); // not numbered yet
+      table.appendEntry(dated("Anna", "01.02.1970"));
     sortTable(table, byMonth, {1, 1});
     ASSERT_EQ(table.visibleEntryCount(), size);
     if (size == 1) {
-      EXPECT_EQ(table.visible().cell(ColMarker, 1), "1");
       EXPECT_EQ(table.visible().cell(ColFirstName, 1), "Anna");
     }
-    EXPECT_EQ(table.visible().cell(ColMarker, table.newEntryRow()), "*");
-    EXPECT_EQ(table.visible().cell(ColFirstName, table.newEntryRow()), "");
+    EXPECT_EQ(table.visible().row(table.newEntryRow()), Row{});
   }
 }
 

@@ -178,7 +178,7 @@ TEST_F(VCardImportTest, addsEachDateOnceInTheViewsCategory) {
             (std::vector<std::string>{"01.01.1950", "01.06.1990", "31.01.1970"}));
   EXPECT_EQ(test::shownColumn(table, ColCategory), (std::vector<std::string>{"P", "P", "P"}));
   EXPECT_EQ(table.state(), ModifiedState::Modified);
-  EXPECT_EQ(table.visible().cell(ColMarker, table.newEntryRow()), "*");
+  EXPECT_EQ(table.visible().row(table.newEntryRow()), Row{});
 
   // A second import of the same file adds nothing and leaves the table unmodified.
   table.clearModified();

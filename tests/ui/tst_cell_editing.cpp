@@ -68,7 +68,15 @@ struct EditingWindow : ui::CellEditingHost {
   EntryTableView& grid() { return *entryView; }
   std::string cell(int col, int row) { return table.visible().cell(col, row); }
   ModifiedState state() { return table.state(); }
-  std::string corner() { return cell(ColMarker, 0); }
+  // The marker column and the corner as the view shows them.
+  std::string marker(int row) {
+    return grid()
+        .tableModel()
+        ->headerData(row - 1, Qt::Vertical, Qt::DisplayRole)
+        .toString()
+        .toStdString();
+  }
+  std::string corner() { return grid().cornerText().toStdString(); }
   int rowCount() { return table.visible().rowCount(); }
   QLineEdit* editor() { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
 
@@ -158,9 +166,9 @@ private slots:
     QCOMPARE(w.rowCount(), 5); // promoted only when the name is committed
     w.key(Qt::Key_Return);
     QCOMPARE(w.rowCount(), 6);
-    QCOMPARE(w.cell(ColMarker, 4), "4");
+    QCOMPARE(w.marker(4), "4");
     QCOMPARE(w.cell(ColCategory, 4), category.toStdString());
-    QCOMPARE(w.cell(ColMarker, 5), "*");
+    QCOMPARE(w.marker(5), "*");
     QCOMPARE(w.state(), ModifiedState::Modified);
     QVERIFY(w.counts > 0);
   }
@@ -327,7 +335,7 @@ private slots:
     w.key(Qt::Key_Delete);
     QCOMPARE(w.rowCount(), 4);
     QCOMPARE(w.cell(ColFirstName, 2), "Udo");
-    QCOMPARE(w.cell(ColMarker, 3), "*");
+    QCOMPARE(w.marker(3), "*");
     QCOMPARE(w.state(), ModifiedState::Modified);
     QCOMPARE(w.calendarRows, std::vector<int>{2});
   }
@@ -344,7 +352,7 @@ private slots:
     w.editing->deleteRows();
     QCOMPARE(w.rowCount(), 4);
     QCOMPARE(w.cell(ColFirstName, 1), "Otto");
-    QCOMPARE(w.cell(ColMarker, 1), "1");
+    QCOMPARE(w.marker(1), "1");
     QCOMPARE(w.state(), ModifiedState::Modified);
     QCOMPARE(w.current(), (ui::GridCell{ColName, 1}));
 

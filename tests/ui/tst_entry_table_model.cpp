@@ -123,7 +123,6 @@ private slots:
     QTest::addColumn<QString>("expected");
     QTest::newRow("data cell") << int(ColDate) << 2 << "data 1,2";
     QTest::newRow("header cell") << int(ColInfo) << 0 << "horizontal 5";
-    QTest::newRow("corner") << int(ColMarker) << 0 << "corner";
     QTest::newRow("internal date") << int(ColInternalDate) << 2 << "";
   }
 
@@ -152,6 +151,23 @@ private slots:
 
     table.visible().setCell(column, row, "neu");
     QCOMPARE(heard.join(";"), expected);
+  }
+
+  // The corner is redrawn when the marker appears or goes, not on every edit.
+  void theCornerShowsTheModifiedState() {
+    EntryTable table;
+    EntryTableModel model(table);
+    int heard = 0;
+    connect(&model, &EntryTableModel::cornerChanged, this, [&] { ++heard; });
+    QCOMPARE(model.cornerText(), "");
+    table.setModify(false); // an edit pending
+    QCOMPARE(model.cornerText(), "*");
+    table.setModify(true);
+    QCOMPARE(model.cornerText(), "*");
+    QCOMPARE(heard, 1);
+    table.clearModified();
+    QCOMPARE(model.cornerText(), "");
+    QCOMPARE(heard, 2);
   }
 
   void typedTextIsStoredAsItWillBeSaved() {

@@ -98,7 +98,6 @@ private slots:
     QTest::keyClick(widget<CalendarControl>(form, "calendar"), Qt::Key_Right);
 
     QCOMPARE(table.visible().cell(ColInternalDate, 1), std::string("05.03.2002"));
-    QCOMPARE(table.visible().cell(ColMarker, 1), std::string("1"));
     QCOMPARE(table.visibleEntryCount(), 1);
     QCOMPARE(table.state(), ModifiedState::Modified);
   }

@@ -19,7 +19,6 @@ using festorin::ColDate;
 using festorin::ColEvent;
 using festorin::ColFirstName;
 using festorin::ColInfo;
-using festorin::ColMarker;
 using festorin::ModifiedState;
 using festorin::test::at;
 using festorin::test::clickCell;
@@ -216,7 +215,7 @@ private slots:
     key(form, Qt::Key_Q, Qt::ControlModifier);
     QVERIFY(form->isVisible());
     QCOMPARE(form->entries().newEntryRow(), newRow);
-    QCOMPARE(cell(ColMarker, newRow), "*");
+    QVERIFY(form->entries().isNewEntryRow(newRow));
     QCOMPARE(cell(ColFirstName, newRow), "Ida");
     QVERIFY(form->cellEditorOpen());
     QCOMPARE(form->entries().state(), state);

@@ -4,6 +4,7 @@
 #include "tests/ui/find_widget.h"
 #include "tests/ui/test_program_folder.h"
 #include "ui/dialogs.h"
+#include "ui/entry_table_model.h"
 #include "ui/entry_table_view.h"
 #include "ui/main_window.h"
 
@@ -34,6 +35,14 @@ QStringList headerTexts(MainWindow& form) {
   QStringList texts;
   for (int col = 1; col <= 6; ++col)
     texts << QString::fromStdString(form.entries().visible().cell(col, 0));
+  return texts;
+}
+
+// The marker column as shown, the new-entry row's "*" last.
+QStringList rowNumbers(EntryTableView& grid) {
+  QStringList texts;
+  for (int row = 0; row < grid.tableModel()->rowCount(); ++row)
+    texts << grid.tableModel()->headerData(row, Qt::Vertical, Qt::DisplayRole).toString();
   return texts;
 }
 
@@ -141,7 +150,8 @@ private slots:
     QCOMPARE(shownColumn(*form), (QStringList{"Clara", "Anna", "Bernd", "Dora"}));
     QCOMPARE(form->sortOrder(), festorin::SortOrder::byMonth());
     QCOMPARE(widget<EntryTableView>(*form, "entryView")->sortColumn(), -1);
-    QCOMPARE(shownColumn(*form, festorin::ColMarker), (QStringList{"1", "2", "3", "4"}));
+    QCOMPARE(rowNumbers(*widget<EntryTableView>(*form, "entryView")),
+             (QStringList{"1", "2", "3", "4", "*"}));
   }
 
   void thePopupItemAlternatesExceptOnTheDate_data() {

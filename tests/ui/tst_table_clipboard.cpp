@@ -77,8 +77,8 @@ private slots:
     QCOMPARE(clipboard.pasteText(true), 1);
     QCOMPARE(clipboard.pasteText(false), 1);
     QCOMPARE(w.table().visible().row(1),
-             (Row{"1", "Anna", "Berg", "03.05.1970", "G", "", "", "03.05.1970"}));
-    QCOMPARE(w.table().visible().row(2), Row{"*"});
+             (Row{"", "Anna", "Berg", "03.05.1970", "G", "", "", "03.05.1970"}));
+    QCOMPARE(w.table().visible().row(2), Row{});
   }
 
   void unicodeTextComesAndGoes() {

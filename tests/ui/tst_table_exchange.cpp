@@ -123,9 +123,9 @@ private slots:
       w.exchange.importFrom(w.path("liste.txt"));
       QCOMPARE(w.lastMessage().text, QString("Es wurden 2 Datensätze importiert"));
       QCOMPARE(w.table().visible().row(2),
-               (Row{"2", "Anna", "Berg", "03.05.1970", "G", "", "", "03.05.1970"}));
-      QCOMPARE(w.table().visible().row(3), (Row{"3", "Karl", "Stein", "", "G", "", "", ""}));
-      QCOMPARE(w.table().visible().row(4), Row{"*"});
+               (Row{"", "Anna", "Berg", "03.05.1970", "G", "", "", "03.05.1970"}));
+      QCOMPARE(w.table().visible().row(3), (Row{"", "Karl", "Stein", "", "G", "", "", ""}));
+      QCOMPARE(w.table().visible().row(4), Row{});
       QCOMPARE(w.table().state(), ModifiedState::Modified);
       QCOMPARE(w.host.counts, 1);
       QCOMPARE(w.host.remembered, 1);
@@ -155,7 +155,7 @@ private slots:
       Dialogs::pushAnswer(QMessageBox::Ok);
       w.exchange.importFrom(w.path("namen.txt"));
       QCOMPARE(w.lastMessage().text, QString("Es wurde ein Datensatz importiert"));
-      QCOMPARE(w.table().visible().row(1), (Row{"1", "Jürgen", "Groß", "", "P", "€-Fest", "", ""}));
+      QCOMPARE(w.table().visible().row(1), (Row{"", "Jürgen", "Groß", "", "P", "€-Fest", "", ""}));
     }
   }
 
@@ -177,10 +177,10 @@ private slots:
     Dialogs::pushAnswer(QMessageBox::Ok);
     w.exchange.importAddressBook();
     QCOMPARE(w.lastMessage().text, QString("Es wurden 4 Datensätze importiert."));
-    QCOMPARE(w.table().visible().row(3), (Row{"3", "Hans Peter", "Schmidt", "10.09.2005", "G",
+    QCOMPARE(w.table().visible().row(3), (Row{"", "Hans Peter", "Schmidt", "10.09.2005", "G",
                                               "Hochzeitstag", "", "10.09.2005"}));
     QCOMPARE(w.table().visible().cell(ColDate, 5), std::string("24.12."));
-    QCOMPARE(w.table().visible().cell(ColMarker, 6), std::string("*"));
+    QVERIFY(w.table().isNewEntryRow(6));
     QCOMPARE(w.host.counts, 1);
     QCOMPARE(w.host.remembered, 1);
     QCOMPARE(w.table().state(), ModifiedState::Modified);

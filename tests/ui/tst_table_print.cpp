@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPageSize>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -71,6 +72,25 @@ private slots:
     QCOMPARE(w.print.printer().fromPage(), 1); // the dialog offered pages 1 to 2
     QCOMPARE(w.print.printer().toPage(), 2);
     QCOMPARE(pdfPageCount(w.pdf), 2);
+  }
+
+  // The marker column prints each entry's number; the text comes back through pdftotext.
+  void linesCarryTheirNumbers() {
+    PrintWindow w(3);
+    w.print.printTable();
+    QProcess text;
+    text.start("pdftotext", {"-layout", w.pdf, "-"});
+    QVERIFY(text.waitForFinished());
+    QCOMPARE(text.exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(text.readAllStandardOutput())
+                                  .split('\n', Qt::SkipEmptyParts)
+                                  .filter(QRegularExpression("\\S"));
+    QCOMPARE(lines.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+      const QStringList words = lines[i].simplified().split(' ');
+      QCOMPARE(words.mid(0, 3),
+               (QStringList{QString::number(i + 1), "Vorname", QString::number(i + 1)}));
+    }
   }
 
   void pageTwoOnlyGivesOnePage() {

@@ -51,7 +51,7 @@ void fill(EntryTable& table, int count) {
   TableBatch batch(table);
   for (const Row& r : groupEntries(count))
     table.appendEntry(r);
-  setHeaderTexts(table, CategoryView::Group);
+  table.setView(CategoryView::Group);
 }
 
 void BM_CopyText10000(benchmark::State& state) {
@@ -97,7 +97,7 @@ void BM_ImportText100000(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto table = std::make_unique<EntryTable>();
-    setHeaderTexts(*table, CategoryView::Group);
+    table->setView(CategoryView::Group);
     state.ResumeTiming();
     benchmark::DoNotOptimize(importText(*table, file, CategoryView::Group, dates.format));
     state.PauseTiming();

@@ -57,11 +57,6 @@ std::string_view headerText(int column, CategoryView view) {
   }
 }
 
-void setHeaderTexts(EntryTable& table, CategoryView view) {
-  for (int c = ColFirstName; c <= ColInfo; ++c)
-    table.visible().setCell(c, 0, std::string(headerText(c, view)));
-}
-
 namespace {
 
 // The categories a view shows: "G" and "P" show in the view Alles, so does "PG".
@@ -83,7 +78,7 @@ bool hasCategory(const EntryTable& table, const Entry& entry) {
 
 // The filter without sorting.
 int filterRows(EntryTable& table, CategoryView view) {
-  setHeaderTexts(table, view);
+  table.setView(view);
   const std::string match = shownCategories(view);
   const char fallback = defaultCategory(view)[0];
 

@@ -23,11 +23,10 @@ std::string defaultCategory(CategoryView view);
 
 // Header texts of columns 1 to 6 for a view; the holiday view names its own columns 1, 2, 5.
 std::string_view headerText(int column, CategoryView view);
-void setHeaderTexts(EntryTable& table, CategoryView view);
 
 // Rebuilds the visible grid for the view: the matching rows, parked ones first in their parked
-// order, then those that were visible; every other row is parked in its order. Sets the headers;
-// the order is left to Sort. A row without a category takes the default
+// order, then those that were visible; every other row is parked in its order. Sets the table's
+// view; the order is left to Sort. A row without a category takes the default
 // category of the view so it is neither lost nor hidden; returns how many rows got one.
 int filterView(EntryTable& table, CategoryView view);
 

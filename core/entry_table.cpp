@@ -171,10 +171,18 @@ void EntryTable::deleteEntry(int row) {
 
 void EntryTable::clear() {
   TableBatch batch(*this);
-  visible_.rows_.resize(2); // the header row keeps its texts
+  visible_.rows_.resize(2);
   visible_.rows_[1] = Entry{};
   parked_.rows_.assign(1, Entry{});
   compactTexts();
+}
+
+void EntryTable::setView(CategoryView view) {
+  if (view == view_)
+    return;
+  view_ = view;
+  for (int column = ColFirstName; column <= ColInfo; ++column)
+    visible_.notifyCell(column, 0);
 }
 
 void EntryTable::setModify(bool flag) {

@@ -1,8 +1,9 @@
 #pragma once
 // The one in-memory store of all entries: the rows of the current category view in the visible
 // grid (shown by entryView: header row, entries, new-entry row) and all other rows parked in the
-// hidden grid.
+// hidden grid. The header row holds no texts: the captions follow the view.
 
+#include "core/category_view.h"
 #include "core/entry.h"
 #include "core/text_buffer.h"
 
@@ -109,6 +110,11 @@ public:
   // Only the header row and an empty new-entry row remain; the parked grid holds one empty row.
   void clear();
 
+  // The view the visible grid is filtered for, which its captions follow. Filtering sets it;
+  // the observer hears of a change as columns 1 to 6 of row 0.
+  CategoryView view() const { return view_; }
+  void setView(CategoryView view);
+
   // With the flag the state becomes modified; without it a clean state becomes pending. Either
   // way the marker shows. The observer hears of the marker as column 0 of row 0.
   void setModify(bool flag);
@@ -153,6 +159,7 @@ private:
   Grid visible_{*this, 2};
   Grid parked_{*this, 1};
   ModifiedState state_ = ModifiedState::Clean;
+  CategoryView view_ = CategoryView::All;
   TableObserver* observer_ = nullptr;
 };
 

@@ -41,9 +41,8 @@ ImportResult importText(EntryTable& table, std::string_view fileBytes, CategoryV
   if (!text.empty() && text[0] != '\r' && text[0] != '\n')
     lines.next(header);
   LineFields headerFields(header);
-  const Grid& grid = table.visible();
   for (const int column : kExportColumns) {
-    const std::string expected = grid.cell(column, 0);
+    const std::string expected(headerText(column, table.view()));
     if (upperCase(headerFields.next()) != upperCase(expected)) {
       result.errorLine = "1 (" + expected + ")";
       return result;

@@ -100,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
   EntryTable table;
-  setHeaderTexts(table, view);
+  table.setView(view);
   if (paste) {
     pasteRecords(table, text, view, format);
     checkCells(table);
@@ -125,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (importTextAsUtf8(exported) != cp1252ToUtf8(exported))
     return 0;
   EntryTable again;
-  setHeaderTexts(again, view);
+  again.setView(view);
   if (!importText(again, exported, view, format).ok)
     std::abort();
   if (again.visibleEntryCount() != static_cast<int>(kept.size()))

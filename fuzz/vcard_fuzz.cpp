@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
 
   EntryTable table;
-  setHeaderTexts(table, CategoryView::Group);
+  table.setView(CategoryView::Group);
   const VCardImportResult first = importVCards(table, bytes, CategoryView::Group, format);
   if (first.added + first.skipped != dates || table.visibleEntryCount() != first.added)
     std::abort();

@@ -1,5 +1,6 @@
 #include "ui/entry_table_model.h"
 
+#include "core/category_filter.h"
 #include "core/cp1252.h"
 #include "ui/qt_text.h"
 
@@ -47,7 +48,7 @@ QVariant EntryTableModel::headerData(int section, Qt::Orientation orientation, i
   if (role != Qt::DisplayRole || section < 0)
     return {};
   if (orientation == Qt::Horizontal)
-    return section < columnCount() ? qText(grid().cell(section + 1, 0)) : QVariant();
+    return section < columnCount() ? qText(headerText(section + 1, table_.view())) : QVariant();
   return section < rowCount() ? markerText(section) : QVariant();
 }
 

@@ -382,8 +382,10 @@ void EntryTableView::fitColumn(int col) {
     return;
   const QFontMetrics metrics(font());
   const Grid& grid = model_->grid();
-  int widest = 0;
-  for (int row = 0; row < grid.rowCount(); ++row)
+  // The caption counts as the header row's cell.
+  int widest = metrics.horizontalAdvance(
+      model_->headerData(col - 1, Qt::Horizontal, Qt::DisplayRole).toString());
+  for (int row = 1; row < grid.rowCount(); ++row)
     widest =
         std::max(widest, metrics.horizontalAdvance(QString::fromStdString(grid.cell(col, row))));
   setColWidth(col, widest + 5);

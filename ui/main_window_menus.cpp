@@ -157,7 +157,8 @@ void MainWindow::prepareCellMenu() {
   const GridRect selected = entryView_->selection();
   const Grid& grid = entries_.visible();
   const int column = std::clamp(selected.left, 0, EntryTableView::kColCount - 1);
-  cellSortAction_->setText(qText(sortItemCaption(column, sortOrder_, grid.cell(column, 0))));
+  cellSortAction_->setText(
+      qText(sortItemCaption(column, sortOrder_, headerText(column, entries_.view()))));
   if (selected.top >= 0 && selected.top < grid.rowCount())
     cellDeleteRowAction_->setText(qText(deleteRowItemCaption(grid.cell(ColFirstName, selected.top),
                                                              grid.cell(ColName, selected.top))));

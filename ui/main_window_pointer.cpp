@@ -82,8 +82,8 @@ void MainWindow::tableMouseMoved(QPoint client) {
     pointer.columnLeft = entryView_->columnLeft(cell.col);
     pointer.columnWidth = entryView_->colWidth(cell.col);
   }
-  const std::string header =
-      cell.row == 0 && cell.col >= 1 ? entries_.visible().cell(cell.col, 0) : std::string();
+  const std::string_view header =
+      cell.row == 0 && cell.col >= 1 ? headerText(cell.col, entries_.view()) : std::string_view();
   const GridHint hint = gridHint(pointer, entries_.markerShown(),
                                  entryView_->mode() == EntryTableView::Mode::Cell, header);
   entryView_->setToolTip(QString::fromStdString(hint.text));

@@ -62,7 +62,7 @@ MainWindow::StartOutcome MainWindow::start(const StartSetup& setup) {
   QFont dayListFont = holidayList_->font();
   dayListFont.setPixelSize(entryView_->font().pixelSize());
   holidayList_->setFont(dayListFont);
-  setHeaderTexts(entries_, CategoryView::All);
+  entries_.setView(CategoryView::All);
   entryView_->setColWidth(0, 30);
   if (settings_.stayOnTop)
     setStayOnTop(true);

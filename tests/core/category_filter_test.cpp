@@ -96,14 +96,15 @@ TEST(FilterView, HeadersFollowTheView) {
   filterView(table, CategoryView::Holidays); // no holidays: only the new-entry row
   EXPECT_EQ(table.visibleEntryCount(), 0);
   EXPECT_EQ(table.visible().cell(ColFirstName, 1), "");
-  Names headers;
-  for (int c = ColFirstName; c <= ColInfo; ++c)
-    headers.push_back(table.visible().cell(c, 0));
-  EXPECT_EQ(headers, (Names{"Feiertag", "Formel", "Datum", "Aktiv", "Farbe", "Info"}));
+  const auto headers = [&] {
+    Names texts;
+    for (int c = ColFirstName; c <= ColInfo; ++c)
+      texts.emplace_back(headerText(c, table.view()));
+    return texts;
+  };
+  EXPECT_EQ(headers(), (Names{"Feiertag", "Formel", "Datum", "Aktiv", "Farbe", "Info"}));
   filterView(table, CategoryView::Private);
-  EXPECT_EQ(table.visible().cell(ColFirstName, 0), "Vorname");
-  EXPECT_EQ(table.visible().cell(ColName, 0), "Name");
-  EXPECT_EQ(table.visible().cell(ColEvent, 0), "Ereignis");
+  EXPECT_EQ(headers(), (Names{"Vorname", "Name", "Datum", "Aktiv", "Ereignis", "Info"}));
 }
 
 TEST(FilterView, KeepsTheModifiedMarkerAndTheNewEntryRowEmpty) {

@@ -48,7 +48,7 @@ TEST(EnteredRowsRoundTrip, RowsWithoutDateAndControlCharactersSurviveASave) {
   table.appendEntry(test::entry("Esc", "G", "01.02.1990", "Ohne"));
   undoRowDate(table, table.newEntryRow() - 1, "", first.dateFormat);
 
-  setHeaderTexts(table, CategoryView::Group);
+  table.setView(CategoryView::Group);
   ASSERT_EQ(pasteRecords(table, "Paste\tOhne\r\nX\x1AY\tZ\x02\t1.2.1970\r\n", CategoryView::Group,
                          first.dateFormat)
                 .count,

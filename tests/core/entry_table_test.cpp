@@ -84,16 +84,16 @@ TEST(EntryTable, ShrinkThenGrowGivesAnEmptyRow) {
     EXPECT_EQ(t.visible().cell(c, 2), "") << c;
 }
 
-TEST(EntryTable, ClearKeepsHeaderTextsAndEmptiesEverythingElse) {
+TEST(EntryTable, ClearKeepsTheViewAndEmptiesEverythingElse) {
   EntryTable t;
-  t.visible().setCell(ColFirstName, 0, "Vorname");
+  t.setView(CategoryView::Holidays);
   t.appendEntry(entry("Anna", "01.02.1970"));
   t.parked().setCell(ColFirstName, 0, "Parked");
   t.parked().setRowCount(3);
   t.clear();
   EXPECT_EQ(t.visible().rowCount(), 2);
   EXPECT_EQ(t.parked().rowCount(), 1);
-  EXPECT_EQ(t.visible().cell(ColFirstName, 0), "Vorname");
+  EXPECT_EQ(t.view(), CategoryView::Holidays);
   EXPECT_EQ(t.visible().cell(ColFirstName, 1), "");
   EXPECT_EQ(t.parked().cell(ColFirstName, 0), "");
 }

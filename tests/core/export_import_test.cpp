@@ -30,8 +30,6 @@ struct ExchangeTest : testing::Test {
   test::GermanDates dates;
   EntryTable table;
 
-  ExchangeTest() { setHeaderTexts(table, CategoryView::All); }
-
   // The table shows the view with these entries.
   void show(CategoryView view, const std::vector<Row>& rows) {
     test::fill(table, rows);
@@ -92,7 +90,6 @@ TEST_F(ExchangeTest, TwoDigitYearsExportAndImportWithoutChangingTheCentury) {
                   "Karl\tStein\t17.08.\r\n");
 
   EntryTable other;
-  setHeaderTexts(other, CategoryView::All);
   ASSERT_TRUE(importText(other, file + "Dora\t\t01.02.26\r\n", CategoryView::All, dates.format).ok);
   EXPECT_EQ(shownColumn(other, ColDate),
             (std::vector<std::string>{"01.02.26", "17.08.", "01.02.26"}));
@@ -156,7 +153,7 @@ TEST_F(ExchangeTest, LineEndsOfEveryKindAndCtrlZReadTheSame) {
   };
   for (const std::string& file : files) {
     EntryTable t;
-    setHeaderTexts(t, CategoryView::Group);
+    t.setView(CategoryView::Group);
     const ImportResult result = importText(t, file, CategoryView::Group, dates.format);
     ASSERT_TRUE(result.ok) << testing::PrintToString(file) << " " << result.errorLine;
     EXPECT_EQ(result.imported, 2);
@@ -173,12 +170,12 @@ TEST_F(ExchangeTest, Utf8AndWindows1252FilesGiveTheSameNames) {
   const std::string withMark = "\xEF\xBB\xBF" + utf8;
   for (const std::string* file : {&cp1252, &utf8, &withMark}) {
     EntryTable t;
-    setHeaderTexts(t, CategoryView::Private);
+    t.setView(CategoryView::Private);
     ASSERT_TRUE(importText(t, *file, CategoryView::Private, dates.format).ok);
     EXPECT_EQ(t.visible().row(1), (Row{"", "Jürgen", "Groß", "", "P", "€-Feier", "", ""}));
   }
   EntryTable t;
-  setHeaderTexts(t, CategoryView::Private);
+  t.setView(CategoryView::Private);
   ASSERT_TRUE(
       importText(t, "Vorname\tName\tDatum\tEreignis\nŁukasz\n", CategoryView::Private, dates.format)
           .ok);
@@ -192,7 +189,7 @@ TEST_F(ExchangeTest, TheCategoryFollowsTheView) {
        {std::pair{CategoryView::All, "P"}, std::pair{CategoryView::Group, "G"},
         std::pair{CategoryView::Private, "P"}, std::pair{CategoryView::Holidays, "F"}}) {
     EntryTable t;
-    setHeaderTexts(t, view);
+    t.setView(view);
     ASSERT_TRUE(
         importText(t, view == CategoryView::Holidays ? holidayFile : file, view, dates.format).ok);
     EXPECT_EQ(t.visible().cell(ColCategory, 1), category) << "view '" << categoryText(view) << "'";

@@ -160,7 +160,6 @@ TEST(VCardReader, recognisesAVCardFile) {
 struct VCardImportTest : testing::Test {
   test::GermanDates dates;
   EntryTable table;
-  VCardImportTest() { setHeaderTexts(table, CategoryView::All); }
 };
 
 TEST_F(VCardImportTest, addsEachDateOnceInTheViewsCategory) {

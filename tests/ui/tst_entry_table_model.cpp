@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+using festorin::CategoryView;
 using festorin::ColCategory;
 using festorin::ColDate;
 using festorin::ColFirstName;
@@ -33,7 +34,6 @@ class TestEntryTableModel : public QObject {
 private slots:
   void showsVisibleGridWithoutHeaderRowMarkerColumnAndInternalDate() {
     EntryTable table;
-    table.visible().setCell(ColFirstName, 0, "Vorname");
     table.appendEntry(person("Anna"));
     EntryTableModel model(table);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -122,7 +122,6 @@ private slots:
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("expected");
     QTest::newRow("data cell") << int(ColDate) << 2 << "data 1,2";
-    QTest::newRow("header cell") << int(ColInfo) << 0 << "horizontal 5";
     QTest::newRow("internal date") << int(ColInternalDate) << 2 << "";
   }
 
@@ -168,6 +167,23 @@ private slots:
     table.clearModified();
     QCOMPARE(model.cornerText(), "");
     QCOMPARE(heard, 2);
+  }
+
+  // The captions follow the view the table is filtered for.
+  void aViewChangeRedrawsEveryCaption() {
+    EntryTable table;
+    EntryTableModel model(table);
+    QList<int> heard;
+    connect(&model, &QAbstractItemModel::headerDataChanged, this,
+            [&](Qt::Orientation orientation, int first, int last) {
+              for (int section = first; orientation == Qt::Horizontal && section <= last; ++section)
+                heard << section;
+            });
+    table.setView(CategoryView::Holidays);
+    QCOMPARE(heard, (QList<int>{0, 1, 2, 3, 4, 5}));
+    QCOMPARE(model.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "Feiertag");
+    table.setView(CategoryView::Holidays);
+    QCOMPARE(heard.size(), 6);
   }
 
   void typedTextIsStoredAsItWillBeSaved() {

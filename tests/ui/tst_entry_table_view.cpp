@@ -23,11 +23,7 @@ using festorin::ui::GridRect;
 
 namespace {
 
-const char* const kHeaders[] = {"", "Vorname", "Name", "Datum", "Aktiv", "Ereignis", "Info"};
-
 void fillTable(EntryTable& table, int entries) {
-  for (int c = 1; c < 7; ++c)
-    table.visible().setCell(c, 0, kHeaders[c]);
   for (int i = 0; i < entries; ++i) {
     Row row;
     row[ColFirstName] = i == 2 ? "Maximilian-Alexander" : "Anna";

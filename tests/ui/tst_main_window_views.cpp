@@ -32,9 +32,11 @@ QStringList nodeTexts(const QTreeWidget* tree) {
 }
 
 QStringList headerTexts(MainWindow& form) {
+  const festorin::ui::EntryTableModel* model =
+      widget<EntryTableView>(form, "entryView")->tableModel();
   QStringList texts;
-  for (int col = 1; col <= 6; ++col)
-    texts << QString::fromStdString(form.entries().visible().cell(col, 0));
+  for (int section = 0; section < model->columnCount(); ++section)
+    texts << model->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString();
   return texts;
 }
 

@@ -1,5 +1,6 @@
 // Building the reminder report over a table of 100,000 entries.
 
+#include "core/category_filter.h"
 #include "core/clock.h"
 #include "core/date_format.h"
 #include "core/day_number.h"
@@ -56,5 +57,26 @@ void BM_BuildReport(benchmark::State& state) {
   state.counters["lines"] = double(lines);
 }
 BENCHMARK(BM_BuildReport)->Unit(benchmark::kMillisecond);
+
+// As the terminal command reports: the view Alles, its lines in month order.
+void BM_BuildReportInMonthOrder(benchmark::State& state) {
+  const int reportDate = dayNumber(2001, 12, 28);
+  const FixedClock clock(reportDate);
+  DateFormat format(clock, {});
+  format.initDateFormat("dd.MM.yyyy", ".");
+  const Settings settings;
+  EntryTable table;
+  fillTable(table);
+  std::size_t lines = 0;
+  for (auto _ : state) {
+    double missed = 0;
+    const std::vector<const Entry*> entries = viewEntries(table, CategoryView::All);
+    lines = reportLines(table, entries, SortOrder::byMonth(), reportDate, settings, format, missed)
+                .size();
+    benchmark::DoNotOptimize(lines);
+  }
+  state.counters["lines"] = double(lines);
+}
+BENCHMARK(BM_BuildReportInMonthOrder)->Unit(benchmark::kMillisecond);
 
 } // namespace

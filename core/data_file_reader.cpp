@@ -247,11 +247,10 @@ public:
     const std::size_t textAhead = lines_ >= kLinesToJudgeBy ? bytesToFollow * 5 / 4 : 0;
     texts_.reserve(texts_.size() + textSize_ + textAhead);
     char* const space = texts_.appendSpace(textSize_);
+    prefaultPagesInParallel(space, textSize_);
     runInParallel(pieces_.size(), [&](std::size_t i) {
       const Piece& piece = pieces_[i];
-      char* const out = space + (piece.textOffset - pieces_.front().textOffset);
-      prefaultPages(out, piece.utf8Size);
-      writeCp1252AsUtf8(piece.bytes, out);
+      writeCp1252AsUtf8(piece.bytes, space + (piece.textOffset - pieces_.front().textOffset));
     });
     std::string().swap(bytes);
 
@@ -310,9 +309,7 @@ private:
     newEntry_ = rows.back();
     rows.pop_back();
     first_ = rows.size();
-    runInParallel(pieces_.size(), [&](std::size_t i) {
-      prefaultPages(rows.data() + first_ + pieces_[i].firstSlot, pieces_[i].lines * sizeof(Entry));
-    });
+    prefaultPagesInParallel(rows.data() + first_, lines_ * sizeof(Entry));
     rows.resize(first_ + lines_);
     runInParallel(pieces_.size(), [&](std::size_t i) {
       Piece& piece = pieces_[i];

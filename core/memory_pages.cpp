@@ -1,5 +1,8 @@
 #include "core/memory_pages.h"
 
+#include "core/parallel_work.h"
+
+#include <algorithm>
 #include <cstdint>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -18,6 +21,18 @@ void prefaultPages(void* begin, std::size_t size) {
   (void)begin;
   (void)size;
 #endif
+}
+
+void prefaultPagesInParallel(void* begin, std::size_t size) {
+  constexpr std::uintptr_t kPart = std::uintptr_t(2) << 20;
+  const auto start = reinterpret_cast<std::uintptr_t>(begin);
+  const std::uintptr_t end = start + size;
+  const std::uintptr_t firstPart = start & ~(kPart - 1);
+  runInParallel((end - firstPart + kPart - 1) / kPart, [&](std::size_t i) {
+    const std::uintptr_t from = std::max(start, firstPart + i * kPart);
+    const std::uintptr_t to = std::min(end, firstPart + (i + 1) * kPart);
+    prefaultPages(reinterpret_cast<void*>(from), to - from);
+  });
 }
 
 } // namespace festorin

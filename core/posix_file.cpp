@@ -74,7 +74,7 @@ std::optional<std::string> readAll(int fd, std::size_t sizeHint, std::size_t lim
   // One more than the hint, so that reaching the end needs no second grow.
   const std::size_t size = std::min(std::max<std::size_t>(sizeHint + 1, 4096), limit + 1);
   bytes.reserve(size);
-  prefaultPages(bytes.data(), size);
+  prefaultPagesInParallel(bytes.data(), size);
   bytes.resize(size);
   for (;;) {
     if (used == limit + 1)

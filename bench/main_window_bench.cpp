@@ -170,16 +170,22 @@ void BM_Start(benchmark::State& state) {
 BENCHMARK(BM_Start)->Arg(1'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 // A session with 1,000,000 entries as a user goes through it: start, F4, three sorts by a
-// header click, every category view. slowest_ms is the slowest of these steps; run it alone
-// to read peak_MB.
+// header click, every category view. Each step's time is a counter, slowest_ms the slowest of
+// them; run it alone to read peak_MB.
 void BM_SessionWithAMillionEntries(benchmark::State& state) {
   festorin::bench::offscreenApplication();
   ProgramFolder folder(1'000'000);
+  const char* const steps[] = {"1_start_ms",   "2_f4_ms",       "3_sort_ms",
+                               "4_sort_ms",    "5_sort_ms",     "6_group_ms",
+                               "7_private_ms", "8_holidays_ms", "9_all_ms"};
   double slowest = 0;
   for (auto _ : state) {
     QElapsedTimer step;
+    int done = 0;
     const auto measure = [&] {
-      slowest = std::max(slowest, double(step.nsecsElapsed()) / 1e6);
+      const double ms = double(step.nsecsElapsed()) / 1e6;
+      slowest = std::max(slowest, ms);
+      state.counters[steps[done++]] = ms;
       step.restart();
     };
     step.start();

@@ -29,7 +29,8 @@ void checkCells(const EntryTable& table) {
     for (int c = ColFirstName; c <= ColInfo; ++c)
       if (grid.cell(c, r).find_first_of("\t\r\n") != std::string::npos)
         std::abort();
-  if (grid.cell(ColMarker, grid.rowCount() - 1) != "*")
+  // Entries go in before the new-entry row, which stays empty.
+  if (grid.row(grid.rowCount() - 1) != Row{})
     std::abort();
 }
 
@@ -40,7 +41,6 @@ Row readBackForm(Row row) {
   first.erase(0, first.find_first_not_of("[;"));
   if (row[ColCategory] == "F")
     row[ColInfo].clear();
-  row[ColMarker].clear();
   return row;
 }
 

@@ -29,8 +29,8 @@ struct PastedRows {
   int last = 0;
 };
 
-// Appends the records to the end of the visible grid, numbers them, makes the row after them
-// the new-entry row and marks the table modified. An empty text (no text on the clipboard)
+// Appends the records to the end of the visible grid, makes the row after them the new-entry
+// row and marks the table modified. An empty text (no text on the clipboard)
 // changes nothing.
 PastedRows pasteRecords(EntryTable& table, std::string_view text, CategoryView view,
                         const DateFormat& format);

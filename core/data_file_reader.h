@@ -30,11 +30,11 @@ struct TextReadResult {
   bool holidaysFound = false; // a "[Feiertage]" header was read
 };
 
-// Appends the file's entries to the table (unnumbered) and applies its option lines, in the
-// file's order. Each entry line is read in the tab format when it holds a tab, else in the older
-// format. An empty date field gives an entry without a date; entry lines with an invalid date
-// or holiday rule are left out with a message naming `path`. A group file without a holiday
-// section gets the default holidays.
+// Appends the file's entries to the table and applies its option lines, in the file's order.
+// Each entry line is read in the tab format when it holds a tab, else in the older format. An
+// empty date field gives an entry without a date; entry lines with an invalid date or holiday
+// rule are left out with a message naming `path`. A group file without a holiday section gets
+// the default holidays.
 // `bytesToFollow`, the size of a file read into the table next, only sizes the table ahead.
 // A text is read in pieces of about `bytesPerPiece` bytes by several threads at once; the
 // result is the same for any size.

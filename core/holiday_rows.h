@@ -19,7 +19,7 @@ Row holidayRow(std::string_view name, std::string_view rule, std::string_view re
                const DateFormat& format);
 
 // Appends the 30 default holidays (the public holidays of Saxony and further days of
-// observance) to the end of the table, with their display dates; rows are not numbered.
+// observance) to the end of the table, with their display dates.
 void addDefaultHolidays(EntryTable& table, const DateFormat& format);
 
 // Every holiday row with an Easter rule, shown or parked, gets the date of that year in columns

@@ -24,8 +24,8 @@ struct ImportResult {
 };
 
 // Appends the file's lines to the visible grid for the view (category "G" in the view Gruppe,
-// "F" in Feiertage, "P" otherwise), numbers them, makes the row after them the new-entry row
-// and marks the table modified. On an error the table stays as it was.
+// "F" in Feiertage, "P" otherwise), makes the row after them the new-entry row and marks the
+// table modified. On an error the table stays as it was.
 ImportResult importText(EntryTable& table, std::string_view fileBytes, CategoryView view,
                         const DateFormat& format);
 

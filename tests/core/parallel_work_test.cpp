@@ -29,6 +29,18 @@ TEST(RunInParallel, EachTaskRunsOnce) {
     }
 }
 
+// A helper that wakes late must not reach a call that has returned: its tasks write to memory
+// the call frees at once, which the address sanitizer watches.
+TEST(RunInParallel, NoTaskRunsAfterTheCallReturns) {
+  for (int round = 0; round < 2000; ++round) {
+    const std::size_t count = 2 + round % 3;
+    auto* cells = new std::vector<int>(count, 0);
+    runInParallel(count, [cells](std::size_t i) { ++(*cells)[i]; });
+    ASSERT_EQ(*cells, std::vector<int>(count, 1)) << round;
+    delete cells;
+  }
+}
+
 // The other tasks still run, and the call returns only then.
 TEST(RunInParallel, ATaskThatThrowsIsThrownAfterAllEnd) {
   std::atomic<int> ran{0};

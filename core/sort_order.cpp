@@ -94,6 +94,9 @@ struct ShortKey {
   bool sameKey(const ShortKey& other) const {
     return bytes == other.bytes && length == other.length;
   }
+  bool operator<(const ShortKey& other) const {
+    return bytes != other.bytes ? bytes < other.bytes : length < other.length;
+  }
 };
 
 constexpr std::size_t kShortKeyLength = 8;
@@ -161,22 +164,24 @@ dateShortKeys(const EntryTable& table, const std::vector<const Entry*>& rows, So
 // to the row of the key just taken. Replaying these exchanges gives the same order, ties
 // included, with n exchanges instead of n^2/2 comparisons. The positions a key's turn fills
 // stay as they are, so with only some entries `wanted` the replay ends after their last key.
+// There are n entries; the first `keyCount` positions of the key order are given, at least
+// up to the last wanted key's entries.
 template <class Keyed, class SameKey>
-void replayExchanges(int n, Keyed keyed, SameKey sameKey, const Wanted* wanted,
+void replayExchanges(int n, int keyCount, Keyed keyed, SameKey sameKey, const Wanted* wanted,
                      std::vector<int>& at, std::vector<int>& where) {
   at.resize(static_cast<std::size_t>(n));
   where.resize(static_cast<std::size_t>(n));
   std::iota(at.begin(), at.end(), 0);
   std::iota(where.begin(), where.end(), 0);
-  int needed = n;
+  int needed = keyCount;
   if (wanted)
-    for (needed = n; needed > 0 && !(*wanted)[static_cast<std::size_t>(keyed(needed - 1))];)
+    while (needed > 0 && !(*wanted)[static_cast<std::size_t>(keyed(needed - 1))])
       --needed;
   std::vector<int> slots;
   int next = 0;
   for (int g = 0; g < needed;) {
     int h = g + 1;
-    while (h < n && sameKey(h))
+    while (h < keyCount && sameKey(h))
       ++h;
     slots.clear();
     for (int i = g; i < h; ++i)
@@ -219,24 +224,45 @@ void radixSort(std::vector<Key>& keys, int passes, Digit digit) {
   }
 }
 
+// The replay never goes past the last wanted key, so the keys after it in the order are left
+// out before sorting; the others stay in the order of their entries.
+template <class Key>
+void keepKeysUpToLastWanted(std::vector<Key>& keys, bool ascending, const Wanted* wanted) {
+  if (!wanted)
+    return;
+  const auto comesAfter = [ascending](const Key& a, const Key& b) {
+    return ascending ? b < a : a < b;
+  };
+  std::optional<Key> last;
+  for (const Key& key : keys)
+    if ((*wanted)[key.element] && (!last || comesAfter(key, *last)))
+      last = key;
+  if (!last)
+    keys.clear();
+  else
+    std::erase_if(keys, [&](const Key& key) { return comesAfter(key, *last); });
+}
+
 // Only the keys' order matters and that equal keys stand together, not their order within.
 template <class Key>
-void orderBySortedKeys(std::vector<Key>& keys, bool ascending, const Wanted* wanted,
+void orderBySortedKeys(int n, std::vector<Key>& keys, bool ascending, const Wanted* wanted,
                        std::vector<int>& at, std::vector<int>& where) {
   if (!ascending)
     std::reverse(keys.begin(), keys.end());
   replayExchanges(
-      static_cast<int>(keys.size()), [&](int i) { return static_cast<int>(keys[i].element); },
+      n, static_cast<int>(keys.size()), [&](int i) { return static_cast<int>(keys[i].element); },
       [&](int i) { return keys[i].sameKey(keys[i - 1]); }, wanted, at, where);
 }
 
 // Sorted by length first, then by the bytes from the last to the first.
 void orderByShortKeys(std::vector<ShortKey>& keys, bool ascending, const Wanted* wanted,
                       std::vector<int>& at, std::vector<int>& where) {
+  const int n = static_cast<int>(keys.size());
+  keepKeysUpToLastWanted(keys, ascending, wanted);
   radixSort<256>(keys, 1 + int(kShortKeyLength), [](const ShortKey& key, int pass) {
     return pass == 0 ? key.length : unsigned(key.bytes >> (8 * (pass - 1))) & 0xFF;
   });
-  orderBySortedKeys(keys, ascending, wanted, at, where);
+  orderBySortedKeys(n, keys, ascending, wanted, at, where);
 }
 
 // When every date is stored as numbers, its key MMddyyyy or yyyyMMdd read as a number, below
@@ -245,6 +271,7 @@ struct NumberKey {
   std::uint32_t value;
   std::uint32_t element;
   bool sameKey(const NumberKey& other) const { return value == other.value; }
+  bool operator<(const NumberKey& other) const { return value < other.value; }
 };
 
 std::optional<std::vector<NumberKey>> dateNumberKeys(const std::vector<const Entry*>& rows,
@@ -264,9 +291,11 @@ std::optional<std::vector<NumberKey>> dateNumberKeys(const std::vector<const Ent
 
 void orderByNumberKeys(std::vector<NumberKey>& keys, bool ascending, const Wanted* wanted,
                        std::vector<int>& at, std::vector<int>& where) {
+  const int n = static_cast<int>(keys.size());
+  keepKeysUpToLastWanted(keys, ascending, wanted);
   radixSort<512>(keys, 3,
                  [](const NumberKey& key, int pass) { return key.value >> (9 * pass) & 0x1FF; });
-  orderBySortedKeys(keys, ascending, wanted, at, where);
+  orderBySortedKeys(n, keys, ascending, wanted, at, where);
 }
 
 void orderByTextKeys(const EntryTable& table, const std::vector<const Entry*>& rows,
@@ -282,7 +311,7 @@ void orderByTextKeys(const EntryTable& table, const std::vector<const Entry*>& r
   std::sort(byKey.begin(), byKey.end(),
             [&](int a, int b) { return ascending ? keys[a] < keys[b] : keys[b] < keys[a]; });
   replayExchanges(
-      n, [&](int i) { return byKey[i]; },
+      n, n, [&](int i) { return byKey[i]; },
       [&](int i) { return keys[byKey[i]] == keys[byKey[i - 1]]; }, wanted, at, where);
 }
 

@@ -66,12 +66,16 @@ int referenceSort(EntryTable& table, SortOrder order, int tracked) {
 
 // Few distinct values per column, so most keys tie; case variants, umlauts, year-less, empty
 // and malformed dates included.
-void fillRandom(EntryTable& table, int size, unsigned seed, int idColumn) {
+// With `everyDatePacked` each date has the form "dd.MM.yyyy", which sorts as a number.
+void fillRandom(EntryTable& table, int size, unsigned seed, int idColumn,
+                bool everyDatePacked = false) {
   static const std::vector<std::string> names = {"anna", "Anna", "ANNA", "Bert",  "Ärger",
                                                  "Zora", "",     "zora", "Émile", "b"};
   static const std::vector<std::string> dates = {"24.12.1960", "24.12.0004", "25.12.1930",
                                                  "01.01.2000", "",           "1.2.1990",
                                                  "24.12.1930", "29.02.0004", "01.01.1999"};
+  static const std::vector<std::string> packedDates = {"24.12.1960", "24.12.0004", "25.12.1930",
+                                                       "01.01.2000", "29.02.0004"};
   static const std::vector<std::string> categories = {"G", "P", "F"};
   std::mt19937 random(seed);
   auto pick = [&](const std::vector<std::string>& pool) {
@@ -82,7 +86,7 @@ void fillRandom(EntryTable& table, int size, unsigned seed, int idColumn) {
     for (int c = ColFirstName; c <= ColInfo; ++c)
       r[c] = pick(names);
     r[ColCategory] = pick(categories);
-    r[ColInternalDate] = pick(dates);
+    r[ColInternalDate] = pick(everyDatePacked ? packedDates : dates);
     r[idColumn] = "#" + std::to_string(i);
     table.appendEntry(r);
   }
@@ -291,11 +295,12 @@ TEST(SortOrder, Mark) {
 TEST(SortedRows, AreTheRowsFilterAndSortLeaveInTheGrid) {
   for (const int size : {0, 1, 17, 1000}) {
     for (const SortOrder order : {byMonth, up(2), down(3)}) {
-      for (const unsigned seed : {1u, 2u}) {
-        SCOPED_TRACE(testing::Message()
-                     << "size " << size << " order " << order << " seed " << seed);
+      for (const auto& [seed, everyDatePacked] :
+           {std::pair{1u, false}, std::pair{2u, false}, std::pair{3u, true}}) {
+        SCOPED_TRACE(testing::Message() << "size " << size << " order " << order << " seed " << seed
+                                        << " packed " << everyDatePacked);
         auto build = [&](EntryTable& table) {
-          fillRandom(table, size, seed, ColInfo);
+          fillRandom(table, size, seed, ColInfo, everyDatePacked);
           filterView(table,
                      CategoryView::Group); // P rows parked, to come back before the shown ones
           Row uncategorised = entry("ohne Kategorie", "", "24.12.1960");
@@ -313,16 +318,20 @@ TEST(SortedRows, AreTheRowsFilterAndSortLeaveInTheGrid) {
           ids.at(std::size_t(positions[i])) = table.cellText(*rows[i], ColInfo);
         EXPECT_EQ(ids, shownColumn(filtered, ColInfo));
 
-        // Asked for some entries only, their places are the same; the first and last wanted
-        // in key order stand anywhere.
+        // Asked for some entries only, their places are the same: a random fifth, whose first
+        // and last in key order stand anywhere, and some of the first third of the order, as a
+        // report asks for a stretch of the year.
         std::mt19937 random(seed);
-        Wanted wanted(rows.size());
-        for (std::size_t i = 0; i < rows.size(); ++i)
-          wanted[i] = random() % 5 == 0;
-        const std::vector<int> some = sortPositions(table, rows, order, &wanted);
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-          if (wanted[i]) {
-            EXPECT_EQ(some[i], positions[i]) << i;
+        for (const bool firstThird : {false, true}) {
+          Wanted wanted(rows.size());
+          for (std::size_t i = 0; i < rows.size(); ++i)
+            wanted[i] = firstThird ? positions[i] * 3 < int(rows.size()) && random() % 2
+                                   : random() % 5 == 0;
+          const std::vector<int> some = sortPositions(table, rows, order, &wanted);
+          for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (wanted[i]) {
+              EXPECT_EQ(some[i], positions[i]) << i << " first third " << firstThird;
+            }
           }
         }
       }

@@ -39,8 +39,8 @@ void fillTable(EntryTable& table) {
   }
 }
 
-// Around the turn of the year all five parts of the report have lines.
-void BM_BuildReport(benchmark::State& state) {
+// Around the turn of the year all five parts of the report have lines. `lines` makes them.
+template <class Lines> void measureReport(benchmark::State& state, Lines lines) {
   const int reportDate = dayNumber(2001, 12, 28);
   const FixedClock clock(reportDate);
   DateFormat format(clock, {});
@@ -48,34 +48,31 @@ void BM_BuildReport(benchmark::State& state) {
   const Settings settings;
   EntryTable table;
   fillTable(table);
-  std::size_t lines = 0;
+  std::size_t count = 0;
   for (auto _ : state) {
     double missed = 0;
-    lines = reportLines(table, reportDate, settings, format, missed).size();
-    benchmark::DoNotOptimize(lines);
+    count = lines(table, reportDate, settings, format, missed).size();
+    benchmark::DoNotOptimize(count);
   }
-  state.counters["lines"] = double(lines);
+  state.counters["lines"] = double(count);
+}
+
+// The entries in the grid's order.
+void BM_BuildReport(benchmark::State& state) {
+  measureReport(state, [](const EntryTable& table, int date, const Settings& settings,
+                          const DateFormat& format, double& missed) {
+    return reportLines(table, date, settings, format, missed);
+  });
 }
 BENCHMARK(BM_BuildReport)->Unit(benchmark::kMillisecond);
 
 // As the terminal command reports: the view Alles, its lines in month order.
 void BM_BuildReportInMonthOrder(benchmark::State& state) {
-  const int reportDate = dayNumber(2001, 12, 28);
-  const FixedClock clock(reportDate);
-  DateFormat format(clock, {});
-  format.initDateFormat("dd.MM.yyyy", ".");
-  const Settings settings;
-  EntryTable table;
-  fillTable(table);
-  std::size_t lines = 0;
-  for (auto _ : state) {
-    double missed = 0;
+  measureReport(state, [](const EntryTable& table, int date, const Settings& settings,
+                          const DateFormat& format, double& missed) {
     const std::vector<const Entry*> entries = viewEntries(table, CategoryView::All);
-    lines = reportLines(table, entries, SortOrder::byMonth(), reportDate, settings, format, missed)
-                .size();
-    benchmark::DoNotOptimize(lines);
-  }
-  state.counters["lines"] = double(lines);
+    return reportLines(table, entries, SortOrder::byMonth(), date, settings, format, missed);
+  });
 }
 BENCHMARK(BM_BuildReportInMonthOrder)->Unit(benchmark::kMillisecond);
 

@@ -6,11 +6,7 @@ program=$1
 data=${FESTORIN_SOURCE_DIR:?}/tests/data/command_line
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/counted_checks.bash"
 
 # The program's folder decides where its data files are: a copy of it in a folder of its own,
 # with a home and a configuration folder that hold no private file.
@@ -165,8 +161,4 @@ expect_status 1 "unreadable group file"
   fail "unreadable group file printed: $out / $err"
 rmdir "$group"
 
-if [[ $failures -ne 0 ]]; then
-  echo "$failures failures" >&2
-  exit 1
-fi
-echo "command line: all checks passed"
+finish "command line: all checks passed"

@@ -6,11 +6,7 @@ set -uo pipefail
 build=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/counted_checks.bash"
 
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
@@ -120,8 +116,4 @@ cp "$work/moved/bin/festorin" "$work/alone"
 run "$work/alone"
 [[ $status == 1 && $err == *festorin-window.so* ]] || fail "a copy of the program alone: $status: $err"
 
-if ((failures)); then
-  echo "$failures failure(s)" >&2
-  exit 1
-fi
-echo "installed: ${#expected[@]} files under the id $id; the program runs from a moved prefix"
+finish "installed: ${#expected[@]} files under the id $id; the program runs from a moved prefix"

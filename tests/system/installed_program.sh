@@ -13,11 +13,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/counted_checks.bash"
 
 user=$(id -un)
 installed=$work/installed
@@ -123,8 +119,4 @@ kill -0 "$window" 2>/dev/null || fail "the window start ended: $(cat "$work/wind
 [[ $(ls -A "$installed" | tr '\n' ' ') == "festorin festorin-window.so " ]] ||
   fail "files beside the installed program: $(ls -A "$installed")"
 
-if [[ $failures -ne 0 ]]; then
-  echo "$failures failures" >&2
-  exit 1
-fi
-echo "installed program: all checks passed"
+finish "installed program: all checks passed"

@@ -12,11 +12,7 @@ command -v dbus-run-session >/dev/null || exit 77
 work=$(mktemp -d)
 service_pid=
 trap '[[ -n $service_pid ]] && kill "$service_pid" 2>/dev/null; rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/counted_checks.bash"
 
 user=$(id -un)
 folder=$work/program
@@ -82,8 +78,4 @@ run --notify --date 2001-12-18 --ahead 0
   fail "--notify of past days only: status $status, $err"
 diff <(echo "$expected") "$work/received" >&2 || fail "the service got other notifications"
 
-if [[ $failures -ne 0 ]]; then
-  echo "$failures failures" >&2
-  exit 1
-fi
-echo "notify: all checks passed"
+finish "notify: all checks passed"

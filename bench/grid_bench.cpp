@@ -93,11 +93,13 @@ void BM_DeleteFirstEntry(benchmark::State& state) {
 }
 BENCHMARK(BM_DeleteFirstEntry)->Unit(benchmark::kMillisecond);
 
+// Column 1 holds 100,000 different first names, the worst case; column 2 977 surnames.
 void BM_FitColumnOverAllRows(benchmark::State& state) {
   Shown& s = shown();
-  const int border = s.grid.columnLeft(1) + s.grid.colWidth(1);
+  const int column = static_cast<int>(state.range(0));
+  const int border = s.grid.columnLeft(column) + s.grid.colWidth(column);
   for (auto _ : state) {
-    // A double click on the right border of column 1 in the header row.
+    // A double click on the column's right border in the header row.
     QWidget* header = s.grid.horizontalHeader()->viewport();
     const QPoint local(border - s.grid.colWidth(0) - EntryTableView::kGridLineWidth, 10);
     for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
@@ -108,10 +110,11 @@ void BM_FitColumnOverAllRows(benchmark::State& state) {
       QApplication::sendEvent(header, &event);
     }
     state.PauseTiming();
-    s.grid.setColWidth(1, EntryTableView::kDefaultColWidth);
+    state.counters["width"] = s.grid.colWidth(column);
+    s.grid.setColWidth(column, EntryTableView::kDefaultColWidth);
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_FitColumnOverAllRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FitColumnOverAllRows)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace

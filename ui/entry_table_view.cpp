@@ -1,6 +1,7 @@
 #include "ui/entry_table_view.h"
 
 #include "core/clipboard_text.h"
+#include "core/text_set.h"
 #include "ui/entry_table_header.h"
 #include "ui/entry_table_model.h"
 
@@ -385,9 +386,14 @@ void EntryTableView::fitColumn(int col) {
   // The caption counts as the header row's cell.
   int widest = metrics.horizontalAdvance(
       model_->headerData(col - 1, Qt::Horizontal, Qt::DisplayRole).toString());
-  for (int row = 1; row < grid.rowCount(); ++row)
-    widest =
-        std::max(widest, metrics.horizontalAdvance(QString::fromStdString(grid.cell(col, row))));
+  // Shaping a text costs far more than looking it up, and names, dates, categories and empty
+  // cells repeat: each text is measured once.
+  TextSet measured(static_cast<std::size_t>(grid.rowCount()));
+  for (int row = 1; row < grid.rowCount(); ++row) {
+    const std::string text = grid.cell(col, row);
+    if (measured.insert(text))
+      widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(text)));
+  }
   setColWidth(col, widest + 5);
 }
 
